@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test: the optimised build and
+# the sanitizer build, the window tests again on a real X server (Xvfb), and
+# the fuzz target for a bounded time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+scripts/setup.sh
+scripts/make-dictionary.sh
+
+run_preset() {
+  local preset=$1
+  echo "== $preset build =="
+  scripts/build.sh "$preset"
+  echo "== $preset tests (offscreen) =="
+  ctest --preset "$preset" -LE xvfb -j2
+  echo "== $preset tests on Xvfb =="
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -L xvfb
+}
+
+run_preset release
+run_preset asan
+if [[ -x scripts/fuzz.sh ]]; then
+  echo "== fuzzing =="
+  scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"
+fi
+echo "all tests passed"

@@ -1,0 +1,121 @@
+#include "search/byte_source.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+std::size_t ByteSource::ReadAt(std::uint64_t, char*, std::size_t, std::error_code& error) {
+  error = std::make_error_code(std::errc::operation_not_supported);
+  return 0;
+}
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// A file descriptor read with read() and, for regular files, pread().
+class DescriptorByteSource : public ByteSource {
+ public:
+  DescriptorByteSource(int fd, bool owned) : fd_(fd), owned_(owned) {
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+      regular_ = true;
+      size_ = static_cast<std::uint64_t>(info.st_size);
+    }
+  }
+  ~DescriptorByteSource() override {
+    if (owned_) ::close(fd_);
+  }
+  DescriptorByteSource(const DescriptorByteSource&) = delete;
+  DescriptorByteSource& operator=(const DescriptorByteSource&) = delete;
+
+  std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
+    for (;;) {
+      const ssize_t count = ::read(fd_, buffer, size);
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno == EINTR) continue;
+      error = LastError();
+      return 0;
+    }
+  }
+
+  std::optional<std::uint64_t> Size() const override { return size_; }
+
+  bool CanReadAt() const override { return regular_; }
+
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
+    for (;;) {
+      const ssize_t count = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno == EINTR) continue;
+      error = LastError();
+      return 0;
+    }
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+  bool regular_ = false;
+  std::optional<std::uint64_t> size_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = LastError();
+    return nullptr;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = LastError();
+    ::close(fd);
+    return nullptr;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+    ::close(fd);
+    return nullptr;
+  }
+  error.clear();
+  return std::make_unique<DescriptorByteSource>(fd, true);
+}
+
+std::unique_ptr<ByteSource> DescriptorSource(int fd) {
+  return std::make_unique<DescriptorByteSource>(fd, false);
+}
+
+MemorySource::MemorySource(std::string data, std::optional<std::uint64_t> failAt, bool sizeKnown)
+    : data_(std::move(data)), failAt_(failAt), sizeKnown_(sizeKnown) {}
+
+std::size_t MemorySource::Read(char* buffer, std::size_t size, std::error_code& error) {
+  const std::size_t count = ReadAt(position_, buffer, size, error);
+  position_ += count;
+  return count;
+}
+
+std::optional<std::uint64_t> MemorySource::Size() const {
+  if (!sizeKnown_) return std::nullopt;
+  return data_.size();
+}
+
+std::size_t MemorySource::ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) {
+  std::uint64_t end = data_.size();
+  if (failAt_) {
+    if (offset >= *failAt_) {
+      error = std::make_error_code(std::errc::io_error);
+      return 0;
+    }
+    end = std::min<std::uint64_t>(end, *failAt_);
+  }
+  if (offset >= end) return 0;
+  const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(size, end - offset));
+  std::memcpy(buffer, data_.data() + offset, count);
+  return count;
+}

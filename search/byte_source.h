@@ -1,0 +1,55 @@
+// Where a dictionary's bytes come from: a file, a pipe, or memory in tests.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+
+  /// Reads up to `size` bytes from the current position into `buffer`.
+  /// Returns the count read; 0 means the end of the data, or a failure, which
+  /// is then set in `error`.
+  virtual std::size_t Read(char* buffer, std::size_t size, std::error_code& error) = 0;
+
+  /// The size in bytes when it is known up front (a regular file), else nothing.
+  virtual std::optional<std::uint64_t> Size() const = 0;
+
+  /// Whether ReadAt works: positional reads that may run on several threads
+  /// at once and leave the current position alone.
+  virtual bool CanReadAt() const { return false; }
+
+  /// Reads up to `size` bytes at `offset`; 0 at the end or on failure (set in `error`).
+  virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
+};
+
+/// Opens a file for reading. A directory or anything else that is not a
+/// readable stream of bytes gives an error instead of an empty source.
+std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error);
+
+/// Reads an already open descriptor (standard input); positional reads are
+/// offered only when the descriptor is a regular file.
+std::unique_ptr<ByteSource> DescriptorSource(int fd);
+
+/// Serves bytes from memory; can fail with EIO once `failAt` bytes were read.
+class MemorySource : public ByteSource {
+ public:
+  explicit MemorySource(std::string data, std::optional<std::uint64_t> failAt = std::nullopt,
+                        bool sizeKnown = true);
+
+  std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override;
+  std::optional<std::uint64_t> Size() const override;
+  bool CanReadAt() const override { return true; }
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override;
+
+ private:
+  std::string data_;
+  std::optional<std::uint64_t> failAt_;
+  bool sizeKnown_;
+  std::uint64_t position_ = 0;
+};

@@ -1,0 +1,17 @@
+// The search done the plain way, word by word: the reference that the fast
+// scan is tested and measured against.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "search/byte_source.h"
+#include "search/dictionary_scan.h"
+
+/// Reads `source` one byte at a time into a word buffer of WORD_BUFFER_SIZE
+/// bytes; for each word, copies it, sorts the copy with SortLetters and tests
+/// it with CanCompose against the sorted source word. Same notifications and
+/// result as DictionaryScan::Run: a word longer than MAX_WORD_LENGTH or
+/// holding a zero byte is counted but never reported.
+ScanResult LiteralScan(ByteSource& source, std::string_view sourceWord, std::int32_t updatePeriod,
+                       const ProgressHandler& onProgress, const FoundHandler& onFound);
