@@ -9,7 +9,6 @@ namespace cp1251 {
 
 namespace {
 
-
 constexpr std::array<char32_t, 256> MakeToUnicode() {
   std::array<char32_t, 256> table{};
   for (int i = 0; i < 128; ++i) table[i] = static_cast<char32_t>(i);

@@ -105,7 +105,8 @@ std::optional<std::uint64_t> MemorySource::Size() const {
   return data_.size();
 }
 
-std::size_t MemorySource::ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) {
+std::size_t MemorySource::ReadAt(std::uint64_t offset, char* buffer, std::size_t size,
+                                 std::error_code& error) {
   std::uint64_t end = data_.size();
   if (failAt_) {
     if (offset >= *failAt_) {

@@ -43,7 +43,7 @@ ScanResult DictionaryScan::Run(std::string_view sourceWord, std::int32_t updateP
   const std::int64_t t0 = TickCountMs();
 
   std::vector<char> buffer(kReadSize);
-  std::string word;          // the current word, up to MAX_WORD_LENGTH + 1 bytes
+  std::string word;  // the current word, up to MAX_WORD_LENGTH + 1 bytes
   bool inWord = false;
   std::uint64_t offset = 0;  // file offset of buffer[0]
 
