@@ -1,0 +1,221 @@
+#include "search/dictionary_scan.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "base/cp1251.h"
+#include "scan_fixture.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::string Ansi(std::string_view utf8) { return cp1251::FromUtf8(utf8); }
+
+Words AnsiWords(std::initializer_list<std::string_view> utf8) {
+  Words words;
+  for (auto w : utf8) words.push_back(Ansi(w));
+  return words;
+}
+
+const std::string kSource = Ansi("ПЕРПЕНДИКУЛЯРНОСТЬ");
+
+}  // namespace
+
+TEST(DictionaryScan, FindsComposableWordsInDictionaryOrder) {
+  const auto record = RunScan(Ansi("КОТ\r\nПЕРЕЦ\r\nДУРЬ\r\nПЕНСНЕ\r\nПАПА\r\n"), kSource);
+  EXPECT_EQ(record.found, AnsiWords({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(record.result.found, 3);
+  EXPECT_EQ(record.result.wordsRead, 5);
+  EXPECT_TRUE(record.result.Complete());
+}
+
+TEST(DictionaryScan, SplitsWordsAtTheSixWhitespaceBytes) {
+  struct Case {
+    const char* name;
+    std::string dictionary;
+    Words found;
+    std::int64_t wordsRead;
+  };
+  const Case cases[] = {
+      {"empty file", "", {}, 0},
+      {"only whitespace", " \t\r\n\v\f  \r\n", {}, 0},
+      {"last word with line end", Ansi("КОТ\r\nТОК\r\n"), AnsiWords({"КОТ", "ТОК"}), 2},
+      {"last word without line end", Ansi("КОТ\r\nТОК"), AnsiWords({"КОТ", "ТОК"}), 2},
+      {"words on one line", Ansi("КОТ ТОК\tСОК  РОК"), AnsiWords({"КОТ", "ТОК", "СОК", "РОК"}), 4},
+      {"every whitespace byte", Ansi("КОТ\vТОК\fСОК\rРОК\nПОТ\tНОС"),
+       AnsiWords({"КОТ", "ТОК", "СОК", "РОК", "ПОТ", "НОС"}), 6},
+      {"punctuation stays in the word", Ansi("КОТ, ТОК."), {}, 2},
+      {"lower-case dictionary", Ansi("кот ток"), {}, 2},
+      {"non-breaking space is a letter", Ansi("КОТ\xA0ТОК"), {}, 1},
+      {"duplicates reported each time", Ansi("КОТ КОТ\nКОТ"), AnsiWords({"КОТ", "КОТ", "КОТ"}), 3},
+      {"source word itself", Ansi("ПЕРПЕНДИКУЛЯРНОСТЬ"), AnsiWords({"ПЕРПЕНДИКУЛЯРНОСТЬ"}), 1},
+      {"a letter more often than in the source", Ansi("ППП ПП"), AnsiWords({"ПП"}), 2},
+  };
+  for (const auto& c : cases) {
+    const auto record = RunScan(c.dictionary, kSource);
+    EXPECT_EQ(record.found, c.found) << c.name;
+    EXPECT_EQ(record.result.found, static_cast<std::int64_t>(c.found.size())) << c.name;
+    EXPECT_EQ(record.result.wordsRead, c.wordsRead) << c.name;
+  }
+}
+
+TEST(DictionaryScan, ReportsProgressEveryPeriodWords) {
+  // 1000 words of four bytes: word n (from 1) ends at offset 4n - 1.
+  std::string dictionary;
+  for (int i = 0; i < 1000; ++i) dictionary += Ansi("КОТ\n");
+  struct Case {
+    std::int32_t period;
+    std::vector<std::uint64_t> progress;
+  };
+  const Case cases[] = {
+      {300, {1199, 2399, 3599}},
+      {-300, {1199, 2399, 3599}},
+      {1000, {3999}},
+      {1001, {}},
+      {0, {}},  // no progress at all: there is no "every 0th word"
+      {INT_MIN, {}},
+  };
+  for (const auto& c : cases) {
+    const auto record = RunScan(dictionary, kSource, c.period);
+    EXPECT_EQ(record.progress, c.progress) << "period " << c.period;
+    EXPECT_EQ(record.result.found, 1000) << "period " << c.period;
+  }
+  const auto everyWord = RunScan(dictionary, kSource, 1);
+  ASSERT_EQ(everyWord.progress.size(), 1000u);
+  EXPECT_EQ(everyWord.progress.front(), 3u);
+  EXPECT_EQ(everyWord.progress.back(), 3999u);
+}
+
+TEST(DictionaryScan, ProgressOfALastWordWithoutLineEndIsTheFileSize) {
+  const auto record = RunScan(Ansi("КОТ ТОК"), kSource, 1);
+  EXPECT_EQ(record.progress, (std::vector<std::uint64_t>{3, 7}));
+}
+
+TEST(DictionaryScan, CountsAnOverlongWordOnceAndNeverReportsIt) {
+  const std::string source(400, 'A');
+  struct Case {
+    std::size_t length;
+    bool reported;
+  };
+  for (const auto& c : {Case{251, true}, Case{252, false}, Case{300, false}, Case{100'000, false}}) {
+    const std::string dictionary = "AA " + std::string(c.length, 'A') + " A";
+    const auto record = RunScan(dictionary, source, 1);
+    const Words expected = c.reported ? Words{"AA", std::string(c.length, 'A'), "A"} : Words{"AA", "A"};
+    EXPECT_EQ(record.found, expected) << c.length;
+    EXPECT_EQ(record.result.wordsRead, 3) << c.length;
+    EXPECT_EQ(record.progress, (std::vector<std::uint64_t>{2, 3 + c.length, 5 + c.length})) << c.length;
+  }
+}
+
+TEST(DictionaryScan, AWordAcrossManyReadBuffersStaysOneWord) {
+  // 8 MiB without whitespace: far more than any read buffer.
+  const std::string dictionary = Ansi("КОТ ") + std::string(8 << 20, '\xCA') + Ansi(" ТОК");
+  const auto record = RunScan(dictionary, kSource, 1);
+  EXPECT_EQ(record.found, AnsiWords({"КОТ", "ТОК"}));
+  EXPECT_EQ(record.result.wordsRead, 3);
+}
+
+TEST(DictionaryScan, AZeroByteIsAnOrdinaryLetter) {
+  const std::string dictionary = Ansi("КОТ ") + std::string("\xCA\0\xD2", 3) + Ansi(" К") + '\0';
+  const auto record = RunScan(dictionary, kSource, 1);
+  EXPECT_EQ(record.found, AnsiWords({"КОТ"}));
+  EXPECT_EQ(record.result.wordsRead, 3);
+  EXPECT_EQ(record.progress, (std::vector<std::uint64_t>{3, 7, 10}));
+  // A source word ends at its first zero byte, as a typed word would.
+  EXPECT_EQ(RunScan(Ansi("КОТ ТОКК"), Ansi("КОТ") + '\0' + Ansi("К")).found, AnsiWords({"КОТ"}));
+}
+
+TEST(DictionaryScan, EmptySourceWordFindsNothing) {
+  const auto record = RunScan(Ansi("КОТ А Б"), "");
+  EXPECT_TRUE(record.found.empty());
+  EXPECT_EQ(record.result.wordsRead, 3);
+}
+
+TEST(DictionaryScan, AReadErrorEndsTheScanAsIncomplete) {
+  // The error strikes in the middle of ТОК: the words before it stand, the
+  // piece of ТОК read so far is not a word.
+  const std::string dictionary = Ansi("КОТ\nСОК\nТОК\nРОК\n");
+  const auto record = RunScan(dictionary, kSource, 1, {.failAt = 9});
+  EXPECT_EQ(record.found, AnsiWords({"КОТ", "СОК"}));
+  EXPECT_EQ(record.result.wordsRead, 2);
+  EXPECT_FALSE(record.result.Complete());
+  EXPECT_EQ(record.result.error, std::errc::io_error);
+
+  const auto atWordEnd = RunScan(dictionary, kSource, 1, {.failAt = 7});
+  EXPECT_EQ(atWordEnd.found, AnsiWords({"КОТ"}));
+  EXPECT_FALSE(atWordEnd.result.Complete());
+}
+
+TEST(DictionaryScan, UnknownSizeStillScans) {
+  DictionaryScan scan;
+  ASSERT_TRUE(scan.Open(MakeSource(Ansi("КОТ"), {.failAt = std::nullopt, .sizeKnown = false})));
+  EXPECT_EQ(scan.Size(), std::nullopt);
+  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 1);
+}
+
+class DictionaryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("sostav-scan-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& contents) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path.string();
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(DictionaryFileTest, OpenGivesTheSizeInBytes) {
+  DictionaryScan scan;
+  ASSERT_TRUE(scan.Open(Write("Word.txt", Ansi("КОТ\r\nДУРЬ\r\n"))));
+  EXPECT_EQ(scan.Size(), 11u);
+  EXPECT_FALSE(scan.OpenError());
+  std::vector<std::string> found;
+  const auto result = scan.Run(kSource, 300, nullptr, [&](std::string_view w) { found.emplace_back(w); });
+  EXPECT_EQ(found, AnsiWords({"КОТ", "ДУРЬ"}));
+  EXPECT_TRUE(result.Complete());
+}
+
+TEST_F(DictionaryFileTest, EmptyFileHasSizeZero) {
+  DictionaryScan scan;
+  ASSERT_TRUE(scan.Open(Write("empty.txt", "")));
+  EXPECT_EQ(scan.Size(), 0u);
+  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).wordsRead, 0);
+}
+
+TEST_F(DictionaryFileTest, OpenFailsForMissingFilesAndDirectories) {
+  DictionaryScan missing;
+  EXPECT_FALSE(missing.Open((dir_ / "no-such-file.txt").string()));
+  EXPECT_EQ(missing.OpenError(), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(missing.Size(), std::nullopt);
+
+  DictionaryScan directory;
+  EXPECT_FALSE(directory.Open(dir_.string()));
+  EXPECT_EQ(directory.OpenError(), std::errc::is_a_directory);
+}
+
+TEST_F(DictionaryFileTest, ReadsAPipeOfUnknownSize) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string data = Ansi("КОТ ПЕРЕЦ ДУРЬ");
+  ASSERT_EQ(::write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
+  ::close(fds[1]);
+  DictionaryScan scan;
+  ASSERT_TRUE(scan.Open(DescriptorSource(fds[0])));
+  EXPECT_EQ(scan.Size(), std::nullopt);
+  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 2);
+  ::close(fds[0]);
+}
