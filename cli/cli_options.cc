@@ -1,0 +1,55 @@
+#include "cli/cli_options.h"
+
+std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {
+  CliOptions options;
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (const std::string& arg : args) {
+    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+      operands.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "-r" || arg == "--report") {
+      options.report = true;
+    } else if (arg == "-h" || arg == "--help") {
+      options.help = true;
+    } else if (arg == "-V" || arg == "--version") {
+      options.version = true;
+    } else {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  if (options.help || options.version) return options;
+  if (operands.empty()) {
+    error = "missing WORD";
+    return std::nullopt;
+  }
+  if (operands.size() > 2) {
+    error = "too many arguments: '" + operands[2] + "'";
+    return std::nullopt;
+  }
+  options.word = operands[0];
+  if (operands.size() == 2) options.dictionary = operands[1];
+  return options;
+}
+
+std::string CliUsage() {
+  return R"(Usage: sostav-cli [OPTIONS] WORD [DICTIONARY]
+Print every word of DICTIONARY that can be composed from the letters of WORD,
+each letter used at most as often as WORD has it.
+
+WORD is upper-cased first; only dictionary words written in capitals match.
+DICTIONARY is a text file of whitespace-separated words (default: Word.txt);
+"-" reads standard input. Found words are printed one a line, in dictionary
+order, in UTF-8.
+
+Options:
+  -r, --report    after the search, print the caption, the total and the
+                  time taken to standard error
+  -h, --help      print this help and exit
+  -V, --version   print the version and exit
+
+Exit status: 0 when a word was found, 1 when none was, 2 on an error.
+)";
+}

@@ -1,0 +1,155 @@
+// sostav-cli run as a process: arguments, files and standard input in,
+// found words, messages and the exit status out.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "base/cp1251.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("sostav-cli-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  /// Writes a dictionary given in UTF-8 as Windows-1251.
+  fs::path WriteDictionary(const std::string& name, std::string_view utf8) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << cp1251::FromUtf8(utf8);
+    return path;
+  }
+
+  /// Runs sostav-cli in the test's directory with `input` on standard input.
+  Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {
+    const fs::path in = dir_ / ".stdin", out = dir_ / ".stdout", err = dir_ / ".stderr";
+    std::ofstream(in, std::ios::binary) << input;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::chdir(dir_.c_str()) != 0) ::_exit(127);
+      ::dup2(::open(in.c_str(), O_RDONLY), STDIN_FILENO);
+      ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+      ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+      std::vector<char*> argv{const_cast<char*>(SOSTAV_CLI_PATH)};
+      for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      ::setenv("LC_ALL", "C", 1);
+      ::execv(SOSTAV_CLI_PATH, argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  fs::path dir_;
+};
+
+constexpr std::string_view kDictionary = "КОТ\r\nПЕРЕЦ\r\nДУРЬ\r\nПЕНСНЕ\r\nПАПА\r\nЁЖ\r\nЖЁЛОБ\r\n";
+
+}  // namespace
+
+TEST_F(CliTest, PrintsFoundWordsInUtf8InDictionaryOrder) {
+  WriteDictionary("words.txt", kDictionary);
+  const Outcome run = Run({"ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "КОТ\nДУРЬ\nПЕНСНЕ\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliTest, UpperCasesTheWordAsTheWindowDoes) {
+  WriteDictionary("words.txt", kDictionary);
+  EXPECT_EQ(Run({"перпендикулярность", "words.txt"}).out, "КОТ\nДУРЬ\nПЕНСНЕ\n");
+  EXPECT_EQ(Run({"жёлоб", "words.txt"}).out, "ЁЖ\nЖЁЛОБ\n");
+}
+
+TEST_F(CliTest, ReadsWordTxtByDefaultAndStandardInputOnDash) {
+  WriteDictionary("Word.txt", kDictionary);
+  EXPECT_EQ(Run({"ПЕРПЕНДИКУЛЯРНОСТЬ"}).out, "КОТ\nДУРЬ\nПЕНСНЕ\n");
+  const Outcome piped = Run({"ПАПА", "-"}, cp1251::FromUtf8("ПАПА ПАП ПЕРЕЦ"));
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, "ПАПА\nПАП\n");
+}
+
+TEST_F(CliTest, ExitsWithOneWhenNothingIsFound) {
+  WriteDictionary("words.txt", kDictionary);
+  const Outcome run = Run({"ЯЯЯ", "words.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliTest, ReportGoesToStandardError) {
+  WriteDictionary("words.txt", kDictionary);
+  const Outcome run = Run({"--report", "ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "КОТ\nДУРЬ\nПЕНСНЕ\n");
+  EXPECT_EQ(run.err.substr(0, run.err.find("Обработка")),
+            "Из слова ПЕРПЕНДИКУЛЯРНОСТЬ удалось составить (с помощью словаря words.txt) следущие слова:\n"
+            "Всего найдено: 3 слов\n");
+  EXPECT_TRUE(std::regex_search(run.err, std::regex("\nОбработка заняла [0-9.]+ сек\\.\n$"))) << run.err;
+}
+
+TEST_F(CliTest, FailsWithTwoAndNamesTheFile) {
+  fs::create_directory(dir_ / "folder");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing dictionary", {"КОТ", "missing.txt"}, "missing.txt: No such file or directory"},
+      {"missing default dictionary", {"КОТ"}, "Word.txt: No such file or directory"},
+      {"directory", {"КОТ", "folder"}, "folder: Is a directory"},
+      // The kernel's memory file opens as an empty regular file, then fails to read.
+      {"read error", {"КОТ", "/proc/self/mem"}, "/proc/self/mem: read error after 0 words"},
+      {"unknown option", {"--fast", "КОТ"}, "unknown option '--fast'"},
+      {"no word", {}, "missing WORD"},
+      {"too many arguments", {"КОТ", "a.txt", "b.txt"}, "too many arguments"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Run(c.args);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_NE(run.err.find("sostav-cli: " + c.message), std::string::npos) << c.name << ": " << run.err;
+  }
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: sostav-cli [OPTIONS] WORD [DICTIONARY]"), std::string::npos);
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("sostav-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+}
+
+TEST_F(CliTest, DashDashEndsTheOptions) {
+  WriteDictionary("-r", "-Р");
+  EXPECT_EQ(Run({"--", "-р", "-r"}).out, "-Р\n");
+}
