@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "search/byte_source.h"
+#include "search/text_encoding.h"
 
 /// What a finished scan tells its caller.
 struct ScanResult {
@@ -23,9 +24,6 @@ struct ScanResult {
   /// until then were reported, but the search is incomplete.
   bool Complete() const { return !error; }
 };
-
-/// How a dictionary's words are written.
-enum class TextEncoding { Cp1251, Utf8 };
 
 /// Receives the byte offset just past the word whose ordinal is a multiple of
 /// the update period.

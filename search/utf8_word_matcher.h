@@ -1,0 +1,32 @@
+// The letter test for dictionaries written in UTF-8.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "search/letter_matching.h"
+#include "search/word_matcher.h"
+
+/// Tests UTF-8 dictionary words against a Windows-1251 source word by the
+/// letters Windows-1251 would hold: a word matches exactly when its
+/// Windows-1251 form would match. A word holding invalid UTF-8 or a
+/// character that Windows-1251 lacks never matches.
+class Utf8WordMatcher {
+ public:
+  /// The longest composable word in bytes: MAX_WORD_LENGTH characters of at
+  /// most three UTF-8 bytes each (every character of Windows-1251 fits in three).
+  static constexpr std::size_t kMaxWordBytes = 3 * MAX_WORD_LENGTH;
+
+  explicit Utf8WordMatcher(std::string_view sourceWord);
+
+  bool Matches(std::string_view word) const;
+
+  /// Whether `byte` occurs in the UTF-8 form of the source word: a word with
+  /// any other byte cannot match.
+  bool InSource(unsigned char byte) const { return sourceBytes_[byte]; }
+
+ private:
+  WordMatcher letters_;
+  std::array<bool, 256> sourceBytes_{};
+};
