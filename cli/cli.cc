@@ -66,7 +66,8 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
   const bool fromStdin = options->dictionary == "-";
   const std::string dictionaryName = fromStdin ? "(standard input)" : options->dictionary;
   DictionaryScan scan;
-  const bool opened = fromStdin ? scan.Open(DescriptorSource(STDIN_FILENO)) : scan.Open(options->dictionary);
+  const bool opened = fromStdin ? scan.Open(DescriptorSource(STDIN_FILENO), options->encoding)
+                                : scan.Open(options->dictionary, options->encoding);
   if (!opened) {
     PrintError(err, dictionaryName + ": " + scan.OpenError().message());
     return kError;

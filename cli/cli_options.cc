@@ -11,6 +11,18 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
       optionsEnded = true;
     } else if (arg == "-r" || arg == "--report") {
       options.report = true;
+    } else if (arg.starts_with("--encoding=")) {
+      const std::string name = arg.substr(arg.find('=') + 1);
+      if (name == "auto") {
+        options.encoding.reset();
+      } else if (name == "cp1251" || name == "windows-1251") {
+        options.encoding = TextEncoding::Cp1251;
+      } else if (name == "utf-8" || name == "utf8") {
+        options.encoding = TextEncoding::Utf8;
+      } else {
+        error = "unknown encoding '" + name + "' (choose auto, cp1251 or utf-8)";
+        return std::nullopt;
+      }
     } else if (arg == "-h" || arg == "--help") {
       options.help = true;
     } else if (arg == "-V" || arg == "--version") {
@@ -45,10 +57,13 @@ DICTIONARY is a text file of whitespace-separated words (default: Word.txt);
 order, in UTF-8.
 
 Options:
-  -r, --report    after the search, print the caption, the total and the
-                  time taken to standard error
-  -h, --help      print this help and exit
-  -V, --version   print the version and exit
+  -r, --report             after the search, print the caption, the total and
+                           the time taken to standard error
+      --encoding=ENCODING  how the dictionary is written: auto (the default:
+                           UTF-8 when it starts with a byte-order mark or with
+                           valid UTF-8 text, else Windows-1251), cp1251, utf-8
+  -h, --help               print this help and exit
+  -V, --version            print the version and exit
 
 Exit status: 0 when a word was found, 1 when none was, 2 on an error.
 )";

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "search/text_encoding.h"
+
 struct CliOptions {
-  std::string word;                     ///< as given, in UTF-8
-  std::string dictionary = "Word.txt";  ///< a path, or "-" for standard input
-  bool report = false;                  ///< caption, total and time to standard error
+  std::string word;                      ///< as given, in UTF-8
+  std::string dictionary = "Word.txt";   ///< a path, or "-" for standard input
+  bool report = false;                   ///< caption, total and time to standard error
+  std::optional<TextEncoding> encoding;  ///< of the dictionary; nothing: tell from its start
   bool help = false;
   bool version = false;
 };

@@ -64,7 +64,41 @@ class DescriptorByteSource : public ByteSource {
   std::optional<std::uint64_t> size_;
 };
 
+/// The start of a source that was read ahead, served again before the rest.
+class PrefixedSource : public ByteSource {
+ public:
+  PrefixedSource(std::string prefix, std::unique_ptr<ByteSource> rest, std::error_code readError)
+      : prefix_(std::move(prefix)), rest_(std::move(rest)), readError_(readError) {}
+
+  std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
+    if (served_ < prefix_.size()) {
+      const std::size_t count = std::min(size, prefix_.size() - served_);
+      std::memcpy(buffer, prefix_.data() + served_, count);
+      served_ += count;
+      return count;
+    }
+    if (readError_) {
+      error = readError_;
+      return 0;
+    }
+    return rest_->Read(buffer, size, error);
+  }
+
+  std::optional<std::uint64_t> Size() const override { return rest_->Size(); }
+
+ private:
+  std::string prefix_;
+  std::size_t served_ = 0;
+  std::unique_ptr<ByteSource> rest_;
+  std::error_code readError_;
+};
+
 }  // namespace
+
+std::unique_ptr<ByteSource> PrependBytes(std::string prefix, std::unique_ptr<ByteSource> rest,
+                                         std::error_code readError) {
+  return std::make_unique<PrefixedSource>(std::move(prefix), std::move(rest), readError);
+}
 
 std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

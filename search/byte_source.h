@@ -36,7 +36,14 @@ std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_c
 /// offered only when the descriptor is a regular file.
 std::unique_ptr<ByteSource> DescriptorSource(int fd);
 
+/// Serves `prefix`, already taken from `rest`, and then the rest of `rest`:
+/// puts back the start of a pipe that was read ahead. `readError`, met while
+/// reading ahead, is reported once the prefix is served.
+std::unique_ptr<ByteSource> PrependBytes(std::string prefix, std::unique_ptr<ByteSource> rest,
+                                         std::error_code readError = {});
+
 /// Serves bytes from memory; can fail with EIO once `failAt` bytes were read.
+/// Without `sizeKnown` it acts as a pipe: no size, no positional reads.
 class MemorySource : public ByteSource {
  public:
   explicit MemorySource(std::string data, std::optional<std::uint64_t> failAt = std::nullopt,
@@ -44,7 +51,7 @@ class MemorySource : public ByteSource {
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override;
   std::optional<std::uint64_t> Size() const override;
-  bool CanReadAt() const override { return true; }
+  bool CanReadAt() const override { return sizeKnown_; }
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override;
 
  private:

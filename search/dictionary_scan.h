@@ -40,11 +40,12 @@ class DictionaryScan {
   DictionaryScan& operator=(const DictionaryScan&) = delete;
 
   /// Opens the dictionary file. False when it cannot be opened or is not a
-  /// file (a directory); OpenError() then says why.
-  bool Open(const std::string& path);
+  /// file (a directory); OpenError() then says why. Without an `encoding`
+  /// the dictionary's start tells whether it is UTF-8 or Windows-1251.
+  bool Open(const std::string& path, std::optional<TextEncoding> encoding = std::nullopt);
 
   /// Scans an already open source (standard input, or memory in tests).
-  bool Open(std::unique_ptr<ByteSource> source);
+  bool Open(std::unique_ptr<ByteSource> source, std::optional<TextEncoding> encoding = std::nullopt);
 
   /// The dictionary's size in bytes, when known (not for a pipe).
   std::optional<std::uint64_t> Size() const;
@@ -52,7 +53,8 @@ class DictionaryScan {
   std::error_code OpenError() const { return openError_; }
 
   /// How the open dictionary's words are written; found words are reported
-  /// in this encoding.
+  /// in this encoding, as written. A UTF-8 dictionary's byte-order mark is
+  /// skipped; its words are tested by the letters Windows-1251 would hold.
   TextEncoding Encoding() const { return encoding_; }
 
   /// Scans the whole dictionary for words composable from `sourceWord`
@@ -64,7 +66,10 @@ class DictionaryScan {
                  const FoundHandler& onFound);
 
  private:
+  void ChooseEncoding(std::optional<TextEncoding> encoding);
+
   std::unique_ptr<ByteSource> source_;
   std::error_code openError_;
   TextEncoding encoding_ = TextEncoding::Cp1251;
+  std::uint64_t start_ = 0;  // where the words begin: past a byte-order mark
 };

@@ -149,6 +149,24 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_TRUE(std::regex_match(version.out, std::regex("sostav-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")));
 }
 
+TEST_F(CliTest, ReadsUtf8DictionariesAsWritten) {
+  std::ofstream(dir_ / "utf8.txt", std::ios::binary) << "\xEF\xBB\xBFКОТ\nПЕРЕЦ\nДУРЬ\nКОТ😀\n";
+  const Outcome run = Run({"перпендикулярность", "utf8.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "КОТ\nДУРЬ\n");
+  EXPECT_EQ(Run({"ПЕРПЕНДИКУЛЯРНОСТЬ", "-"}, "ДУРЬ КОТ").out, "ДУРЬ\nКОТ\n");
+
+  // Forced to Windows-1251, the UTF-8 letters are pairs of other letters.
+  EXPECT_EQ(Run({"--encoding=cp1251", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).status, 1);
+  EXPECT_EQ(Run({"--encoding=utf-8", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).out, "КОТ\nДУРЬ\n");
+  WriteDictionary("ansi.txt", "КОТ ДУРЬ");
+  EXPECT_EQ(Run({"--encoding=auto", "ПЕРПЕНДИКУЛЯРНОСТЬ", "ansi.txt"}).out, "КОТ\nДУРЬ\n");
+
+  const Outcome bad = Run({"--encoding=koi8-r", "КОТ", "ansi.txt"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("unknown encoding 'koi8-r'"), std::string::npos) << bad.err;
+}
+
 TEST_F(CliTest, DashDashEndsTheOptions) {
   WriteDictionary("-r", "-Р");
   EXPECT_EQ(Run({"--", "-р", "-r"}).out, "-Р\n");

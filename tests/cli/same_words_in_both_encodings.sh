@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The default dictionary and its UTF-8 twin give the same words, in the same
+# order, for several source words.
+# Usage: same_words_in_both_encodings.sh SOSTAV_CLI WORK_DIR
+set -euo pipefail
+cli=$1
+work=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir -p "$work"
+ansi=$work/Word.txt
+utf8=$work/Word-utf8.txt
+"$root/scripts/make-dictionary.sh" "$ansi"
+iconv -f WINDOWS-1251 -t UTF-8 "$ansi" > "$utf8"
+
+for word in ПЕРПЕНДИКУЛЯРНОСТЬ электрификация ОБОРОНОСПОСОБНОСТЬ ёж А; do
+  "$cli" "$word" "$ansi" > "$work/ansi.out" || [[ $? -eq 1 ]]
+  "$cli" "$word" "$utf8" > "$work/utf8.out" || [[ $? -eq 1 ]]
+  if ! cmp -s "$work/ansi.out" "$work/utf8.out"; then
+    echo "different words for $word:" >&2
+    diff "$work/ansi.out" "$work/utf8.out" | head >&2
+    exit 1
+  fi
+  echo "$word: $(wc -l < "$work/ansi.out") words, the same in both encodings"
+done
+grep -qx ДУРЬ <("$cli" ПЕРПЕНДИКУЛЯРНОСТЬ "$utf8") || { echo "ДУРЬ missing" >&2; exit 1; }

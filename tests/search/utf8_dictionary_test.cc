@@ -1,0 +1,131 @@
+// Dictionaries written in UTF-8 give the same words as the same list in
+// Windows-1251, reported as written.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "base/cp1251.h"
+#include "scan_fixture.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
+const std::string kBom = "\xEF\xBB\xBF";
+
+ScanRecord RunUtf8(const std::string& data, std::optional<TextEncoding> encoding = std::nullopt,
+                   const SourceOptions& options = {}) {
+  ScanRecord record;
+  DictionaryScan scan;
+  if (!scan.Open(MakeSource(data, options), encoding)) return record;
+  record.result = scan.Run(
+      kSource, 1, [&](std::uint64_t position) { record.progress.push_back(position); },
+      [&](std::string_view found) { record.found.emplace_back(found); });
+  return record;
+}
+
+TextEncoding Detected(const std::string& data) {
+  DictionaryScan scan;
+  scan.Open(MakeSource(data));
+  return scan.Encoding();
+}
+
+}  // namespace
+
+TEST(Utf8Dictionary, IsDetectedAndReportsWordsAsWritten) {
+  const std::string dictionary = "КОТ\r\nПЕРЕЦ\r\nДУРЬ\r\nПЕНСНЕ\r\nПАПА\r\n";
+  EXPECT_EQ(Detected(dictionary), TextEncoding::Utf8);
+  EXPECT_EQ(Detected(cp1251::FromUtf8(dictionary)), TextEncoding::Cp1251);
+  const auto record = RunUtf8(dictionary);
+  EXPECT_EQ(record.found, (Words{"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(record.result.wordsRead, 5);
+  // Progress offsets stay byte offsets in the file: КОТ is six bytes.
+  EXPECT_EQ(record.progress, (std::vector<std::uint64_t>{6, 18, 28, 42, 52}));
+}
+
+TEST(Utf8Dictionary, TheByteOrderMarkIsNeverPartOfAWord) {
+  const auto record = RunUtf8(kBom + "КОТ ДУРЬ");
+  EXPECT_EQ(record.found, (Words{"КОТ", "ДУРЬ"}));
+  EXPECT_EQ(record.progress, (std::vector<std::uint64_t>{9, 18}));
+  // An ASCII file with a byte-order mark is UTF-8 too.
+  EXPECT_EQ(Detected(kBom + "CAT"), TextEncoding::Utf8);
+  // Read as Windows-1251 by choice, the mark is three letters of the first word.
+  EXPECT_EQ(RunUtf8(kBom + "КОТ ДУРЬ", TextEncoding::Cp1251).found, Words{});
+}
+
+TEST(Utf8Dictionary, WordsOutsideWindows1251AreCountedButNeverReported) {
+  struct Case {
+    const char* name;
+    std::string word;
+  };
+  const Case cases[] = {
+      {"emoji", "КОТ😀"},
+      {"Greek capital rho", "ΡОТ"},
+      {"lone continuation byte", "КО\x80Т"},
+      {"truncated sequence", "КОТ\xD0"},
+      {"Windows-1251 bytes", "\xCA\xCE\xD2"},
+  };
+  for (const auto& c : cases) {
+    const auto record = RunUtf8("ТОК " + c.word + " КОТ", TextEncoding::Utf8);
+    EXPECT_EQ(record.found, (Words{"ТОК", "КОТ"})) << c.name;
+    EXPECT_EQ(record.result.wordsRead, 3) << c.name;
+  }
+}
+
+TEST(Utf8Dictionary, WordLengthCountsCharactersNotBytes) {
+  std::string letters251;
+  for (int i = 0; i < 251; ++i) letters251 += "Т";
+  const std::string letters252 = letters251 + "Т";
+  const std::string longSource(400, '\xD2');  // 400 × Т
+  for (const auto& [word, reported] : {std::pair{letters251, true}, std::pair{letters252, false}}) {
+    DictionaryScan scan;
+    ASSERT_TRUE(scan.Open(MakeSource("Т " + word), TextEncoding::Utf8));
+    Words found;
+    const auto result = scan.Run(longSource, 0, nullptr, [&](std::string_view w) { found.emplace_back(w); });
+    EXPECT_EQ(found, reported ? (Words{"Т", word}) : Words{"Т"}) << word.size();
+    EXPECT_EQ(result.wordsRead, 2);
+  }
+}
+
+TEST(Utf8Dictionary, APipeIsDetectedFromItsStartAndReadWhole) {
+  // More than the detection sample, so the scan goes on past what was read ahead.
+  std::string dictionary;
+  std::size_t lines = 0;
+  for (; dictionary.size() < 200'000; ++lines) dictionary += "КОТ ПЕРЕЦ\n";
+  const auto record = RunUtf8(dictionary, std::nullopt, {.failAt = std::nullopt, .sizeKnown = false});
+  EXPECT_EQ(record.found.size(), lines);
+  EXPECT_EQ(record.result.wordsRead, static_cast<std::int64_t>(2 * lines));
+  EXPECT_TRUE(record.result.Complete());
+
+  const auto failing = RunUtf8(dictionary, std::nullopt, {.failAt = 1000, .sizeKnown = false});
+  EXPECT_FALSE(failing.result.Complete());
+}
+
+TEST(Utf8Dictionary, GivesTheSameWordsAsTheSameListInWindows1251) {
+  // Random lists over a few letters, Ё among them, with duplicates, long
+  // words and all whitespace bytes; read in both encodings.
+  const std::string letters = cp1251::FromUtf8("ПЕРНОСТЁЬ");
+  const std::string whitespace = " \t\n\v\f\r";
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    std::mt19937 rng(seed);
+    std::string ansi;
+    while (ansi.size() < 300'000) {
+      const std::size_t length = rng() % 100 == 0 ? 250 + rng() % 4 : 1 + rng() % 8;
+      for (std::size_t i = 0; i < length; ++i) ansi += letters[rng() % letters.size()];
+      ansi += whitespace[rng() % whitespace.size()];
+    }
+    std::string source;
+    for (std::size_t i = rng() % 20; i > 0; --i) source += letters[rng() % letters.size()];
+
+    ScanRecord fromAnsi = RunScan(ansi, source, 0);
+    DictionaryScan scan;
+    ASSERT_TRUE(scan.Open(MakeSource(cp1251::ToUtf8(ansi))));
+    ASSERT_EQ(scan.Encoding(), TextEncoding::Utf8);
+    Words fromUtf8;
+    const auto result = scan.Run(source, 0, nullptr, [&](std::string_view w) { fromUtf8.emplace_back(w); });
+    for (auto& word : fromAnsi.found) word = cp1251::ToUtf8(word);
+    EXPECT_EQ(fromUtf8, fromAnsi.found) << "seed " << seed;
+    EXPECT_EQ(result.wordsRead, fromAnsi.result.wordsRead) << "seed " << seed;
+  }
+}
