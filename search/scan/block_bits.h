@@ -1,0 +1,70 @@
+// The bit tricks of the block scan, on 64-bit masks with one bit per byte of
+// a 64-byte block (bit i is byte i).
+//
+// Everything here is forced inline: the kernels that use these are built for
+// different instruction sets, and no out-of-line copy may be shared by them.
+#pragma once
+
+#include <cstdint>
+
+namespace scan::bits {
+
+#define SOSTAV_BITS_INLINE [[gnu::always_inline]] inline
+
+/// For each byte, whether the byte before it is a word byte; bit 0 takes the
+/// last byte of the previous block (`lastWasWord`, 0 or 1).
+SOSTAV_BITS_INLINE std::uint64_t PreviousIsWord(std::uint64_t wordBytes, std::uint64_t lastWasWord) {
+  return (wordBytes << 1) | lastWasWord;
+}
+
+/// The first byte of each word: a word byte after whitespace.
+SOSTAV_BITS_INLINE std::uint64_t WordStarts(std::uint64_t wordBytes, std::uint64_t previousIsWord) {
+  return wordBytes & ~previousIsWord;
+}
+
+/// The whitespace byte just past each word: its offset is the word's end.
+SOSTAV_BITS_INLINE std::uint64_t WordTerminators(std::uint64_t whitespace, std::uint64_t previousIsWord) {
+  return whitespace & previousIsWord;
+}
+
+/// a + b + carryIn over 64 bits, with the carry out (0 or 1).
+struct SumWithCarry {
+  std::uint64_t sum;
+  std::uint64_t carry;
+};
+SOSTAV_BITS_INLINE SumWithCarry AddWithCarry(std::uint64_t a, std::uint64_t b, std::uint64_t carryIn) {
+  const std::uint64_t partial = a + b;
+  const std::uint64_t sum = partial + carryIn;
+  return {sum, static_cast<std::uint64_t>((partial < a) | (sum < partial))};
+}
+
+/// The terminators of the words made only of letters of the set.
+///
+/// Adding each word's start bit to the in-set bits starts a carry at the word's
+/// first byte that runs on while the bytes are in the set. It runs out of the
+/// word, onto its terminator, only when every byte of the word is in the set;
+/// a byte outside the set stops it inside the word. Whitespace is never in the
+/// set, so a terminator bit of the sum can only come from such a carry. The
+/// carry out of bit 63 goes into the next block (`runCarry`, 0 or 1): the word
+/// reaching the block's end is all in the set so far.
+SOSTAV_BITS_INLINE std::uint64_t InSetWordTerminators(std::uint64_t inSet, std::uint64_t starts,
+                                                      std::uint64_t whitespace, std::uint64_t& runCarry) {
+  const SumWithCarry added = AddWithCarry(inSet, starts, runCarry);
+  runCarry = added.carry;
+  return added.sum & whitespace;
+}
+
+/// Index of the highest set bit; `mask` must not be 0.
+SOSTAV_BITS_INLINE int HighestBit(std::uint64_t mask) { return 63 - __builtin_clzll(mask); }
+
+/// Index of the lowest set bit; `mask` must not be 0.
+SOSTAV_BITS_INLINE int LowestBit(std::uint64_t mask) { return __builtin_ctzll(mask); }
+
+/// The bits below bit `index` (0 to 63).
+SOSTAV_BITS_INLINE std::uint64_t BitsBelow(int index) { return (std::uint64_t{1} << index) - 1; }
+
+SOSTAV_BITS_INLINE int PopCount(std::uint64_t mask) { return __builtin_popcountll(mask); }
+
+#undef SOSTAV_BITS_INLINE
+
+}  // namespace scan::bits

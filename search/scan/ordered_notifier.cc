@@ -1,0 +1,77 @@
+#include "search/scan/ordered_notifier.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+#include "search/scan/block_bits.h"
+
+namespace scan {
+
+OrderedNotifier::OrderedNotifier(std::int32_t updatePeriod, const ProgressHandler& onProgress,
+                                 const FoundHandler& onFound)
+    // The most negative period has no 32-bit absolute value.
+    : period_(onProgress ? static_cast<std::uint64_t>(std::llabs(static_cast<long long>(updatePeriod))) : 0),
+      onProgress_(onProgress),
+      onFound_(onFound),
+      nextProgress_(period_) {}
+
+std::size_t OrderedNotifier::FoundBefore(const UnitResult& unit, std::size_t next, std::uint64_t position) {
+  const auto& found = unit.found();
+  while (next < found.size() && found[next].end < position) ++next;
+  return next;
+}
+
+void OrderedNotifier::ReportFound(const UnitResult& unit, std::size_t& next, std::size_t until) {
+  for (; next < until; ++next) {
+    ++found_;
+    if (onFound_) onFound_(unit.text(unit.found()[next]));
+  }
+}
+
+void OrderedNotifier::Report(const UnitResult& unit) {
+  std::size_t nextFound = 0;
+  const std::uint64_t unitWords = unit.words();
+  if (period_ != 0 && nextProgress_ - words_ <= unitWords) {
+    assert(unit.keepsTerminators());
+    const std::size_t blocks = unit.blocks();
+    const std::uint32_t* wordsThrough = unit.wordsThrough();
+    const std::uint64_t* terminators = unit.terminators();
+    std::size_t block = 0;
+    do {
+      const auto ordinal = static_cast<std::uint32_t>(nextProgress_ - words_);
+      block = BlockOfWord(wordsThrough, blocks, block, ordinal);
+      // Its terminator: skip the block's words before it.
+      std::uint64_t mask = terminators[block];
+      for (std::uint32_t skip = ordinal - (block == 0 ? 0 : wordsThrough[block - 1]) - 1; skip > 0; --skip) {
+        mask &= mask - 1;
+      }
+      const std::uint64_t position =
+          unit.firstBlock() + 64 * block + static_cast<std::uint64_t>(bits::LowestBit(mask));
+      // A progress call comes after every word found before its own word, and
+      // before the test of its own word.
+      ReportFound(unit, nextFound, FoundBefore(unit, nextFound, position));
+      onProgress_(position);
+      nextProgress_ += period_;
+    } while (nextProgress_ - words_ <= unitWords);
+  }
+  words_ += unitWords;
+  ReportFound(unit, nextFound, unit.found().size());
+}
+
+// Progress calls lie about a period apart, so the block is guessed from the
+// stretch's mean words per block and the guess corrected step by step.
+std::size_t OrderedNotifier::BlockOfWord(const std::uint32_t* wordsThrough, std::size_t blocks,
+                                         std::size_t from, std::uint32_t ordinal) {
+  const std::uint32_t total = wordsThrough[blocks - 1];
+  const std::uint32_t before = from == 0 ? 0 : wordsThrough[from - 1];
+  std::size_t block = from + static_cast<std::size_t>(static_cast<double>(ordinal - before) *
+                                                      static_cast<double>(blocks - from) /
+                                                      static_cast<double>(total - before + 1));
+  block = std::min(block, blocks - 1);
+  while (block > from && wordsThrough[block - 1] >= ordinal) --block;
+  while (wordsThrough[block] < ordinal) ++block;
+  return block;
+}
+
+}  // namespace scan

@@ -1,0 +1,47 @@
+// Reports what the scans of consecutive stretches found, in file order: the
+// progress calls at every update period's word and the words found.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "search/dictionary_scan.h"
+#include "search/scan/unit_result.h"
+
+namespace scan {
+
+class OrderedNotifier {
+ public:
+  /// A negative period counts as its absolute value; 0 (or no onProgress)
+  /// makes no progress calls.
+  OrderedNotifier(std::int32_t updatePeriod, const ProgressHandler& onProgress, const FoundHandler& onFound);
+
+  /// Whether the stretches must keep their word terminators (for progress).
+  bool needsTerminators() const { return period_ != 0; }
+
+  /// Reports one stretch; stretches come in file order, each right after the
+  /// one before.
+  void Report(const UnitResult& unit);
+
+  std::uint64_t words() const { return words_; }
+  std::uint64_t found() const { return found_; }
+
+ private:
+  /// The block, from `from` on, where the stretch's word number `ordinal`
+  /// (counted from 1) ends.
+  static std::size_t BlockOfWord(const std::uint32_t* wordsThrough, std::size_t blocks, std::size_t from,
+                                 std::uint32_t ordinal);
+  /// Index of the first word found from `next` on that ends at or after `position`.
+  static std::size_t FoundBefore(const UnitResult& unit, std::size_t next, std::uint64_t position);
+  /// Reports the words found from `next` up to, not including, `until`.
+  void ReportFound(const UnitResult& unit, std::size_t& next, std::size_t until);
+
+  std::uint64_t period_;
+  const ProgressHandler& onProgress_;
+  const FoundHandler& onFound_;
+  std::uint64_t words_ = 0;
+  std::uint64_t found_ = 0;
+  std::uint64_t nextProgress_;  // the ordinal of the next progress call
+};
+
+}  // namespace scan

@@ -1,0 +1,95 @@
+#include "search/scan/range_scanner.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "search/scan/letter_tables.h"
+
+namespace scan {
+namespace {
+
+constexpr std::size_t kBlock = 64;
+
+std::size_t RoundUpToBlock(std::size_t size) { return (size + kBlock - 1) / kBlock * kBlock; }
+
+}  // namespace
+
+RangeScanner::RangeScanner(const BlockScanner& scanner, std::size_t readSize)
+    : scanner_(scanner),
+      // A word that may still match, and the bytes short of a whole block.
+      keepSize_(RoundUpToBlock(scanner.maxWordBytes() + kBlock)),
+      readSize_(readSize == 0 ? 1 : readSize),
+      // A block of padding after the read area, and room to align.
+      storage_(new char[keepSize_ + readSize_ + 2 * kBlock]) {
+  const auto address = reinterpret_cast<std::uintptr_t>(storage_.get());
+  base_ = storage_.get() + (kBlock - address % kBlock) % kBlock;
+}
+
+// The word running into the stretch is found by looking back from its start:
+// it began after the last whitespace byte of `before`, or further back still
+// when `before` has none, and is then too long to match whatever its length.
+void RangeScanner::Start(std::uint64_t offset, std::string_view before) {
+  assert(before.size() <= lookBehind());
+  std::size_t wordBegin = before.size();
+  while (wordBegin > 0 && !IsWhitespace(static_cast<unsigned char>(before[wordBegin - 1]))) --wordBegin;
+  const std::string_view word = before.substr(wordBegin);
+
+  carry_ = {};
+  carry_.wordStart = offset - word.size();
+  if (!word.empty()) {
+    carry_.inWord = 1;
+    carry_.letterRun = 1;
+    for (unsigned char byte : word) {
+      if (!scanner_.tables().IsLetter(byte)) carry_.letterRun = 0;
+    }
+  }
+  std::memcpy(base_ + keepSize_ - before.size(), before.data(), before.size());
+  scanned_ = filled_ = keepSize_;
+  scannedOffset_ = offset;
+}
+
+void RangeScanner::Commit(std::size_t count, UnitResult& out) {
+  assert(count <= spaceSize());
+  filled_ += count;
+  ScanWholeBlocks(out);
+  CarryPartialWord();
+}
+
+void RangeScanner::Finish(std::error_code error, UnitResult& out) {
+  // One block of padding ends the data: whitespace ends the word in progress
+  // at the data's end; zero bytes, never letters nor whitespace, leave a word
+  // cut by a read error unfinished.
+  if (filled_ > scanned_ || !error) {
+    std::memset(base_ + filled_, error ? '\0' : ' ', kBlock);
+    filled_ = scanned_ + kBlock;
+    ScanWholeBlocks(out);
+  }
+  out.SetEnd(error);
+}
+
+void RangeScanner::ScanWholeBlocks(UnitResult& out) {
+  const std::size_t blocks = (filled_ - scanned_) / kBlock;
+  if (blocks == 0) return;
+  scanner_.Scan(base_ + scanned_, scannedOffset_, blocks, carry_, out);
+  scanned_ += blocks * kBlock;
+  scannedOffset_ += blocks * kBlock;
+}
+
+// The one place where a word crosses from one buffer into the next: the bytes
+// not scanned yet, and the scanned bytes of a word in progress that is still
+// short enough to match, move to the front so that the next read follows them.
+// A longer word needs no bytes kept: the kernel only counts it.
+void RangeScanner::CarryPartialWord() {
+  std::size_t keepFrom = scanned_;
+  if (carry_.inWord) {
+    const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
+    if (wordSoFar <= scanner_.maxWordBytes()) keepFrom = scanned_ - static_cast<std::size_t>(wordSoFar);
+  }
+  const std::size_t kept = filled_ - keepFrom;
+  assert(kept <= keepSize_);
+  std::memmove(base_ + keepSize_ - kept, base_ + keepFrom, kept);
+  scanned_ = keepSize_ - (filled_ - scanned_);
+  filled_ = keepSize_;
+}
+
+}  // namespace scan

@@ -1,0 +1,63 @@
+// Feeds the bytes of one stretch of a dictionary to a block kernel through a
+// read buffer, and carries the word that runs over a buffer's end into the
+// next buffer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+#include "search/scan/block_scanner.h"
+#include "search/scan/kernel_args.h"
+#include "search/scan/unit_result.h"
+
+namespace scan {
+
+class RangeScanner {
+ public:
+  /// Reads go into a buffer of `readSize` bytes (at least 1).
+  RangeScanner(const BlockScanner& scanner, std::size_t readSize);
+
+  /// How many bytes before a start offset Start() wants to see.
+  std::size_t lookBehind() const { return scanner_.maxWordBytes() + 1; }
+
+  /// Starts a stretch at file offset `offset`. `before` holds the bytes right
+  /// before it: lookBehind() of them, or fewer when the data begins less far
+  /// back (none at the data's start). A word running into the stretch from
+  /// there belongs to the stretch that holds its end.
+  void Start(std::uint64_t offset, std::string_view before);
+
+  /// Where the next bytes of the stretch are to be read, and how many fit.
+  char* space() { return base_ + filled_; }
+  std::size_t spaceSize() const { return keepSize_ + readSize_ - filled_; }
+
+  /// Scans every whole block of the bytes read so far, after `count` more
+  /// were read into space(); the rest waits for more bytes.
+  void Commit(std::size_t count, UnitResult& out);
+
+  /// Ends the stretch where the data ends (`error` clear: the word in
+  /// progress ends there too) or where reading failed (`error` set: the word
+  /// in progress is cut and is no word).
+  void Finish(std::error_code error, UnitResult& out);
+
+  /// File offset of the first byte not scanned yet.
+  std::uint64_t scannedOffset() const { return scannedOffset_; }
+
+ private:
+  void ScanWholeBlocks(UnitResult& out);
+  void CarryPartialWord();
+
+  const BlockScanner& scanner_;
+  std::size_t keepSize_;  // room before the read area for bytes carried over
+  std::size_t readSize_;
+  std::unique_ptr<char[]> storage_;
+  char* base_;               // storage_ aligned to 64 bytes
+  std::size_t scanned_ = 0;  // index of the first byte not scanned
+  std::size_t filled_ = 0;   // index past the last byte read
+  std::uint64_t scannedOffset_ = 0;
+  BlockCarry carry_;
+};
+
+}  // namespace scan
