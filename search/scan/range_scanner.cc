@@ -43,7 +43,7 @@ void RangeScanner::Start(std::uint64_t offset, std::string_view before) {
       if (!scanner_.tables().IsLetter(byte)) carry_.letterRun = 0;
     }
   }
-  std::memcpy(base_ + keepSize_ - before.size(), before.data(), before.size());
+  if (!before.empty()) std::memcpy(base_ + keepSize_ - before.size(), before.data(), before.size());
   scanned_ = filled_ = keepSize_;
   scannedOffset_ = offset;
 }

@@ -1,0 +1,96 @@
+// The bit tricks of the block scan, on blocks written out as text: one
+// character a byte, '.' for whitespace, capitals for letters of the set,
+// small letters for other word bytes.
+#include "search/scan/block_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using namespace scan::bits;
+
+std::uint64_t Mask(const std::string& block, bool (*test)(char)) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    if (test(block[i])) mask |= std::uint64_t{1} << i;
+  }
+  return mask;
+}
+
+std::uint64_t Whitespace(const std::string& block) {
+  // Bytes past the text are whitespace too.
+  return Mask(block, [](char c) { return c == '.'; }) |
+         ~Mask(std::string(block.size(), 'x'), [](char) { return true; });
+}
+std::uint64_t Letters(const std::string& block) {
+  return Mask(block, [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+}
+std::uint64_t Marks(const std::string& marks) {
+  return Mask(marks, [](char c) { return c == '^'; });
+}
+
+struct Case {
+  const char* name;
+  std::string block;
+  std::uint64_t lastWasWord;  // carried from the block before
+  std::uint64_t letterRun;
+  std::string starts;       // '^' under each word start
+  std::string terminators;  // '^' under the whitespace that ends a word
+  std::string inSetEnds;    // '^' under the terminators of all-letter words
+  std::uint64_t runAfter;   // the letter run carried out
+};
+
+TEST(BlockBits, FindWordsAndTheWordsMadeOfLetters) {
+  const Case cases[] = {
+      {"words inside the block", "AB..cD.EF.g", 0, 0, "^...^..^..^", "..^...^..^.^", "..^......^.", 0},
+      {"a word from the block before", "BC.x.", 1, 1, "...^.", "..^.^", "..^", 0},
+      {"a word from before, not all letters", "BC.x.", 1, 0, "...^.", "..^.^", "", 0},
+      {"whitespace right at the start ends the word before", ".AB.", 1, 1, ".^..", "^..^", "^..^", 0},
+      {"no word at all", "....", 0, 0, "", "", "", 0},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t whitespace = Whitespace(c.block);
+    const std::uint64_t previous = PreviousIsWord(~whitespace, c.lastWasWord);
+    const std::uint64_t starts = WordStarts(~whitespace, previous);
+    EXPECT_EQ(starts, Marks(c.starts)) << c.name;
+    EXPECT_EQ(WordTerminators(whitespace, previous), Marks(c.terminators)) << c.name;
+    std::uint64_t run = c.letterRun;
+    EXPECT_EQ(InSetWordTerminators(Letters(c.block), starts, whitespace, run), Marks(c.inSetEnds)) << c.name;
+    EXPECT_EQ(run, c.runAfter) << c.name;
+  }
+}
+
+TEST(BlockBits, TheLetterRunCarriesIntoTheNextBlock) {
+  // A word of letters filling the block's last bytes.
+  const std::string block = std::string(60, '.') + "ABCD";
+  const std::uint64_t whitespace = Whitespace(block);
+  const std::uint64_t starts = WordStarts(~whitespace, PreviousIsWord(~whitespace, 0));
+  std::uint64_t run = 0;
+  EXPECT_EQ(InSetWordTerminators(Letters(block), starts, whitespace, run), 0u);
+  EXPECT_EQ(run, 1u);
+
+  // The same with a byte outside the set: nothing carried.
+  const std::string other = std::string(60, '.') + "ABcD";
+  run = 0;
+  InSetWordTerminators(Letters(other), WordStarts(~Whitespace(other), PreviousIsWord(~Whitespace(other), 0)),
+                       Whitespace(other), run);
+  EXPECT_EQ(run, 0u);
+}
+
+TEST(BlockBits, AddWithCarryWrapsAround) {
+  const SumWithCarry plain = AddWithCarry(2, 3, 1);
+  EXPECT_EQ(plain.sum, 6u);
+  EXPECT_EQ(plain.carry, 0u);
+  const SumWithCarry wrapped = AddWithCarry(~std::uint64_t{0}, 0, 1);
+  EXPECT_EQ(wrapped.sum, 0u);
+  EXPECT_EQ(wrapped.carry, 1u);
+  const SumWithCarry both = AddWithCarry(~std::uint64_t{0}, 1, 1);
+  EXPECT_EQ(both.sum, 1u);
+  EXPECT_EQ(both.carry, 1u);
+}
+
+}  // namespace
