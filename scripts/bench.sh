@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Times the search side by side with the literal algorithm, wordplay, wc -l
+# and cat, on the benchmark dictionaries (files in the page cache), and prints
+# a table of medians with throughput ratios to cat. Also the peak memory of a
+# 1 GB search against an empty one.
+#
+# Usage: scripts/bench.sh [RUNS]   (default 10 runs per command; the literal
+#                                    algorithm and wordplay run 3 times)
+# Needs: scripts/setup.sh --bench. Builds the release preset; makes the data
+# with bench/prepare-data.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+runs=${1:-10}
+slow_runs=3
+
+scripts/setup.sh --bench
+bench/prepare-data.sh
+cmake --preset release > /dev/null
+cmake --build build/release -j2 --target sostav-cli scan-file > /dev/null
+
+cli=$root/build/release/cli/sostav-cli
+scan=$root/build/release/bench/scan-file
+wordplay=/usr/games/wordplay
+data=$root/bench/data
+ru_word=ПЕРПЕНДИКУЛЯРНОСТЬ
+en_word=PERPENDICULARITY
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# time_group NAME RUNS COMMAND...: one hyperfine run over several commands,
+# so that they are timed side by side under the same conditions.
+time_group() {
+  local name=$1 n=$2
+  shift 2
+  hyperfine -N --style basic --warmup 2 --runs "$n" --export-json "$out/$name.json" "$@" > /dev/null
+}
+
+echo "timing (this takes a few minutes)..." >&2
+time_group ru160 "$runs" \
+  -n "cat" "cat $data/ru-160mb-cp1251.txt" \
+  -n "wc -l" "wc -l $data/ru-160mb-cp1251.txt" \
+  -n "sostav-cli" "$cli $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "scan, 1 thread" "$scan --threads=1 $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "sostav-cli, UTF-8 twin" "$cli $ru_word $data/ru-160mb-utf8.txt"
+time_group ru160-literal "$slow_runs" \
+  -n "literal algorithm" "$scan --literal $ru_word $data/ru-160mb-cp1251.txt"
+time_group ru1g "$runs" \
+  -n "cat" "cat $data/ru-1gb-cp1251.txt" \
+  -n "wc -l" "wc -l $data/ru-1gb-cp1251.txt" \
+  -n "sostav-cli" "$cli $ru_word $data/ru-1gb-cp1251.txt" \
+  -n "scan, 1 thread" "$scan --threads=1 $ru_word $data/ru-1gb-cp1251.txt"
+time_group en60 "$runs" \
+  -n "cat" "cat $data/en-60mb.txt" \
+  -n "wc -l" "wc -l $data/en-60mb.txt" \
+  -n "sostav-cli" "$cli $en_word $data/en-60mb.txt"
+time_group en60-wordplay "$slow_runs" \
+  -n "wordplay -s -l -x" "$wordplay $en_word -s -l -x -f $data/en-60mb.txt"
+
+# Peak resident memory, in KiB, of a search over 1 GB and over an empty file.
+: > "$out/empty.txt"
+peak() { /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -1; }
+peak_1g=$(peak "$cli" "$ru_word" "$data/ru-1gb-cp1251.txt")
+peak_empty=$(peak "$cli" "$ru_word" "$out/empty.txt")
+
+python3 - "$out" "$data" "$peak_1g" "$peak_empty" <<'PY'
+import json, os, sys
+out, data, peak_1g, peak_empty = sys.argv[1:]
+files = {"ru160": "ru-160mb-cp1251.txt", "ru1g": "ru-1gb-cp1251.txt", "en60": "en-60mb.txt"}
+groups = [("ru160", ["ru160", "ru160-literal"]), ("ru1g", ["ru1g"]), ("en60", ["en60", "en60-wordplay"])]
+print(f"{'dictionary':<22} {'command':<24} {'median':>10} {'MB/s':>8} {'x cat':>7} {'speed-up':>9}")
+for key, parts in groups:
+    results = []
+    for part in parts:
+        with open(os.path.join(out, part + ".json")) as f:
+            results += json.load(f)["results"]
+    median = {r["command"]: r["median"] for r in results}
+    cat = median["cat"]
+    size = os.path.getsize(os.path.join(data, files[key]))
+    slow = median.get("literal algorithm") or median.get("wordplay -s -l -x")
+    for name, seconds in median.items():
+        if "UTF-8" in name:
+            size_here = os.path.getsize(os.path.join(data, "ru-160mb-utf8.txt"))
+        else:
+            size_here = size
+        mbps = size_here / seconds / 1e6
+        # Throughput relative to cat over its own file.
+        vs_cat = (size_here / seconds) / (size / cat)
+        speedup = f"{slow / seconds:8.0f}x" if slow and name.startswith(("sostav", "scan")) else ""
+        label = f"{files[key]} ({size / 1e6:.0f} MB)"
+        print(f"{label:<22} {name:<24} {seconds * 1000:8.1f}ms {mbps:8.0f} {vs_cat:7.2f} {speedup:>9}")
+print()
+print(f"peak memory: {int(peak_1g) / 1024:.1f} MiB for 1 GB, {int(peak_empty) / 1024:.1f} MiB for an empty file "
+      f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB)")
+PY
