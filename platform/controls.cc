@@ -1,0 +1,235 @@
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QValidator>
+#include <algorithm>
+#include <limits>
+
+#include "base/cp1251.h"
+#include "base/tick_count.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+/// Capitals for every letter of the code page, whatever way it got in.
+class UpperCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& /*position*/) const override {
+    for (QChar& c : input) {
+      if (const auto byte = cp1251::FromUnicode(c.unicode())) {
+        c = QChar(static_cast<char16_t>(cp1251::kToUnicode[cp1251::UpperByte(*byte)]));
+      }
+    }
+    return Acceptable;
+  }
+};
+
+/// A line edit that reports each typed character to its TEdit first.
+class EditWidget : public QLineEdit {
+ public:
+  EditWidget(QWidget* parent, TEdit* edit) : QLineEdit(parent), edit_(edit) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString typed = event->text();
+    const auto codePoints = typed.toUcs4();
+    if (codePoints.size() != 1 || !edit_->OnKeyPress) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    char key = platform::AnsiChar(codePoints[0]);
+    platform::RunHandler([&] { edit_->OnKeyPress(key); });
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+    const QString passed = platform::ToQString(std::string_view(&key, 1));
+    if (passed == typed) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), passed, event->isAutoRepeat(),
+                      static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+  }
+
+ private:
+  TEdit* edit_;
+};
+
+Qt::Alignment HorizontalAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taCenter:
+      return Qt::AlignHCenter;
+    case taLeftJustify:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+Qt::Alignment VerticalAlignment(TTextLayout layout) {
+  switch (layout) {
+    case tlCenter:
+      return Qt::AlignVCenter;
+    case tlBottom:
+      return Qt::AlignBottom;
+    case tlTop:
+      break;
+  }
+  return Qt::AlignTop;
+}
+
+// Moving a bar on screen costs a repaint; a scan reports progress thousands
+// of times a second, and no screen shows more than one frame in this time.
+constexpr std::int64_t kFrameMs = 15;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TLabel::TLabel(TForm* owner) : TControl(owner, new QLabel(owner->ClientArea())) {
+  Label()->setTextFormat(Qt::PlainText);
+  ApplyAlignment();
+}
+
+QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
+
+void TLabel::SetCaption(std::string_view caption) {
+  Label()->setText(platform::ToQString(caption));
+  AdjustSize();
+}
+
+std::string TLabel::Caption() const { return platform::FromQString(Label()->text()); }
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  ApplyAlignment();
+}
+
+void TLabel::SetLayout(TTextLayout layout) {
+  layout_ = layout;
+  ApplyAlignment();
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+  Label()->setWordWrap(wordWrap);
+  AdjustSize();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  AdjustSize();
+}
+
+void TLabel::ApplyAlignment() {
+  Label()->setAlignment(HorizontalAlignment(alignment_) | VerticalAlignment(layout_));
+}
+
+void TLabel::AdjustSize() {
+  if (!autoSize_) return;
+  QLabel* label = Label();
+  if (label->wordWrap()) {
+    label->resize(label->width(), label->heightForWidth(label->width()));
+  } else {
+    label->resize(label->sizeHint());
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+TButton::TButton(TForm* owner) : TControl(owner, new QPushButton(owner->ClientArea())) {
+  // Enter clicks the button that has the focus, as Space does.
+  Button()->setAutoDefault(true);
+  QObject::connect(Button(), &QPushButton::clicked, Button(),
+                   [this] { platform::RunHandler([this] { Click(); }); });
+}
+
+QPushButton* TButton::Button() const { return static_cast<QPushButton*>(Widget()); }
+
+void TButton::SetCaption(std::string_view caption) { Button()->setText(platform::ToQString(caption)); }
+
+std::string TButton::Caption() const { return platform::FromQString(Button()->text()); }
+
+void TButton::Click() {
+  if (OnClick) OnClick();
+}
+
+// ---------------------------------------------------------------------------
+
+TEdit::TEdit(TForm* owner) : TControl(owner, new EditWidget(owner->ClientArea(), this)) {}
+
+QLineEdit* TEdit::Edit() const { return static_cast<QLineEdit*>(Widget()); }
+
+void TEdit::SetText(std::string_view text) { Edit()->setText(platform::ToQString(text)); }
+
+std::string TEdit::Text() const { return platform::FromQString(Edit()->text()); }
+
+void TEdit::SetCharCase(TEditCharCase charCase) {
+  charCase_ = charCase;
+  QLineEdit* edit = Edit();
+  const QValidator* old = edit->validator();
+  edit->setValidator(charCase == ecUpperCase ? new UpperCaseValidator(edit) : nullptr);
+  delete old;
+}
+
+// ---------------------------------------------------------------------------
+
+TProgressBar::TProgressBar(TForm* owner)
+    : TControl(owner, new QProgressBar(owner->ClientArea())), pending_(new QTimer(Widget())) {
+  Bar()->setTextVisible(false);
+  pending_->setSingleShot(true);
+  pending_->setInterval(static_cast<int>(kFrameMs));
+  QObject::connect(pending_, &QTimer::timeout, Bar(), [this] { ShowPosition(); });
+  ShowRange();
+}
+
+QProgressBar* TProgressBar::Bar() const { return static_cast<QProgressBar*>(Widget()); }
+
+void TProgressBar::SetMin(std::int64_t min) {
+  min_ = min;
+  position_ = std::clamp(position_, min_, std::max(min_, max_));
+  ShowRange();
+}
+
+void TProgressBar::SetMax(std::int64_t max) {
+  max_ = max;
+  position_ = std::clamp(position_, min_, std::max(min_, max_));
+  ShowRange();
+}
+
+void TProgressBar::SetPosition(std::int64_t position) {
+  position_ = std::clamp(position, min_, std::max(min_, max_));
+  if (position_ == min_ || TickCountMs() - shownAtMs_ >= kFrameMs) {
+    ShowPosition();
+  } else if (!pending_->isActive()) {
+    pending_->start();
+  }
+}
+
+void TProgressBar::ShowRange() {
+  // An int range holds the span scaled down by a power of two; an empty span
+  // gets a range of 1 (0..0 would make Qt show a busy indicator).
+  const std::uint64_t span =
+      max_ > min_ ? static_cast<std::uint64_t>(max_) - static_cast<std::uint64_t>(min_) : 0;
+  shift_ = 0;
+  while ((span >> shift_) > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) ++shift_;
+  Bar()->setRange(0, span == 0 ? 1 : static_cast<int>(span >> shift_));
+  ShowPosition();
+}
+
+void TProgressBar::ShowPosition() {
+  pending_->stop();
+  const std::uint64_t offset = static_cast<std::uint64_t>(position_) - static_cast<std::uint64_t>(min_);
+  Bar()->setValue(max_ > min_ ? static_cast<int>(offset >> shift_) : 0);
+  shownAtMs_ = TickCountMs();
+}

@@ -1,0 +1,119 @@
+// The standard controls: label, button, one-line edit, progress bar.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+/// A text on a form.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TForm* owner);
+
+  void SetCaption(std::string_view caption);
+  std::string Caption() const;
+
+  void SetAlignment(TAlignment alignment);
+  void SetLayout(TTextLayout layout);
+  void SetWordWrap(bool wordWrap);
+
+  /// On (the default): the label takes the size of its text; with word wrap
+  /// only its height follows. Off: the label keeps its bounds.
+  void SetAutoSize(bool autoSize);
+
+  QLabel* Label() const;
+
+ private:
+  void ApplyAlignment();
+  void AdjustSize();
+
+  TAlignment alignment_ = taLeftJustify;
+  TTextLayout layout_ = tlTop;
+  bool autoSize_ = true;
+};
+
+/// A push button. Enter or Space while it has the focus clicks it.
+class TButton : public TControl {
+ public:
+  explicit TButton(TForm* owner);
+
+  void SetCaption(std::string_view caption);
+  std::string Caption() const;
+
+  /// Performs a click as if the button were pressed: runs OnClick. An
+  /// exception from OnClick reaches the caller.
+  void Click();
+
+  std::function<void()> OnClick;
+
+  QPushButton* Button() const;
+};
+
+enum TEditCharCase { ecNormal, ecUpperCase };
+
+/// A one-line text entry.
+class TEdit : public TControl {
+ public:
+  explicit TEdit(TForm* owner);
+
+  void SetText(std::string_view text);
+  /// The text; a character Windows-1251 lacks reads as '?'.
+  std::string Text() const;
+
+  /// ecUpperCase: letters become capitals as they are typed or pasted
+  /// (Windows-1251 rules); the cursor stays where it is.
+  void SetCharCase(TEditCharCase charCase);
+  TEditCharCase CharCase() const { return charCase_; }
+
+  /// Runs for each character typed, before it reaches the text, with the
+  /// character in Windows-1251 ('?' for one the code page lacks; 13 for
+  /// Enter). The handler may change it; 0 drops it.
+  std::function<void(char& key)> OnKeyPress;
+
+  QLineEdit* Edit() const;
+
+ private:
+  TEditCharCase charCase_ = ecNormal;
+};
+
+/// A progress bar over a 64-bit range. The bar always runs from empty at
+/// Min to full at Max, however large the range; an empty range (Max <= Min)
+/// shows an empty bar.
+class TProgressBar : public TControl {
+ public:
+  explicit TProgressBar(TForm* owner);
+
+  void SetMin(std::int64_t min);
+  void SetMax(std::int64_t max);
+  /// Kept within Min..Max.
+  void SetPosition(std::int64_t position);
+
+  std::int64_t Min() const { return min_; }
+  std::int64_t Max() const { return max_; }
+  std::int64_t Position() const { return position_; }
+
+  QProgressBar* Bar() const;
+
+ private:
+  void ShowRange();
+  void ShowPosition();
+
+  std::int64_t min_ = 0;
+  std::int64_t max_ = 100;
+  std::int64_t position_ = 0;
+  int shift_ = 0;               // the Qt bar's int range holds (value - min) >> shift_
+  std::int64_t shownAtMs_ = 0;  // when the bar last moved on screen
+  QTimer* pending_;             // shows a position held back by the frame limit
+};

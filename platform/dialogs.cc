@@ -1,0 +1,55 @@
+#include "platform/dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+
+#include "platform/qt_text.h"
+
+namespace {
+
+/// "Text files|*.txt;*.text|All|*" as Qt's "Text files (*.txt *.text)", "All (*)".
+QStringList NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  if (filter.isEmpty()) return {};
+  if (parts.size() == 1) return {QString(filter).replace(u';', u' ')};
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+  }
+  return filters;
+}
+
+}  // namespace
+
+bool TOpenDialog::Execute() {
+  // A dialog of a disabled window would be disabled with it.
+  QWidget* parent = Owner()->Widget();
+  if (!parent->isVisible() || !parent->isEnabled()) parent = nullptr;
+
+  QFileDialog dialog(parent);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode((options_ & ofFileMustExist) != 0 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const QStringList filters = NameFilters(platform::ToQString(filter_));
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!defaultExt_.empty()) dialog.setDefaultSuffix(platform::ToQString(defaultExt_));
+
+  // A file name with a directory opens the dialog there (the last file
+  // chosen); a bare name or pattern opens it in the initial directory.
+  const QString fileName = platform::ToQString(fileName_);
+  const QFileInfo file(fileName);
+  QString directory = fileName.contains(u'/') ? file.absolutePath() : platform::ToQString(initialDir_);
+  if (directory.isEmpty() || !QFileInfo(directory).isDir()) directory = QDir::currentPath();
+  dialog.setDirectory(QDir(directory).absolutePath());
+  if (!fileName.isEmpty()) dialog.selectFile(file.fileName());
+
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return false;
+  fileName_ = platform::FromQString(QDir::toNativeSeparators(chosen.first()));
+  if ((options_ & ofNoChangeDir) == 0) QDir::setCurrent(QFileInfo(chosen.first()).absolutePath());
+  return true;
+}

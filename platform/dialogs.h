@@ -1,0 +1,47 @@
+// The file-open dialog.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/forms.h"
+
+/// Options of the file-open dialog.
+enum TOpenOption : unsigned {
+  ofHideReadOnly = 1 << 0,   ///< no read-only check box (this dialog never has one)
+  ofNoChangeDir = 1 << 1,    ///< leave the current directory as it was
+  ofPathMustExist = 1 << 2,  ///< only a file in an existing directory (always so here)
+  ofFileMustExist = 1 << 3,  ///< only an existing file can be confirmed
+};
+using TOpenOptions = unsigned;
+
+/// Asks the user for a file to open. Qt's own dialog, not the desktop's, so
+/// that it looks and behaves the same everywhere.
+class TOpenDialog : public TComponent {
+ public:
+  explicit TOpenDialog(TForm* owner) : TComponent(owner) {}
+
+  /// Filters as "description|pattern|description|pattern"; a lone pattern
+  /// ("*.txt") is a filter of its own. Patterns are separated by ';'.
+  void SetFilter(std::string_view filter) { filter_ = filter; }
+  /// Added to a typed name that has no extension.
+  void SetDefaultExt(std::string_view extension) { defaultExt_ = extension; }
+  /// Where the dialog opens when the file name holds no directory.
+  void SetInitialDir(std::string_view directory) { initialDir_ = directory; }
+  void SetFileName(std::string_view fileName) { fileName_ = fileName; }
+  void SetOptions(TOpenOptions options) { options_ = options; }
+
+  /// The file confirmed, as a full path; before that, the name set.
+  const std::string& FileName() const { return fileName_; }
+  TOpenOptions Options() const { return options_; }
+
+  /// Shows the dialog modally. True when the user confirmed a file.
+  bool Execute();
+
+ private:
+  std::string filter_;
+  std::string defaultExt_;
+  std::string initialDir_;
+  std::string fileName_;
+  TOpenOptions options_ = ofHideReadOnly;
+};

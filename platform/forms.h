@@ -1,0 +1,229 @@
+// The application object, forms, the controls' common base and the screen
+// cursor: the frame the program's windows are written against.
+//
+// Every text is Windows-1251. Event handlers are std::function members set
+// by the form that owns the control; an exception escaping one is shown by
+// Application->ShowException and the application goes on.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QApplication;
+class QMainWindow;
+class QWidget;
+
+class TForm;
+class TMainMenu;
+
+/// A part of a form (control, menu, dialog). The form deletes it when the
+/// form ends.
+class TComponent {
+ public:
+  explicit TComponent(TForm* owner);
+  virtual ~TComponent() = default;
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  TForm* Owner() const { return owner_; }
+
+ private:
+  TForm* owner_;
+};
+
+/// How a control follows its form's client area when the form is resized.
+enum TAlign { alNone, alBottom };
+
+/// A control on a form's client area, placed in pixels.
+class TControl : public TComponent {
+ public:
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+  /// alBottom: spans the bottom edge of the client area at the control's height.
+  void SetAlign(TAlign align);
+  TAlign Align() const { return align_; }
+
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  /// The place in the order in which Tab visits the form's controls.
+  void SetTabOrder(int order);
+  int TabOrder() const { return tabOrder_; }
+
+  void SetFocus();
+
+  /// The Qt widget behind the control (for the layer itself and for tests).
+  QWidget* Widget() const { return widget_; }
+
+ protected:
+  /// `widget` is a child of the owner's client area.
+  TControl(TForm* owner, QWidget* widget);
+
+ private:
+  QWidget* widget_;
+  TAlign align_ = alNone;
+  int tabOrder_ = -1;
+};
+
+/// A top-level window. A form owns its components; the application owns its
+/// forms.
+class TForm {
+ public:
+  TForm();
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  void SetCaption(std::string_view caption);
+  std::string Caption() const;
+
+  /// Place and outer size on the screen. The client area is what a window of
+  /// that size leaves inside the frame the program was laid out for (borders
+  /// of 4 pixels, a title bar of 19, a menu bar of 19); the frame of the
+  /// window system in use is added around it.
+  void SetBounds(int left, int top, int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  void SetMenu(TMainMenu* menu);
+  TMainMenu* Menu() const { return menu_; }
+
+  void Show();
+  void Hide();
+  bool Visible() const;
+  void SetVisible(bool visible);
+
+  /// Closes the form: OnClose runs, then the form hides. Closing the main
+  /// form ends the application.
+  void Close();
+
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  /// Brings the form to the front and gives it the keyboard focus.
+  void SetFocus();
+
+  std::function<void()> OnCreate;
+  std::function<void()> OnShow;
+  std::function<void()> OnClose;
+
+  /// The Qt window and the widget that is its client area (for the layer and
+  /// for tests).
+  QMainWindow* Widget() const;
+  QWidget* ClientArea() const;
+
+ private:
+  class Window;
+  friend class TApplication;
+  friend class TComponent;
+  friend class TControl;
+
+  void Adopt(TComponent* component) { components_.emplace_back(component); }
+  void Realign();
+  void Place();
+  void WindowShown();
+  void WindowClosing();
+
+  Window* window_ = nullptr;  // null once Qt has deleted it with a parent window
+  TMainMenu* menu_ = nullptr;
+  std::vector<std::unique_ptr<TComponent>> components_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool placed_ = false;
+};
+
+/// Buttons of a message box.
+enum class TMsgButtons { Ok, YesNo };
+
+/// The symbol shown in a message box.
+enum class TMsgIcon { None, Error };
+
+/// The button that closed a message box.
+enum class TMsgResult { Ok, Yes, No };
+
+/// The application: its title, its forms and its message loop.
+class TApplication {
+ public:
+  /// Starts Qt with the program's command line; sets the global Application.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  /// Loads Qt's Russian texts for standard buttons and dialogs. The program
+  /// speaks only Russian, so they are loaded whatever the locale.
+  void Initialize();
+
+  void SetTitle(std::string_view title);
+  const std::string& Title() const { return title_; }
+
+  /// Creates a form of class T into `reference`; the first form created is
+  /// the main form. Its OnCreate runs once it is constructed.
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = new T();
+    Created(reference);
+  }
+
+  TForm* MainForm() const { return mainForm_; }
+
+  /// Shows the main form and runs the message loop until it closes.
+  void Run();
+
+  /// Ends the message loop (at once, or as soon as Run starts it).
+  void Terminate();
+  /// True once the main form has closed, until a new main form is created.
+  bool Terminated() const { return terminated_; }
+
+  /// A modal message box; returns the button pressed. An empty caption
+  /// gives an empty title.
+  TMsgResult MessageBox(std::string_view text, std::string_view caption, TMsgButtons buttons,
+                        TMsgIcon icon = TMsgIcon::None);
+
+  /// The display of an error that escaped an event handler.
+  void ShowException(const std::exception& error);
+
+ private:
+  friend class TForm;
+  void Created(TForm* form);
+  void Destroyed(TForm* form);
+
+  std::unique_ptr<QApplication> qt_;
+  std::string title_;
+  std::vector<TForm*> forms_;  // owned, in creation order
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication* Application;
+
+enum TCursor { crDefault, crHourGlass };
+
+/// The screen: the mouse cursor of the whole application.
+class TScreen {
+ public:
+  void SetCursor(TCursor cursor);
+  TCursor Cursor() const { return cursor_; }
+
+ private:
+  TCursor cursor_ = crDefault;
+};
+
+extern TScreen* Screen;
+
+namespace platform {
+
+/// Runs an event handler; an exception escaping it is shown by
+/// Application->ShowException.
+void RunHandler(const std::function<void()>& handler);
+
+}  // namespace platform

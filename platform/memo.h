@@ -1,0 +1,52 @@
+// The memo: a multi-line text box holding a list of lines.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/forms.h"
+
+class QAbstractScrollArea;
+
+namespace platform {
+class MemoView;
+}
+
+/// The lines of a memo.
+class TStrings {
+ public:
+  void Clear();
+  /// Appends a line at the end (a line feed inside starts another).
+  void Add(std::string_view line);
+  std::size_t Count() const;
+  std::string Strings(std::size_t index) const;
+
+ private:
+  friend class TMemo;
+  explicit TStrings(platform::MemoView* view) : view_(view) {}
+
+  platform::MemoView* view_;
+};
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+/// A read-only memo: the user can scroll, select and copy, not edit. Lines
+/// are added in constant time and only the lines in sight are drawn, so it
+/// takes a million lines without delay.
+class TMemo : public TControl {
+ public:
+  explicit TMemo(TForm* owner);
+
+  /// ssBoth: both scroll bars always shown (greyed while there is nothing to
+  /// scroll); lines are never wrapped.
+  void SetScrollBars(TScrollStyle scrollBars);
+
+  QAbstractScrollArea* View() const;
+
+ private:
+  TStrings lines_;
+
+ public:
+  TStrings* const Lines = &lines_;
+};

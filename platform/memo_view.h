@@ -1,0 +1,80 @@
+// The widget behind TMemo: a read-only view of many lines of Windows-1251
+// text. The lines are kept as one byte string with the start of each line;
+// widths come from a table of the 256 characters' advances, so adding a line
+// costs a copy and a sum, and only the lines in sight are converted and drawn.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class MemoView : public QAbstractScrollArea {
+ public:
+  /// A place in the text: a line and a byte in it.
+  struct Position {
+    std::size_t line = 0;
+    std::size_t column = 0;
+    auto operator<=>(const Position&) const = default;
+  };
+
+  explicit MemoView(QWidget* parent);
+
+  void Clear();
+  void Add(std::string_view line);
+  std::size_t Count() const { return starts_.size(); }
+  std::string_view Line(std::size_t index) const;
+
+  void SelectAll();
+  /// The selected text, lines joined by line feeds.
+  QString SelectedText() const;
+  Position Cursor() const { return cursor_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void AppendLine(std::string_view line);
+  void MeasureFont();
+  qreal Advance(std::string_view text) const;
+  int FullLines() const;
+  qreal TextLeft() const;
+  void UpdateScrollBars();
+  void ScheduleUpdate();
+  Position HitTest(const QPoint& point) const;
+  void MoveCursor(Position position, bool extend);
+  void EnsureVisible(Position position);
+
+  std::string text_;                 // every line, back to back
+  std::vector<std::size_t> starts_;  // where each line begins in text_
+  qreal widest_ = 0;                 // the widest line, in pixels
+
+  QFont font_;  // the widget's font without kerning or shaping, so widths add up
+  std::array<qreal, 256> advance_{};
+  int lineHeight_ = 1;
+  int ascent_ = 0;
+
+  Position anchor_;  // where the selection began
+  Position cursor_;  // where it ends, and the caret
+  bool selecting_ = false;
+  bool updatePending_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include "platform/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/ansi.h"
+#include "tests/platform/gui_testing.h"
+
+namespace {
+
+using testing_gui::Type;
+
+class ControlsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Application->CreateForm(form);
+    form->SetBounds(0, 0, 400, 300);
+  }
+  void TearDown() override { delete form; }
+
+  TForm* form = nullptr;
+};
+
+// --- TEdit ----------------------------------------------------------------------
+
+TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251) {
+  auto* edit = new TEdit(form);
+  std::string keys;
+  edit->OnKeyPress = [&](char& key) { keys += key; };
+  form->Show();
+  Type(edit->Edit(), QString::fromUtf8("Жa ą"));
+  QTest::keyClick(edit->Edit(), Qt::Key_Return);
+  EXPECT_EQ(keys, "Жa ?\r"_ansi);
+  // A character the code page lacks goes into the text as '?'.
+  EXPECT_EQ(edit->Edit()->text(), QString::fromUtf8("Жa ?"));
+  EXPECT_EQ(edit->Text(), "Жa ?"_ansi);
+}
+
+TEST_F(ControlsTest, EditHandlerCanChangeOrDropTheKey) {
+  auto* edit = new TEdit(form);
+  edit->OnKeyPress = [](char& key) {
+    if (key == '1') key = 0;
+    if (key == 'a') key = "б"_ansi[0];
+  };
+  form->Show();
+  Type(edit->Edit(), QStringLiteral("1a2"));
+  EXPECT_EQ(edit->Text(), "б2"_ansi);
+}
+
+TEST_F(ControlsTest, UpperCaseEditCapitalisesTypedLettersWhereTheCursorIs) {
+  auto* edit = new TEdit(form);
+  edit->SetCharCase(ecUpperCase);
+  form->Show();
+  Type(edit->Edit(), QString::fromUtf8("кот ёжz-1"));
+  EXPECT_EQ(edit->Text(), "КОТ ЁЖZ-1"_ansi);
+  edit->Edit()->setCursorPosition(1);
+  Type(edit->Edit(), QString::fromUtf8("и"));
+  EXPECT_EQ(edit->Text(), "КИОТ ЁЖZ-1"_ansi);
+  EXPECT_EQ(edit->Edit()->cursorPosition(), 2);
+}
+
+TEST_F(ControlsTest, UpperCaseEditCapitalisesPastedText) {
+  auto* edit = new TEdit(form);
+  edit->SetCharCase(ecUpperCase);
+  form->Show();
+  QApplication::clipboard()->setText(QString::fromUtf8("мир"));
+  QTest::keyClick(edit->Edit(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->Text(), "МИР"_ansi);
+}
+
+TEST_F(ControlsTest, NormalEditKeepsCase) {
+  auto* edit = new TEdit(form);
+  form->Show();
+  Type(edit->Edit(), QString::fromUtf8("кот"));
+  EXPECT_EQ(edit->Text(), "кот"_ansi);
+}
+
+// --- TLabel ---------------------------------------------------------------------
+
+TEST_F(ControlsTest, LabelAutoSizeFollowsTheText) {
+  auto* fixed = new TLabel(form);
+  fixed->SetAutoSize(false);
+  fixed->SetBounds(10, 10, 60, 13);
+  fixed->SetWordWrap(true);
+  fixed->SetCaption("Очень длинная подпись в несколько строк"_ansi);
+  EXPECT_EQ(fixed->Widget()->size(), QSize(60, 13));
+
+  auto* wrapped = new TLabel(form);
+  wrapped->SetBounds(10, 40, 60, 13);
+  wrapped->SetWordWrap(true);
+  wrapped->SetCaption("Очень длинная подпись в несколько строк"_ansi);
+  EXPECT_EQ(wrapped->Width(), 60);
+  EXPECT_GT(wrapped->Height(), 2 * QFontMetrics(wrapped->Widget()->font()).height());
+
+  auto* single = new TLabel(form);
+  single->SetBounds(10, 200, 5, 5);
+  single->SetCaption("Подпись"_ansi);
+  EXPECT_EQ(single->Widget()->size(), single->Widget()->sizeHint());
+}
+
+TEST_F(ControlsTest, LabelShowsItsCaptionAsPlainTextWhereAligned) {
+  auto* label = new TLabel(form);
+  label->SetCaption("<b>Из слова</b>"_ansi);
+  label->SetAlignment(taCenter);
+  label->SetLayout(tlBottom);
+  EXPECT_EQ(label->Label()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(label->Caption(), "<b>Из слова</b>"_ansi);
+  EXPECT_EQ(label->Label()->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
+  label->SetAlignment(taRightJustify);
+  label->SetLayout(tlCenter);
+  EXPECT_EQ(label->Label()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// --- TButton --------------------------------------------------------------------
+
+TEST_F(ControlsTest, ButtonClicksByMouseByKeysAndFromCode) {
+  auto* button = new TButton(form);
+  button->SetCaption("Старт!"_ansi);
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  form->Show();
+  QTest::mouseClick(button->Button(), Qt::LeftButton);
+  QTest::keyClick(button->Button(), Qt::Key_Return);
+  QTest::keyClick(button->Button(), Qt::Key_Space);
+  button->Click();
+  EXPECT_EQ(clicks, 4);
+  EXPECT_EQ(button->Button()->text(), QString::fromUtf8("Старт!"));
+}
+
+// --- TProgressBar ---------------------------------------------------------------
+
+struct BarCase {
+  const char* name;
+  std::int64_t max;
+  std::int64_t position;
+  double shownFraction;  // how full the bar looks
+};
+
+class ProgressBarTest : public ControlsTest, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(ProgressBarTest, RunsFromEmptyToFullOverAnyRange) {
+  const BarCase& c = GetParam();
+  auto* bar = new TProgressBar(form);
+  bar->SetMax(c.max);
+  bar->SetMin(0);
+  bar->SetPosition(c.position);
+  ASSERT_TRUE(testing_gui::WaitFor([&] {
+    return std::abs(bar->Bar()->value() - bar->Bar()->maximum() * c.shownFraction) <= 1.0;
+  })) << "value "
+      << bar->Bar()->value() << " of " << bar->Bar()->maximum();
+  // Never the busy indicator that Qt shows for a range of 0..0.
+  EXPECT_GT(bar->Bar()->maximum(), bar->Bar()->minimum());
+  EXPECT_EQ(bar->Bar()->minimum(), 0);
+  EXPECT_EQ(bar->Max(), c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBarTest,
+                         testing::Values(BarCase{"Percent", 100, 50, 0.5},
+                                         BarCase{"FileOf2GiB", INT_MAX, INT_MAX, 1.0},
+                                         BarCase{"FileOf5GBFull", 5'000'000'000, 5'000'000'000, 1.0},
+                                         BarCase{"FileOf5GBHalf", 5'000'000'000, 2'500'000'000, 0.5},
+                                         BarCase{"FileOf1TBStart", 1'000'000'000'000, 0, 0.0},
+                                         BarCase{"FileOf1TBFull", 1'000'000'000'000, 1'000'000'000'000, 1.0},
+                                         BarCase{"EmptyFile", 0, 0, 0.0},
+                                         BarCase{"EmptyFilePastEnd", 0, 1000, 0.0}),
+                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+
+TEST_F(ControlsTest, ProgressPositionStaysWithinTheRange) {
+  auto* bar = new TProgressBar(form);
+  bar->SetMax(1000);
+  bar->SetPosition(5000);
+  EXPECT_EQ(bar->Position(), 1000);
+  bar->SetPosition(-5);
+  EXPECT_EQ(bar->Position(), 0);
+  bar->SetPosition(800);
+  bar->SetMax(500);
+  EXPECT_EQ(bar->Position(), 500);
+}
+
+TEST_F(ControlsTest, ProgressShownCatchesUpWithRapidMoves) {
+  auto* bar = new TProgressBar(form);
+  bar->SetMax(1000);
+  form->Show();
+  for (int i = 1; i < 1000; ++i) bar->SetPosition(i);
+  EXPECT_EQ(bar->Position(), 999);
+  EXPECT_TRUE(testing_gui::WaitFor([&] { return bar->Bar()->value() == 999; }));
+  // Back to the start shows at once.
+  bar->SetPosition(0);
+  EXPECT_EQ(bar->Bar()->value(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "platform/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <stdexcept>
+
+#include "base/ansi.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "platform/sysutils.h"
+#include "tests/platform/gui_testing.h"
+
+namespace {
+
+using testing_gui::DialogAnswers;
+using testing_gui::Press;
+
+class TestForm : public TForm {
+ public:
+  TestForm() {
+    SetCaption("Форма"_ansi);
+    SetBounds(100, 50, 300, 200);
+    Button = new TButton(this);
+    Button->SetBounds(10, 10, 80, 30);
+    Button->SetCaption("Кнопка"_ansi);
+    Button->SetTabOrder(1);
+    Edit = new TEdit(this);
+    Edit->SetBounds(10, 50, 100, 21);
+    Edit->SetTabOrder(0);
+    Bar = new TProgressBar(this);
+    Bar->SetBounds(0, 140, 292, 25);
+    Bar->SetAlign(alBottom);
+    OnClose = [this] { ++closes; };
+  }
+
+  TButton* Button;
+  TEdit* Edit;
+  TProgressBar* Bar;
+  int closes = 0;
+};
+
+class FormTest : public testing::Test {
+ protected:
+  void SetUp() override { Application->CreateForm(form); }
+  void TearDown() override { delete form; }
+
+  TestForm* form = nullptr;
+};
+
+TEST_F(FormTest, ExceptionFromHandlerIsShownAndApplicationGoesOn) {
+  form->Show();
+  form->Button->OnClick = [] { throw Exception(std::string("Сбой чтения"_ansi)); };
+  {
+    DialogAnswers answers({Press(QMessageBox::Ok)});
+    QTest::mouseClick(form->Button->Button(), Qt::LeftButton);
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Сбой чтения"));
+    EXPECT_EQ(answers.Seen()[0].title, QString::fromUtf8("Ошибка"));
+  }
+  // A library's exception speaks ASCII.
+  form->Button->OnClick = [] { throw std::runtime_error("disk full"); };
+  {
+    DialogAnswers answers({Press(QMessageBox::Ok)});
+    QTest::mouseClick(form->Button->Button(), Qt::LeftButton);
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("disk full"));
+  }
+  int clicks = 0;
+  form->Button->OnClick = [&] { ++clicks; };
+  QTest::mouseClick(form->Button->Button(), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormTest, ClickFromCodeLetsTheExceptionReachTheCaller) {
+  form->Button->OnClick = [] { throw Exception("x"); };
+  EXPECT_THROW(form->Button->Click(), Exception);
+}
+
+TEST_F(FormTest, ClientAreaIsTheOuterSizeLessTheDesignFrame) {
+  form->Show();
+  EXPECT_EQ(form->ClientWidth(), 300 - 8);
+  EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19);
+  EXPECT_EQ(form->Widget()->pos(), QPoint(100, 50));
+  EXPECT_EQ(form->Caption(), "Форма"_ansi);
+}
+
+TEST_F(FormTest, MenuBarSitsAboveTheClientArea) {
+  auto* menu = new TMainMenu(form);
+  new TMenuItem(menu, "Файл"_ansi);
+  form->SetMenu(menu);
+  form->Show();
+  EXPECT_EQ(form->ClientWidth(), 300 - 8);
+  EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19 - 19);
+  EXPECT_EQ(form->ClientArea()->y(), menu->Widget()->height());
+}
+
+TEST_F(FormTest, BottomAlignedControlFollowsResizeOthersStay) {
+  form->Show();
+  EXPECT_EQ(form->Bar->Widget()->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
+  const QRect button = form->Button->Widget()->geometry();
+  form->Widget()->resize(form->Widget()->width() + 50, form->Widget()->height() + 30);
+  EXPECT_EQ(form->ClientWidth(), 292 + 50);
+  EXPECT_EQ(form->Bar->Widget()->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
+  EXPECT_EQ(form->Button->Widget()->geometry(), button);
+}
+
+TEST_F(FormTest, TabOrderDecidesFocusOrder) {
+  form->Show();
+  EXPECT_EQ(form->Widget()->focusWidget(), form->Edit->Widget());
+  QWidget* next = form->Edit->Widget()->nextInFocusChain();
+  while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, form->Button->Widget());
+}
+
+TEST_F(FormTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
+  form->Show();
+  ASSERT_EQ(Application->MainForm(), form);
+  form->Close();
+  EXPECT_EQ(form->closes, 1);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(FormTest, TitleBarCloseIsIgnoredWhileDisabled) {
+  form->Show();
+  form->SetEnabled(false);
+  testing_gui::CloseByTitleBar(form->Widget());
+  EXPECT_EQ(form->closes, 0);
+  EXPECT_TRUE(form->Visible());
+  form->SetEnabled(true);
+  testing_gui::CloseByTitleBar(form->Widget());
+  EXPECT_EQ(form->closes, 1);
+  EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(FormTest, RunReturnsWhenTheMainFormCloses) {
+  QTimer::singleShot(0, [this] { testing_gui::CloseByTitleBar(form->Widget()); });
+  bool stuck = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    stuck = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(10000);
+  Application->Run();
+  EXPECT_FALSE(stuck);
+  EXPECT_EQ(form->closes, 1);
+}
+
+TEST_F(FormTest, MessageBoxReturnsTheButtonPressed) {
+  form->Show();
+  {
+    DialogAnswers answers({Press(QMessageBox::Yes)});
+    EXPECT_EQ(Application->MessageBox("Вопрос?"_ansi, "", TMsgButtons::YesNo), TMsgResult::Yes);
+    ASSERT_TRUE(answers.AllAnswered());
+    const auto& seen = answers.Seen()[0];
+    EXPECT_EQ(seen.text, QString::fromUtf8("Вопрос?"));
+    EXPECT_EQ(seen.title, QString());
+    // Qt's own texts come in Russian.
+    ASSERT_EQ(seen.buttons.size(), 2);
+    EXPECT_TRUE(seen.buttons.join(u' ').remove(u'&').contains(QString::fromUtf8("Да")));
+    EXPECT_TRUE(seen.buttons.join(u' ').remove(u'&').contains(QString::fromUtf8("Нет")));
+  }
+  {
+    DialogAnswers answers({Press(QMessageBox::No)});
+    EXPECT_EQ(Application->MessageBox("Вопрос?"_ansi, "", TMsgButtons::YesNo), TMsgResult::No);
+    EXPECT_TRUE(answers.AllAnswered());
+  }
+  {
+    DialogAnswers answers({Press(QMessageBox::Ok)});
+    EXPECT_EQ(Application->MessageBox("Сообщение"_ansi, "Ошибка"_ansi, TMsgButtons::Ok), TMsgResult::Ok);
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Seen()[0].buttons.size(), 1);
+  }
+}
+
+TEST(Screen, HourGlassIsTheWaitCursorUntilDefault) {
+  Screen->SetCursor(crHourGlass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Screen->SetCursor(crHourGlass);
+  Screen->SetCursor(crDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "platform/memo.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+
+#include "base/ansi.h"
+#include "platform/memo_view.h"
+#include "tests/platform/gui_testing.h"
+
+namespace {
+
+using platform::MemoView;
+
+class MemoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Application->CreateForm(form);
+    form->SetBounds(0, 0, 300, 300);
+    memo = new TMemo(form);
+    memo->SetBounds(10, 10, 169, 201);
+    memo->SetScrollBars(ssBoth);
+  }
+  void TearDown() override { delete form; }
+
+  MemoView* View() const { return static_cast<MemoView*>(memo->View()); }
+  QWidget* Viewport() const { return memo->View()->viewport(); }
+
+  /// The middle of character `column` of visible line `row`.
+  QPoint At(int row, int column) const {
+    const QFontMetrics metrics(memo->View()->font());
+    return {2 + column * metrics.averageCharWidth() + 1,
+            2 + row * metrics.lineSpacing() + metrics.height() / 2};
+  }
+
+  void AddWords() {
+    for (const char* word : {"КОТ", "ДУРЬ", "ПЕНСНЕ"}) memo->Lines->Add(testing_gui::Ansi(word));
+  }
+
+  TForm* form = nullptr;
+  TMemo* memo = nullptr;
+};
+
+TEST_F(MemoTest, LinesAreAddedCountedReadAndCleared) {
+  EXPECT_EQ(memo->Lines->Count(), 0u);
+  AddWords();
+  memo->Lines->Add("");
+  memo->Lines->Add("a\nb\r\nc");
+  ASSERT_EQ(memo->Lines->Count(), 7u);
+  EXPECT_EQ(memo->Lines->Strings(1), "ДУРЬ"_ansi);
+  EXPECT_EQ(memo->Lines->Strings(3), "");
+  EXPECT_EQ(memo->Lines->Strings(4), "a");
+  EXPECT_EQ(memo->Lines->Strings(5), "b");
+  EXPECT_EQ(memo->Lines->Strings(6), "c");
+  memo->Lines->Clear();
+  EXPECT_EQ(memo->Lines->Count(), 0u);
+}
+
+TEST_F(MemoTest, ScrollsThroughManyLines) {
+  constexpr int kLines = 200'000;
+  memo->SetVisible(false);
+  for (int i = 0; i < kLines; ++i) memo->Lines->Add("СЛОВО" + std::to_string(i));
+  form->Show();
+  memo->SetVisible(true);
+  QScrollBar* bar = memo->View()->verticalScrollBar();
+  EXPECT_EQ(bar->maximum(), kLines - bar->pageStep());
+  EXPECT_GT(bar->pageStep(), 5);
+  QTest::keyClick(memo->View(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(View()->Cursor().line, static_cast<std::size_t>(kLines - 1));
+  QTest::keyClick(memo->View(), Qt::Key_PageUp);
+  EXPECT_EQ(View()->Cursor().line, static_cast<std::size_t>(kLines - 1 - bar->pageStep()));
+  // Clearing goes back to the top.
+  memo->Lines->Clear();
+  EXPECT_EQ(bar->maximum(), 0);
+}
+
+TEST_F(MemoTest, HorizontalScrollOnlyForLongLines) {
+  form->Show();
+  AddWords();
+  ASSERT_TRUE(testing_gui::WaitFor([&] { return memo->View()->verticalScrollBar()->maximum() == 0; }));
+  EXPECT_EQ(memo->View()->horizontalScrollBar()->maximum(), 0);
+  memo->Lines->Add(std::string(200, 'W'));
+  EXPECT_TRUE(testing_gui::WaitFor([&] { return memo->View()->horizontalScrollBar()->maximum() > 0; }));
+}
+
+TEST_F(MemoTest, SelectAllCopiesEveryLine) {
+  AddWords();
+  form->Show();
+  memo->SetFocus();
+  QTest::keyClick(memo->View(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(memo->View(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("КОТ\nДУРЬ\nПЕНСНЕ"));
+}
+
+TEST_F(MemoTest, ShiftAndArrowsSelectAcrossLines) {
+  AddWords();
+  form->Show();
+  QTest::keyClick(memo->View(), Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(memo->View(), Qt::Key_Right);
+  QTest::keyClick(memo->View(), Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(memo->View(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("ОТ\nДУ"));
+  QTest::keyClick(memo->View(), Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("ОТ\nДУРЬ"));
+  QTest::keyClick(memo->View(), Qt::Key_Right);
+  EXPECT_EQ(View()->SelectedText(), QString());
+  EXPECT_EQ(View()->Cursor().line, 2u);
+  EXPECT_EQ(View()->Cursor().column, 0u);
+}
+
+TEST_F(MemoTest, MouseSelectsByDraggingAndWordsByDoubleClick) {
+  AddWords();
+  form->Show();
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 0));
+  QTest::mouseMove(Viewport(), At(1, 0));
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(1, 0));
+  EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("КОТ\n"));
+  QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, At(2, 2));
+  EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("ПЕНСНЕ"));
+}
+
+}  // namespace

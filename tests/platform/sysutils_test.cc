@@ -1,0 +1,87 @@
+#include "platform/sysutils.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "base/ansi.h"
+
+namespace {
+
+struct Conversion {
+  const char* name;
+  const char* text;
+  std::optional<std::int32_t> value;  // nothing: the conversion fails
+};
+
+class TryStrToIntTest : public testing::TestWithParam<Conversion> {};
+
+TEST_P(TryStrToIntTest, ConvertsOrFails) {
+  const Conversion& c = GetParam();
+  EXPECT_EQ(TryStrToInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TryStrToIntTest,
+    testing::Values(
+        Conversion{"Plain", "300", 300}, Conversion{"Zero", "0", 0}, Conversion{"LeadingZeros", "007", 7},
+        Conversion{"Negative", "-25", -25}, Conversion{"Plus", "+25", 25}, Conversion{"MinusZero", "-0", 0},
+        Conversion{"LeadingBlanks", "   42", 42}, Conversion{"LargestInt", "2147483647", 2147483647},
+        Conversion{"SmallestInt", "-2147483648", -2147483647 - 1}, Conversion{"DollarHex", "$1F", 31},
+        Conversion{"SmallX", "x10", 16}, Conversion{"CapitalX", "X10", 16},
+        Conversion{"ZeroSmallX", "0x7fffffff", 2147483647}, Conversion{"ZeroCapitalX", "0XaB", 171},
+        Conversion{"HexBlanksFirst", "  $10", 16}, Conversion{"HexAllBitsIsMinusOne", "$FFFFFFFF", -1},
+        Conversion{"HexHighBit", "$80000000", -2147483647 - 1},
+        Conversion{"HexLeadingZeros", "$000000000001", 1}, Conversion{"Empty", "", std::nullopt},
+        Conversion{"OnlyBlanks", "   ", std::nullopt}, Conversion{"Letters", "abc", std::nullopt},
+        Conversion{"TrailingLetter", "12x", std::nullopt}, Conversion{"TrailingBlank", "12 ", std::nullopt},
+        Conversion{"InnerBlank", "1 2", std::nullopt}, Conversion{"LeadingTab", "\t12", std::nullopt},
+        Conversion{"SignAlone", "-", std::nullopt}, Conversion{"TwoSigns", "+-1", std::nullopt},
+        Conversion{"BlankAfterSign", "- 1", std::nullopt}, Conversion{"Fraction", "1.5", std::nullopt},
+        Conversion{"TooLarge", "2147483648", std::nullopt},
+        Conversion{"TooSmall", "-2147483649", std::nullopt},
+        Conversion{"FarTooLarge", "99999999999999999999999", std::nullopt},
+        Conversion{"SignedHex", "-$10", std::nullopt}, Conversion{"PlusHex", "+0x10", std::nullopt},
+        Conversion{"HexWithoutDigits", "$", std::nullopt},
+        Conversion{"ZeroXWithoutDigits", "0x", std::nullopt}, Conversion{"HexBadDigit", "$1G", std::nullopt},
+        Conversion{"HexOver32Bits", "$100000000", std::nullopt},
+        Conversion{"HexDecimalOnlyPrefix", "0$10", std::nullopt}),
+    [](const testing::TestParamInfo<Conversion>& info) { return info.param.name; });
+
+TEST(TryStrToInt, RejectsBytesOutsideAscii) { EXPECT_EQ(TryStrToInt("١٢"), std::nullopt); }
+
+class FileExistsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sostav-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(FileExistsTest, TrueOnlyForFiles) {
+  const auto file = dir_ / "Word.txt";
+  std::ofstream(file) << "КОТ";
+  EXPECT_TRUE(FileExists(file.string()));
+  EXPECT_FALSE(FileExists(dir_.string()));
+  EXPECT_FALSE(FileExists((dir_ / "missing.txt").string()));
+  EXPECT_FALSE(FileExists(""));
+}
+
+TEST_F(FileExistsTest, ReadsWindows1251Names) {
+  // The program holds names in Windows-1251; the file system spells them in UTF-8.
+  const auto file = dir_ / "Словарь.txt";
+  std::ofstream(file) << "КОТ";
+  const std::string ansiName = dir_.string() + std::string("/Словарь.txt"_ansi);
+  EXPECT_TRUE(FileExists(ansiName));
+  EXPECT_EQ(SystemFileName(ansiName), file.string());
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "base/ansi.h"
+#include "search/report_texts.h"
+#include "tests/platform/gui_testing.h"
+#include "tests/ui/ui_test.h"
+
+namespace {
+
+using testing_gui::Ansi;
+using testing_gui::CancelFileDialog;
+using testing_gui::ChooseFile;
+using testing_gui::DialogAnswers;
+using testing_gui::Press;
+using testing_gui::Type;
+
+using MainWindowTest = UiTest;
+
+QStringList ActionTexts(const QWidget* widget) {
+  QStringList texts;
+  for (const QAction* action : widget->actions()) texts << action->text();
+  return texts;
+}
+
+TEST_F(MainWindowTest, StartsWithTheDefaults) {
+  EXPECT_EQ(MainForm->Caption(), "MainForm");
+  EXPECT_EQ(MainForm->Edit1->Text(), "ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi);
+  EXPECT_EQ(MainForm->lCaption->Caption(), "");
+  EXPECT_EQ(MainForm->TotalWords->Caption(), "");
+  EXPECT_EQ(MainForm->TimeElapsed->Caption(), "");
+  EXPECT_EQ(MainForm->Label1->Caption(), "Слово, из букв которого надо составить другие слова"_ansi);
+  EXPECT_EQ(MainForm->Button1->Caption(), "Старт!"_ansi);
+  EXPECT_EQ(MainForm->OutPutWindow->Lines->Count(), 0u);
+  EXPECT_EQ(MainForm->ProgressBar->Min(), 0);
+  EXPECT_EQ(MainForm->ProgressBar->Max(), 100);
+  EXPECT_EQ(MainForm->ProgressBar->Position(), 0);
+  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
+  EXPECT_EQ(MainForm->UpdatePeriod, 300);
+  EXPECT_FALSE(SetUpWindow->Visible());
+  // The first control in tab order has the focus.
+  EXPECT_EQ(MainForm->Widget()->focusWidget(), MainForm->Button1->Widget());
+}
+
+TEST_F(MainWindowTest, IsLaidOutInPixels) {
+  EXPECT_EQ(MainForm->Widget()->pos(), QPoint(192, 108));
+  EXPECT_EQ(MainForm->ClientWidth(), 426);
+  EXPECT_EQ(MainForm->ClientHeight(), 311);
+  EXPECT_EQ(MainForm->lCaption->Widget()->geometry(), QRect(232, 0, 169, 73));
+  EXPECT_EQ(MainForm->TotalWords->Widget()->geometry(), QRect(8, 248, 209, 13));
+  EXPECT_EQ(MainForm->TimeElapsed->Widget()->geometry(), QRect(8, 224, 209, 13));
+  EXPECT_EQ(MainForm->Label1->Widget()->geometry(), QRect(8, 48, 177, 33));
+  EXPECT_EQ(MainForm->Button1->Widget()->geometry(), QRect(48, 160, 89, 49));
+  EXPECT_EQ(MainForm->OutPutWindow->Widget()->geometry(), QRect(232, 80, 169, 201));
+  EXPECT_EQ(MainForm->ProgressBar->Widget()->geometry(), QRect(0, 286, 426, 25));
+  EXPECT_EQ(MainForm->Edit1->Widget()->geometry(), QRect(8, 88, 185, 21));
+
+  // Only the progress bar follows a resize, along the bottom edge.
+  MainForm->Widget()->resize(MainForm->Widget()->width() + 100, MainForm->Widget()->height() + 40);
+  EXPECT_EQ(MainForm->ProgressBar->Widget()->geometry(), QRect(0, 326, 526, 25));
+  EXPECT_EQ(MainForm->OutPutWindow->Widget()->geometry(), QRect(232, 80, 169, 201));
+  EXPECT_EQ(MainForm->Button1->Widget()->geometry(), QRect(48, 160, 89, 49));
+}
+
+TEST_F(MainWindowTest, MenuHoldsTheThreeCommandsInOrder) {
+  const QMenuBar* bar = MainForm->MainMenu1->Widget();
+  EXPECT_EQ(ActionTexts(bar), QStringList{QString::fromUtf8("Файл")});
+  EXPECT_EQ(ActionTexts(MainForm->N4->Menu()),
+            (QStringList{QString::fromUtf8("Файл со словарём"), QString::fromUtf8("Настройки"),
+                         QString::fromUtf8("Выход")}));
+}
+
+TEST_F(MainWindowTest, TextsFitTheirBoxes) {
+  MainForm->lCaption->SetCaption(SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, "Word.txt"));
+  MainForm->TotalWords->SetCaption(TotalsText(123456));
+  MainForm->TimeElapsed->SetCaption(ElapsedText(12345, ','));
+  for (const TLabel* label :
+       {MainForm->lCaption, MainForm->TotalWords, MainForm->TimeElapsed, MainForm->Label1}) {
+    const QLabel* widget = label->Label();
+    const QRect needed = widget->fontMetrics().boundingRect(
+        widget->contentsRect(),
+        static_cast<int>(widget->alignment()) | (widget->wordWrap() ? Qt::TextWordWrap : 0), widget->text());
+    EXPECT_TRUE(widget->contentsRect().contains(needed))
+        << widget->text().toStdString() << " needs " << needed.width() << "x" << needed.height();
+  }
+  const QPushButton* button = MainForm->Button1->Button();
+  EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
+  const QLineEdit* edit = MainForm->Edit1->Edit();
+  EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 6);
+}
+
+TEST_F(MainWindowTest, TypedLettersBecomeCapitals) {
+  QLineEdit* edit = MainForm->Edit1->Edit();
+  edit->clear();
+  Type(edit, QString::fromUtf8("кот ёж"));
+  EXPECT_EQ(MainForm->Edit1->Text(), "КОТ ЁЖ"_ansi);
+  edit->setCursorPosition(3);
+  Type(edit, QString::fromUtf8("ы"));
+  EXPECT_EQ(MainForm->Edit1->Text(), "КОТЫ ЁЖ"_ansi);
+  EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+TEST_F(MainWindowTest, EnterInTheWordEntryPerformsTheStartButtonsClick) {
+  int clicks = 0;
+  MainForm->Button1->OnClick = [&] { ++clicks; };
+  Type(MainForm->Edit1->Edit(), QStringLiteral("a"));
+  EXPECT_EQ(clicks, 0);
+  QTest::keyClick(MainForm->Edit1->Edit(), Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+  QTest::keyClick(MainForm->Edit1->Edit(), Qt::Key_Enter);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(MainWindowTest, DictionaryCommandCancelledChangesNothing) {
+  DialogAnswers answers({CancelFileDialog([&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->nameFilters(), QStringList{QStringLiteral("*.txt")});
+    EXPECT_EQ(files->defaultSuffix(), QStringLiteral("txt"));
+    EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(files->directory().absolutePath(), QDir(dir_.path()).absolutePath());
+    EXPECT_EQ(files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("*.txt"));
+  })});
+  ChooseFileMenu(MainForm->N3);
+  EXPECT_TRUE(answers.AllAnswered());
+  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
+}
+
+TEST_F(MainWindowTest, DictionaryCommandConfirmedTakesTheFullPath) {
+  const QString path = WriteDictionary(QString::fromUtf8("Словарь.txt"), {"КОТ"});
+  QDir::current().mkdir(QStringLiteral("sub"));
+  DialogAnswers answers({ChooseFile(QString::fromUtf8("Словарь.txt"))});
+  ChooseFileMenu(MainForm->N3);
+  ASSERT_TRUE(answers.AllAnswered());
+  EXPECT_EQ(MainForm->DictionaryFile, Ansi(path.toUtf8().constData()));
+  // The dialog leaves the current directory as it was.
+  EXPECT_EQ(QDir::currentPath(), QDir(dir_.path()).absolutePath());
+}
+
+TEST_F(MainWindowTest, DictionaryDialogTakesOnlyExistingFilesAndAddsTheExtension) {
+  const QString path = WriteDictionary(QStringLiteral("words.txt"), {"КОТ"});
+  DialogAnswers answers({[](QWidget* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(edit != nullptr && buttons != nullptr);
+    edit->setText(QStringLiteral("missing.txt"));
+    EXPECT_FALSE(buttons->button(QDialogButtonBox::Open)->isEnabled());
+    ChooseFile(QStringLiteral("words"))(dialog);
+  }});
+  ChooseFileMenu(MainForm->N3);
+  ASSERT_TRUE(answers.AllAnswered());
+  EXPECT_EQ(MainForm->DictionaryFile, Ansi(path.toUtf8().constData()));
+}
+
+TEST_F(MainWindowTest, ExitAnsweredNoKeepsTheApplicationRunning) {
+  DialogAnswers answers({Press(QMessageBox::No)});
+  RunApplication([&] {
+    ChooseFileMenu(MainForm->N1);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_FALSE(Application->Terminated());
+    testing_gui::CloseByTitleBar(MainForm->Widget());
+  });
+  ASSERT_EQ(answers.Seen().size(), 1u);
+  EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Вы действительно хотите закрыть программу?"));
+  EXPECT_EQ(answers.Seen()[0].title, QString());
+  EXPECT_EQ(answers.Seen()[0].buttons.size(), 2);
+}
+
+TEST_F(MainWindowTest, ExitAnsweredYesEndsTheApplication) {
+  DialogAnswers answers({Press(QMessageBox::Yes)});
+  RunApplication([&] { ChooseFileMenu(MainForm->N1); });
+  EXPECT_TRUE(answers.AllAnswered());
+  EXPECT_FALSE(MainForm->Visible());
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(MainWindowTest, TitleBarCloseEndsTheApplicationWithoutAsking) {
+  DialogAnswers answers({});
+  RunApplication([&] { testing_gui::CloseByTitleBar(MainForm->Widget()); });
+  EXPECT_EQ(answers.Unexpected(), 0);
+  EXPECT_TRUE(Application->Terminated());
+}
+
+}  // namespace

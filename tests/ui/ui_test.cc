@@ -1,0 +1,60 @@
+#include "tests/ui/ui_test.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "base/ansi.h"
+#include "tests/platform/gui_testing.h"
+
+void UiTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  previousDir_ = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  Application->SetTitle("Программа составления слов"_ansi);
+  Application->CreateForm(MainForm);
+  Application->CreateForm(SetUpWindow);
+  MainForm->Show();
+}
+
+void UiTest::TearDown() {
+  delete SetUpWindow;
+  SetUpWindow = nullptr;
+  delete MainForm;
+  MainForm = nullptr;
+  QDir::setCurrent(previousDir_);
+}
+
+QString UiTest::WriteDictionary(const QString& name, std::initializer_list<const char*> words) {
+  QFile file(name);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  for (const char* word : words) {
+    const std::string line = testing_gui::Ansi(word) + "\r\n";
+    file.write(line.data(), static_cast<qint64>(line.size()));
+  }
+  return QFileInfo(file).absoluteFilePath();
+}
+
+void UiTest::ChooseFileMenu(TMenuItem* command) {
+  QMenuBar* bar = MainForm->MainMenu1->Widget();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(MainForm->N4->Action()).center());
+  QMenu* menu = MainForm->N4->Menu();
+  ASSERT_TRUE(testing_gui::WaitFor([&] { return menu->isVisible(); })) << "the menu did not open";
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command->Action()).center());
+}
+
+void UiTest::RunApplication(const std::function<void()>& during) {
+  bool stuck = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    stuck = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(10000);
+  QTimer::singleShot(0, during);
+  Application->Run();
+  EXPECT_FALSE(stuck) << "the application did not end";
+}

@@ -1,0 +1,51 @@
+// The main window: the word entry, the Start button, the result list, the
+// report labels, the progress bar and the menu. It owns the two settings.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/memo.h"
+#include "platform/menus.h"
+
+class DictionaryScan;
+
+class TMainForm : public TForm {
+ public:  // components
+  TLabel* lCaption;
+  TLabel* TotalWords;
+  TLabel* TimeElapsed;
+  TLabel* Label1;
+  TButton* Button1;
+  TMemo* OutPutWindow;
+  TProgressBar* ProgressBar;
+  TEdit* Edit1;
+  TOpenDialog* OpenDialog;
+  TMainMenu* MainMenu1;
+  TMenuItem* N4;
+  TMenuItem* N3;
+  TMenuItem* N2;
+  TMenuItem* N1;
+
+ public:  // handlers
+  void FormCreate();
+  void Button1Click();
+  void Edit1KeyPress(char& Key);
+  void N3Click();
+  void N2Click();
+  void N1Click();
+
+ public:
+  TMainForm();
+
+  /// Words read between two moves of the progress bar.
+  std::int32_t UpdatePeriod = 0;
+  /// The dictionary's path (Windows-1251).
+  std::string DictionaryFile;
+};
+
+extern TMainForm* MainForm;

@@ -1,0 +1,23 @@
+// sostav: finds the dictionary words that can be composed from the letters
+// of a given word.
+#include "base/ansi.h"
+#include "platform/forms.h"
+#include "platform/sysutils.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  try {
+    Application->Initialize();
+    Application->SetTitle("Программа составления слов"_ansi);
+    Application->CreateForm(MainForm);
+    Application->CreateForm(SetUpWindow);
+    Application->Run();
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  } catch (...) {
+    Application->ShowException(Exception(std::string("Неизвестная ошибка"_ansi)));
+  }
+  return 0;
+}
