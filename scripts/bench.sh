@@ -33,7 +33,7 @@ trap 'rm -rf "$out"' EXIT
 time_group() {
   local name=$1 n=$2
   shift 2
-  hyperfine -N --style basic --warmup 2 --runs "$n" --export-json "$out/$name.json" "$@" > /dev/null
+  hyperfine -N --style basic --warmup $((n > 3 ? 2 : 1)) --runs "$n" --export-json "$out/$name.json" "$@" > /dev/null
 }
 
 echo "timing (this takes a few minutes)..." >&2
@@ -57,11 +57,12 @@ time_group en60 "$runs" \
 time_group en60-wordplay "$slow_runs" \
   -n "wordplay -s -l -x" "$wordplay $en_word -s -l -x -f $data/en-60mb.txt"
 
-# Peak resident memory, in KiB, of a search over 1 GB and over an empty file.
+# Peak resident memory, in KiB, of a search over 1 GB and over an empty file,
+# with progress every 300 words as the window asks (scan-file), on two threads.
 : > "$out/empty.txt"
 peak() { /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -1; }
-peak_1g=$(peak "$cli" "$ru_word" "$data/ru-1gb-cp1251.txt")
-peak_empty=$(peak "$cli" "$ru_word" "$out/empty.txt")
+peak_1g=$(peak "$scan" --threads=2 "$ru_word" "$data/ru-1gb-cp1251.txt")
+peak_empty=$(peak "$scan" --threads=2 "$ru_word" "$out/empty.txt")
 
 python3 - "$out" "$data" "$peak_1g" "$peak_empty" <<'PY'
 import json, os, sys

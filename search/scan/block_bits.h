@@ -33,9 +33,15 @@ struct SumWithCarry {
   std::uint64_t carry;
 };
 SOSTAV_BITS_INLINE SumWithCarry AddWithCarry(std::uint64_t a, std::uint64_t b, std::uint64_t carryIn) {
+#if defined(__SIZEOF_INT128__)
+  // Compiles to an add and an add-with-carry.
+  const unsigned __int128 total = static_cast<unsigned __int128>(a) + b + carryIn;
+  return {static_cast<std::uint64_t>(total), static_cast<std::uint64_t>(total >> 64)};
+#else
   const std::uint64_t partial = a + b;
   const std::uint64_t sum = partial + carryIn;
   return {sum, static_cast<std::uint64_t>((partial < a) | (sum < partial))};
+#endif
 }
 
 /// The terminators of the words made only of letters of the set.
