@@ -1,6 +1,9 @@
 // Windows-1251 string literals written readably in UTF-8 source:
 //
-//   std::string caption("Из слова "_ansi);
+//   caption += "Из слова "_ansi;
+//
+// (clang 14 crashes on a std::string constructed directly from such a
+// literal; appending or a string_view works everywhere.)
 //
 // The conversion runs at compile time; a character the code page lacks is a
 // compile error.

@@ -6,7 +6,8 @@
 #include "base/ansi.h"
 
 std::string SearchCaption(std::string_view word, std::string_view dictionaryPath) {
-  std::string caption("Из слова "_ansi);
+  std::string caption;
+  caption += "Из слова "_ansi;
   caption += word;
   caption += " удалось составить (с помощью словаря "_ansi;
   caption += AbbreviatePath(dictionaryPath);
@@ -27,7 +28,8 @@ std::string AbbreviatePath(std::string_view path) {
 }
 
 std::string TotalsText(std::int64_t found) {
-  std::string text("Всего найдено: "_ansi);
+  std::string text;
+  text += "Всего найдено: "_ansi;
   text += std::to_string(found);
   text += " слов"_ansi;
   return text;
@@ -42,7 +44,8 @@ std::string ElapsedText(std::int64_t milliseconds, char decimalSeparator) {
   for (char& c : number) {
     if (c == '.') c = decimalSeparator;
   }
-  std::string text("Обработка заняла "_ansi);
+  std::string text;
+  text += "Обработка заняла "_ansi;
   text += number;
   text += " сек."_ansi;
   return text;
