@@ -33,10 +33,10 @@ MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
 // --- Lines -------------------------------------------------------------------
 
 void MemoView::Clear() {
+  // The memory stays for the next lines: touching fresh pages costs more
+  // than filling the list.
   text_.clear();
-  text_.shrink_to_fit();
   starts_.clear();
-  starts_.shrink_to_fit();
   widest_ = 0;
   anchor_ = cursor_ = Position{};
   UpdateScrollBars();
@@ -61,7 +61,8 @@ void MemoView::Add(std::string_view line) {
 void MemoView::AppendLine(std::string_view line) {
   starts_.push_back(text_.size());
   text_.append(line);
-  widest_ = std::max(widest_, Advance(line));
+  // Only a line with enough characters can be wider than the widest so far.
+  if (static_cast<qreal>(line.size()) * widestAdvance_ > widest_) widest_ = std::max(widest_, Advance(line));
 }
 
 std::string_view MemoView::Line(std::size_t index) const {
@@ -117,6 +118,7 @@ void MemoView::MeasureFont() {
   for (int byte = 0; byte < 256; ++byte) {
     advance_[byte] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(cp1251::kToUnicode[byte])));
   }
+  widestAdvance_ = *std::max_element(advance_.begin(), advance_.end());
   lineHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.lineSpacing())));
   ascent_ = static_cast<int>(std::ceil(metrics.ascent()));
   widest_ = 0;

@@ -68,6 +68,7 @@ class MemoView : public QAbstractScrollArea {
 
   QFont font_;  // the widget's font without kerning or shaping, so widths add up
   std::array<qreal, 256> advance_{};
+  qreal widestAdvance_ = 0;  // of the widest character
   int lineHeight_ = 1;
   int ascent_ = 0;
 

@@ -1,6 +1,15 @@
 #include "ui/Unit1.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
+
 #include "base/ansi.h"
+#include "base/cp1251.h"
+#include "platform/sysutils.h"
+#include "search/dictionary_scan.h"
+#include "search/report_texts.h"
 #include "ui/Unit2.h"
 
 TMainForm* MainForm = nullptr;
@@ -71,6 +80,7 @@ TMainForm::TMainForm() {
   SetMenu(MainMenu1);
 
   OnCreate = [this] { FormCreate(); };
+  OpenDictionary = [](DictionaryScan& scan, const std::string& path) { return scan.Open(path); };
 }
 
 void TMainForm::FormCreate() {
@@ -105,4 +115,88 @@ void TMainForm::Edit1KeyPress(char& Key) {
   if (Key == '\r') Button1->Click();
 }
 
-void TMainForm::Button1Click() {}
+namespace {
+
+/// The main window while a search runs: the hourglass, the result list
+/// hidden and disabled. Undone on every way out of the search, an exception
+/// included, which also takes the progress bar back to its start.
+class SearchInProgress {
+ public:
+  SearchInProgress(TMemo* list, TProgressBar* bar) : list_(list), bar_(bar) {
+    Screen->SetCursor(crHourGlass);
+    list_->SetVisible(false);
+    list_->SetEnabled(false);
+  }
+  ~SearchInProgress() {
+    bar_->SetPosition(bar_->Min());
+    list_->SetEnabled(true);
+    list_->SetVisible(true);
+    Screen->SetCursor(crDefault);
+  }
+  SearchInProgress(const SearchInProgress&) = delete;
+  SearchInProgress& operator=(const SearchInProgress&) = delete;
+
+ private:
+  TMemo* list_;
+  TProgressBar* bar_;
+};
+
+/// "<what> «<file>»: <the system's reason>"; the reason comes in UTF-8.
+std::string FileError(std::string_view what, std::string_view file, const std::error_code& error) {
+  std::string text(what);
+  text += "«"_ansi;
+  text += file;
+  text += "»: "_ansi;
+  text += cp1251::FromUtf8(error.message());
+  return text;
+}
+
+}  // namespace
+
+void TMainForm::Button1Click() {
+  DictionaryScan scan;
+  OutPutWindow->Lines->Clear();
+  if (!FileExists(DictionaryFile)) {
+    if (Application->MessageBox("Отсутствует файл со словами.\nПродолжить?"_ansi, "Ошибка"_ansi,
+                                TMsgButtons::YesNo) != TMsgResult::Yes) {
+      return;
+    }
+    if (!OpenDialog->Execute()) return;
+    DictionaryFile = OpenDialog->FileName();
+  }
+  if (!OpenDictionary(scan, SystemFileName(DictionaryFile))) {
+    throw Exception(FileError("Не удалось открыть файл со словами "_ansi, DictionaryFile, scan.OpenError()));
+  }
+  // A pipe has no size: its bar stays empty.
+  ProgressBar->SetMax(static_cast<std::int64_t>(scan.Size().value_or(0)));
+  ProgressBar->SetMin(0);
+  // Any length: the scan keeps the word's letters in a string of its own.
+  const std::string word = cp1251::UpperCase(Edit1->Text());
+  lCaption->SetCaption(SearchCaption(word, DictionaryFile));
+
+  ScanResult result;
+  {
+    SearchInProgress searching(OutPutWindow, ProgressBar);
+    const bool utf8 = scan.Encoding() == TextEncoding::Utf8;
+    result = scan.Run(
+        word, UpdatePeriod,
+        [this](std::uint64_t position) { ProgressBar->SetPosition(static_cast<std::int64_t>(position)); },
+        [this, utf8](std::string_view found) {
+          if (utf8) {
+            OutPutWindow->Lines->Add(cp1251::FromUtf8(found));
+          } else {
+            OutPutWindow->Lines->Add(found);
+          }
+        });
+    // An interrupted search shows the words found so far but no total or
+    // time: those would present it as complete.
+    TotalWords->SetCaption(result.Complete() ? TotalsText(result.found) : std::string());
+    ProgressBar->SetPosition(ProgressBar->Min());
+    TimeElapsed->SetCaption(result.Complete() ? ElapsedText(result.elapsedMs) : std::string());
+  }
+  if (!result.Complete()) {
+    std::string text = FileError("Не удалось дочитать файл со словами "_ansi, DictionaryFile, result.error);
+    text += ".\nПоиск прерван: в списке только слова, найденные до ошибки."_ansi;
+    Application->MessageBox(text, "Ошибка"_ansi, TMsgButtons::Ok, TMsgIcon::Error);
+  }
+}

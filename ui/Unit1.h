@@ -46,6 +46,10 @@ class TMainForm : public TForm {
   std::int32_t UpdatePeriod = 0;
   /// The dictionary's path (Windows-1251).
   std::string DictionaryFile;
+
+  /// How the Start command opens the dictionary, given its name as the
+  /// operating system spells it. Tests put failing sources here.
+  std::function<bool(DictionaryScan& scan, const std::string& path)> OpenDictionary;
 };
 
 extern TMainForm* MainForm;

@@ -30,6 +30,16 @@ using Screenshots = UiTest;
 TEST_F(Screenshots, SavesEveryWindow) {
   Save(MainForm->Widget(), "main-window");
 
+  // After a search long enough to scroll.
+  WriteDictionary(QStringLiteral("Word.txt"),
+                  {"КОТ",    "ДУРЬ",  "ПЕНСНЕ", "ПЕРЕЦ", "ПРОСТУДА", "ПЕРПЕНДИКУЛЯРНОСТЬ",
+                   "ТОК",    "РОК",   "КЛЕН",   "ПЕНА",  "УРОК",     "ЛИСТОК",
+                   "ПРУД",   "СОН",   "НОС",    "ДОК",   "КРОТ",     "ЛУК",
+                   "ЮНОСТЬ", "ПОЕЗД", "ДЕНЬ",   "ТЕНЬ",  "ПЕНЬ",     "ЛЕНЬ",
+                   "КЛОУН"});
+  MainForm->Button1->Click();
+  Save(MainForm->Widget(), "main-window-after-search");
+
   DialogAnswers answers({[](QWidget* box) {
     Save(box, "exit-question");
     testing_gui::Press(QMessageBox::No)(box);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the program, makes the default dictionary
+# Word.txt in the project root and opens the window there: Enter at once
+# lists the words of ПЕРПЕНДИКУЛЯРНОСТЬ.
+# Usage: scripts/run.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  cat >&2 << 'MESSAGE'
+sostav is a desktop program and needs a display, but neither DISPLAY nor
+WAYLAND_DISPLAY is set: start it from a graphical session (or over ssh -X).
+scripts/test.sh runs every test, window tests included, without a display;
+build/release/cli/sostav-cli searches on the command line.
+MESSAGE
+  exit 1
+fi
+
+scripts/setup.sh
+cmake --preset release -DSOSTAV_BUILD_GUI=ON > /dev/null
+cmake --build --preset release --target sostav
+scripts/make-dictionary.sh
+# The program looks for Word.txt in the current directory.
+exec "$root/build/release/ui/sostav"
