@@ -130,7 +130,6 @@ TForm::TForm() {
                         ? Application->MainForm()->Widget()
                         : nullptr;
   window_ = new Window(this, parent);
-  window_->setAttribute(Qt::WA_DeleteOnClose, false);
   window_->setFont(FormFont());
   window_->setCentralWidget(new ClientWidget(window_, [this] { Realign(); }));
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// An error the program reports to the user; its message is Windows-1251.
 class Exception : public std::exception {
