@@ -1,0 +1,70 @@
+// The window lists the same words from a dictionary in UTF-8 as from the
+// same list in Windows-1251.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/ansi.h"
+#include "base/cp1251.h"
+#include "search/report_texts.h"
+#include "tests/ui/ui_test.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class EncodingsTest : public UiTest {
+ protected:
+  /// Searches `dictionary` for the word in the entry; returns the list.
+  static std::vector<std::string> Search(const std::string& dictionary) {
+    MainForm->DictionaryFile = dictionary;
+    QTest::keyClick(MainForm->Edit1->Edit(), Qt::Key_Return);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < MainForm->OutPutWindow->Lines->Count(); ++i) {
+      lines.push_back(MainForm->OutPutWindow->Lines->Strings(i));
+    }
+    return lines;
+  }
+};
+
+TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
+  const std::string ansi{"КОТ\r\nЁЖ\r\nПЕРЕЦ\r\nДУРЬ ТОК\tПЕНСНЕ\r\nКОТ\r\nЁЛКА\r\nПАПА\r\nРОТ"_ansi};
+  WriteBytes("ansi.txt", ansi);
+  WriteBytes("utf8.txt", cp1251::ToUtf8(ansi));
+  WriteBytes("utf8-bom.txt", "\xEF\xBB\xBF" + cp1251::ToUtf8(ansi));
+  for (const char* word : {"перпендикулярность", "ёжик рот", "ёлка"}) {
+    MainForm->Edit1->Edit()->setText(QString::fromUtf8(word));
+    const auto expected = Search("ansi.txt");
+    EXPECT_FALSE(expected.empty()) << word;
+    EXPECT_EQ(Search("utf8.txt"), expected) << word;
+    EXPECT_EQ(Search("utf8-bom.txt"), expected) << word;
+    EXPECT_EQ(MainForm->TotalWords->Caption(), TotalsText(static_cast<std::int64_t>(expected.size())));
+  }
+}
+
+TEST_F(EncodingsTest, DefaultDictionaryInUtf8GivesTheSameWords) {
+  const std::string script = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh";
+  ASSERT_EQ(std::system((script + " Word.txt").c_str()), 0) << "cannot make the default dictionary";
+  WriteBytes("Word-utf8.txt", cp1251::ToUtf8(ReadBytes("Word.txt")));
+  MainForm->Edit1->Edit()->setText(QString::fromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"));
+  const auto expected = Search("Word.txt");
+  EXPECT_GT(expected.size(), 1000u);
+  EXPECT_EQ(Search("Word-utf8.txt"), expected);
+}
+
+}  // namespace
