@@ -59,8 +59,12 @@ std::optional<unsigned char> FromUnicode(char32_t c) {
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (unsigned char byte : text) utf8::Append(out, kToUnicode[byte]);
+  AppendUtf8(out, text);
   return out;
+}
+
+void AppendUtf8(std::string& out, std::string_view text) {
+  for (unsigned char byte : text) utf8::Append(out, kToUnicode[byte]);
 }
 
 std::string FromUtf8(std::string_view text, char replacement) {

@@ -22,6 +22,9 @@ std::optional<unsigned char> FromUnicode(char32_t c);
 /// Windows-1251 text as UTF-8.
 std::string ToUtf8(std::string_view text);
 
+/// Appends the UTF-8 form of Windows-1251 text to `out`.
+void AppendUtf8(std::string& out, std::string_view text);
+
 /// UTF-8 text as Windows-1251; a character the code page lacks, or an
 /// invalid UTF-8 sequence, becomes `replacement`.
 std::string FromUtf8(std::string_view utf8, char replacement = '?');

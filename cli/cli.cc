@@ -6,6 +6,7 @@
 #include "cli/cli_options.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
+#include "search/text_encoding.h"
 
 namespace {
 
@@ -18,8 +19,13 @@ class LineWriter {
  public:
   explicit LineWriter(std::FILE* out) : out_(out) { buffer_.reserve(kFlushSize * 2); }
 
-  void Add(std::string_view line) {
-    buffer_ += line;
+  /// Adds a line written in `encoding`, as UTF-8.
+  void Add(std::string_view line, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) {
+      buffer_ += line;
+    } else {
+      cp1251::AppendUtf8(buffer_, line);
+    }
     buffer_ += '\n';
     if (buffer_.size() >= kFlushSize) Flush();
   }
@@ -75,11 +81,9 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 
   // The word comes in the terminal's UTF-8 and is upper-cased as the window does it.
   const std::string word = cp1251::UpperCase(cp1251::FromUtf8(options->word));
-  const bool utf8Dictionary = scan.Encoding() == TextEncoding::Utf8;
   LineWriter writer(out);
-  const ScanResult result = scan.Run(word, 0, nullptr, [&](std::string_view found) {
-    writer.Add(utf8Dictionary ? std::string(found) : cp1251::ToUtf8(found));
-  });
+  const ScanResult result =
+      scan.Run(word, 0, nullptr, [&](std::string_view found) { writer.Add(found, scan.Encoding()); });
   const bool written = writer.Flush();
 
   if (options->report) {
