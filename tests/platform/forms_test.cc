@@ -140,17 +140,7 @@ TEST_F(FormTest, TitleBarCloseIsIgnoredWhileDisabled) {
 }
 
 TEST_F(FormTest, RunReturnsWhenTheMainFormCloses) {
-  QTimer::singleShot(0, [this] { testing_gui::CloseByTitleBar(form->Widget()); });
-  bool stuck = false;
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    stuck = true;
-    QCoreApplication::exit(1);
-  });
-  watchdog.start(10000);
-  Application->Run();
-  EXPECT_FALSE(stuck);
+  EXPECT_TRUE(testing_gui::RunApplication([this] { testing_gui::CloseByTitleBar(form->Widget()); }));
   EXPECT_EQ(form->closes, 1);
 }
 

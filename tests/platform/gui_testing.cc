@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "base/cp1251.h"
+#include "platform/forms.h"
 
 namespace testing_gui {
 
@@ -129,5 +131,19 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
 }
 
 std::string Ansi(const char* utf8) { return cp1251::FromUtf8(utf8); }
+
+bool RunApplication(const std::function<void()>& during) {
+  bool stuck = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    stuck = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(10000);
+  QTimer::singleShot(0, during);
+  Application->Run();
+  return !stuck;
+}
 
 }  // namespace testing_gui

@@ -67,6 +67,10 @@ void CloseByTitleBar(QWidget* window);
 /// keyClicks takes only Latin-1).
 void Type(QWidget* widget, const QString& text);
 
+/// Runs the application's message loop (Application->Run) with `during`
+/// called from it; false when the loop did not end within 10 s.
+bool RunApplication(const std::function<void()>& during);
+
 /// Runs the event loop until `done` holds or `timeoutMs` passes.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 

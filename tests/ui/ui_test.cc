@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include "base/ansi.h"
 #include "tests/platform/gui_testing.h"
@@ -46,15 +45,5 @@ void UiTest::ChooseFileMenu(TMenuItem* command) {
 }
 
 void UiTest::RunApplication(const std::function<void()>& during) {
-  bool stuck = false;
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    stuck = true;
-    QCoreApplication::exit(1);
-  });
-  watchdog.start(10000);
-  QTimer::singleShot(0, during);
-  Application->Run();
-  EXPECT_FALSE(stuck) << "the application did not end";
+  EXPECT_TRUE(testing_gui::RunApplication(during)) << "the application did not end";
 }
