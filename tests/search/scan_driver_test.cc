@@ -33,6 +33,10 @@ struct Reading {
   ScanOptions options;
 };
 
+// Test names and failure messages show the names, not the bytes.
+void PrintTo(const Kernel& kernel, std::ostream* out) { *out << kernel.name; }
+void PrintTo(const Reading& reading, std::ostream* out) { *out << reading.name; }
+
 /// Everything a scan reported, progress and words in the order they came.
 struct Events {
   std::vector<std::string> log;  // "progress N" or "found WORD"
