@@ -92,13 +92,9 @@ std::optional<std::string> FromUtf8Exact(std::string_view text) {
 
 unsigned char UpperByte(unsigned char byte) { return kUpper[byte]; }
 
-void UpperCaseInPlace(std::string& text) {
-  for (char& c : text) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
-}
-
 std::string UpperCase(std::string_view text) {
   std::string out(text);
-  UpperCaseInPlace(out);
+  for (char& c : out) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
   return out;
 }
 

@@ -37,9 +37,7 @@ std::optional<std::string> FromUtf8Exact(std::string_view utf8);
 /// of the code page become capitals; every other byte stays.
 unsigned char UpperByte(unsigned char byte);
 
-/// Upper-cases single-byte text in place, as CharUpperBuffA does under a
-/// Russian locale.
-void UpperCaseInPlace(std::string& text);
+/// Upper-cases single-byte text, as CharUpperBuffA does under a Russian locale.
 std::string UpperCase(std::string_view text);
 
 }  // namespace cp1251

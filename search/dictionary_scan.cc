@@ -12,26 +12,16 @@
 
 namespace {
 
-/// The first `size` bytes of a source that reads at any offset, or fewer.
-std::string ReadStart(ByteSource& source, std::size_t size) {
-  std::string start(size, '\0');
-  std::size_t filled = 0;
-  std::error_code error;
-  while (filled < size) {
-    const std::size_t count = source.ReadAt(filled, start.data() + filled, size - filled, error);
-    if (count == 0) break;
-    filled += count;
-  }
-  start.resize(filled);
-  return start;
-}
-
-/// The next `size` bytes of a source, or fewer at its end or at a read error.
-std::string ReadAhead(ByteSource& source, std::size_t size, std::error_code& error) {
+/// Up to `size` bytes from the start of `source`: read at offset 0 when it
+/// reads at any offset, else taken from its current position (a pipe). Fewer
+/// at its end or at a read error, which is set in `error`.
+std::string ReadStart(ByteSource& source, std::size_t size, std::error_code& error) {
   std::string start(size, '\0');
   std::size_t filled = 0;
   while (filled < size) {
-    const std::size_t count = source.Read(start.data() + filled, size - filled, error);
+    const std::size_t count = source.CanReadAt()
+                                  ? source.ReadAt(filled, start.data() + filled, size - filled, error)
+                                  : source.Read(start.data() + filled, size - filled, error);
     if (count == 0) break;
     filled += count;
   }
@@ -60,15 +50,10 @@ bool DictionaryScan::Open(std::unique_ptr<ByteSource> source, std::optional<Text
 }
 
 void DictionaryScan::ChooseEncoding(std::optional<TextEncoding> encoding) {
-  // A pipe cannot be read twice: its start is read ahead and put back.
-  std::string sample;
-  if (source_->CanReadAt()) {
-    sample = ReadStart(*source_, kEncodingSampleSize);
-  } else {
-    std::error_code readError;
-    sample = ReadAhead(*source_, kEncodingSampleSize, readError);
-    source_ = PrependBytes(sample, std::move(source_), readError);
-  }
+  std::error_code readError;
+  const std::string sample = ReadStart(*source_, kEncodingSampleSize, readError);
+  // A pipe cannot be read twice: its start is put back, with any error met.
+  if (!source_->CanReadAt()) source_ = PrependBytes(sample, std::move(source_), readError);
   encoding_ = encoding ? *encoding : ::DetectEncoding(sample, sample.size() < kEncodingSampleSize);
   start_ = encoding_ == TextEncoding::Utf8 && sample.starts_with(kUtf8ByteOrderMark)
                ? kUtf8ByteOrderMark.size()
