@@ -27,7 +27,8 @@
 # ВРЕМЕНА, ВЁДРА): an entry that Apertium reads as the nominative plural of
 # another noun of the list and never as a lemma of its own, unless the
 # singular's flags make it too, which tells a noun of its own that has the
-# same letters (ОЧКИ, ЧАСЫ beside ОЧКО, ЧАС). Nouns that have no singular
+# same letters (ОЧКИ, ЧАСЫ beside ОЧКО, ЧАС); and such an entry that is a
+# flagless noun with И or Ы added (ЕЖИ). Nouns that have no singular
 # (НОЖНИЦЫ, САНИ, ЩИПЦЫ) stay.
 # Every word comes from hunspell-ru's own list (its entries or their forms),
 # so a word the spelling dictionary does not know never enters. hunspell-ru
@@ -82,7 +83,7 @@ hunspell_forms singular.dic | only_words | sort -u > singular-forms.txt
 cut -d/ -f1 plural-entries.txt | sort -u > plurals.txt
 for analyser in "${APERTIUM_ANALYSERS[@]}"; do
   lt-proc "$analyser" < plurals.txt
-done | awk -f "$here/plural-forms.awk" nouns-found.txt - | sort -u |
+done | awk -f "$here/plural-forms.awk" nouns-found.txt flagless.txt - | sort -u |
   comm -23 - singular-forms.txt > plural-forms.txt
 comm -23 nouns-found.txt plural-forms.txt > nouns.txt
 # The Е spellings of nouns found with Ё.
