@@ -38,6 +38,7 @@
 # Usage: scripts/dictionary/select-nouns.sh WORK_DIR   (WORK_DIR: a scratch directory)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/lib/dictionary.sh
 source "$here/../lib/dictionary.sh"
 work=$1
 cd "$work"

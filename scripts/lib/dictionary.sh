@@ -1,5 +1,7 @@
+# shellcheck shell=bash disable=SC2034
 # Shared steps for making word lists from Debian's hunspell-ru, sourced by
-# scripts/make-dictionary.sh and bench/prepare-data.sh.
+# scripts/make-dictionary.sh, scripts/dictionary/select-nouns.sh,
+# scripts/dictionary-check.sh and bench/prepare-data.sh.
 
 HUNSPELL_DIC=/usr/share/hunspell/ru_RU.dic
 HUNSPELL_AFF=/usr/share/hunspell/ru_RU.aff
@@ -7,6 +9,7 @@ HUNSPELL_AFF=/usr/share/hunspell/ru_RU.aff
 # holds no capitals (proper names, abbreviations such as ЧП), no hyphen, no
 # digit: only what a player can type into the search.
 RUSSIAN_LOWER='абвгдежзийклмнопрстуфхцчшщъыьэюяё'
+RUSSIAN_UPPER='АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ'
 
 # The encoding of hunspell-ru's files is named in the .aff file (KOI8-R or
 # UTF-8, by version).
@@ -22,12 +25,12 @@ hunspell_entries() {
   tail -n +2 "$HUNSPELL_DIC" | iconv -f "$(hunspell_encoding)" -t UTF-8
 }
 
-# hunspell_forms [DIC]: every word form of DIC (default: hunspell-ru's), as
-# unmunch expands it with hunspell-ru's affixes, in UTF-8. unmunch prints
+# hunspell_forms DIC: every word form of DIC (hunspell-ru's list or a part of
+# it), as unmunch expands it with hunspell-ru's affixes, in UTF-8. unmunch prints
 # affix-parsing chatter on stderr and, with some versions of the affix file,
 # stray lines: callers keep only words (only_words).
 hunspell_forms() {
-  unmunch "${1:-$HUNSPELL_DIC}" "$HUNSPELL_AFF" 2> /dev/null | iconv -f "$(hunspell_encoding)" -t UTF-8
+  unmunch "$1" "$HUNSPELL_AFF" 2> /dev/null | iconv -f "$(hunspell_encoding)" -t UTF-8
 }
 
 # only_words: the lines of standard input made entirely of small Russian letters.
@@ -70,5 +73,5 @@ MUELLER_DICT=/usr/share/dictd/mueller7.dict.dz
 # capital: the forms of proper names stay), in the dictionaries' format.
 # Hyphenated forms are dropped, so every word is one a user can type.
 forms_list() {
-  hunspell_forms | LC_ALL=C.UTF-8 grep -x "[$RUSSIAN_LOWER${RUSSIAN_LOWER^^}]\+" | to_cp1251_lines
+  hunspell_forms "$HUNSPELL_DIC" | LC_ALL=C.UTF-8 grep -x "[$RUSSIAN_LOWER$RUSSIAN_UPPER]\+" | to_cp1251_lines
 }
