@@ -6,10 +6,11 @@
 # hunspell-ru's entries carry affix flags by the way a word declines, so the
 # flags tell most nouns, and the other sources fill in the rest:
 #   1. hunspell-ru: entries with a noun declension flag (F G H I J K N O),
-#      less two kinds of adjectives that decline like nouns: entries in -ИЙ
-#      flagged O alone (ВОЛЧИЙ, ТРЕТИЙ) and words that the Apertium
-#      analysers (below) know only as adjectives, numerals, determiners or
-#      pronouns (ПЯТЬ, ДЕСЯТЬ, КОШАЧИЙ).
+#      less entries in -ИЙ flagged O alone (adjectives that decline like
+#      nouns: ВОЛЧИЙ, ТРЕТИЙ), entries in -ОЙ, -ЕЙ flagged H alone
+#      (instrumental forms that the flag lengthens to -ОЮ, -ЕЮ: ЛАПШОЙ,
+#      КОЖЕЙ, МОЕЙ), and words that the Apertium analysers (below) know only
+#      as adjectives, numerals, determiners or pronouns (ПЯТЬ, КОШАЧИЙ).
 #   2. Apertium's Russian analysers (apertium-bel-rus, apertium-rus-ukr, read
 #      with lt-print): the lemmas tagged <n> (common nouns; proper names are
 #      tagged <np> and written with a capital, abbreviations <abbr>; both are
@@ -61,7 +62,7 @@ awk -F'\t' '$2 ~ /^(adj|num|det|prn)$/ { print $1 }' apertium.tsv | sort -u |
   comm -23 - apertium-nouns.txt > apertium-not-nouns.txt
 
 # 1. Flagged nouns of hunspell-ru.
-grep -E "/.*[FGHIJKNO]" entries.txt | grep -v -E "ий/O$" | cut -d/ -f1 | sort -u |
+grep -E "/.*[FGHIJKNO]" entries.txt | grep -v -E "ий/O$|[оеё]й/H$" | cut -d/ -f1 | sort -u |
   comm -23 - apertium-not-nouns.txt > nouns-hunspell.txt
 # 2. Apertium's nouns that hunspell-ru knows.
 comm -12 apertium-nouns.txt known.txt > nouns-apertium.txt
