@@ -18,7 +18,10 @@
 #      for a noun without a singular (СУТКИ). They bring the nouns that
 #      hunspell-ru stores without flags: indeclinable ones (ПЕНСНЕ, КОФЕ) and
 #      those whose stem changes (ВРЕМЯ, ПУТЬ, ОГОНЬ), and nouns that decline
-#      as adjectives (ПОРТНОЙ, ЖАРКОЕ).
+#      as adjectives (ПОРТНОЙ, ЖАРКОЕ, СТОЛОВАЯ), which hunspell-ru has only
+#      as adjectives or their forms. A lemma that hunspell-ru has only as a
+#      form of another entry is taken only when it looks like an adjective
+#      or a plural (СТОЛОВАЯ, ЧАСЫ): other such are mostly slips (КАМНЯ).
 #   3. The Mueller English-Russian dictionary (mueller7-dict): a word that
 #      hunspell-ru stores without flags, that is no form of a flagged entry,
 #      that neither Apertium analyser knows in any reading, and that Mueller
@@ -64,8 +67,15 @@ awk -F'\t' '$2 ~ /^(adj|num|det|prn)$/ { print $1 }' apertium.tsv | sort -u |
 # 1. Flagged nouns of hunspell-ru.
 grep -E "/.*[FGHIJKNO]" entries.txt | grep -v -E "ий/O$|[оеё]й/H$" | cut -d/ -f1 | sort -u |
   comm -23 - apertium-not-nouns.txt > nouns-hunspell.txt
-# 2. Apertium's nouns that hunspell-ru knows.
-comm -12 apertium-nouns.txt known.txt > nouns-apertium.txt
+# 2. Apertium's nouns that are entries of hunspell-ru, and those that
+# hunspell-ru has only as forms of other entries when they have the shape of
+# an adjective (a noun that declines as one) or of a plural (a noun without a
+# singular); other such forms are mostly slips of Apertium's lists (КАМНЯ,
+# РАСКРЫЛ).
+comm -12 apertium-nouns.txt base.txt > nouns-apertium.txt
+comm -12 apertium-nouns.txt flagged-forms.txt | comm -23 - base.txt |
+  grep -E "(ая|яя|ое|ее|ой|ый|ий|ые|ие|ы|и)$" | sort -u -m - nouns-apertium.txt > apertium-known.txt
+mv apertium-known.txt nouns-apertium.txt
 # 3. Flagless words that only Mueller tells as nouns.
 zcat "$MUELLER_DICT" | awk -f "$here/mueller-nouns.awk" | only_words | sort -u |
   comm -12 - flagless.txt | comm -23 - flagged-forms.txt > mueller-candidates.txt
