@@ -10,23 +10,21 @@
 #   en-60mb.txt          wamerican, upper case, repeated to about 60 MB, Unix
 #                        line ends (wordplay reads only English)
 #
-# Word filters: unmunch prints affix-parsing chatter on stderr and, with some
-# versions of the affix file, stray lines; only lines made entirely of Russian
-# letters (а-я, ё, either case) are kept. Hyphenated forms are dropped too, so
-# every kept word is made of letters a user can type into the search. From
-# wamerican only words of the letters A-Z are kept (no possessive "'s", no
-# accented letters), so that wordplay and sostav see the same words.
+# The Russian list is the one scripts/make-dictionary.sh writes as
+# Word-forms.txt, made by the same steps (scripts/lib/dictionary.sh): only
+# words of Russian letters, no hyphenated forms. From wamerican only words of
+# the letters A-Z are kept (no possessive "'s", no accented letters), so that
+# wordplay and sostav see the same words.
 #
 # Usage: bench/prepare-data.sh   (needs scripts/setup.sh --bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/dictionary.sh"
 data=$root/bench/data
 mkdir -p "$data"
 
-dic=/usr/share/hunspell/ru_RU.dic
-aff=/usr/share/hunspell/ru_RU.aff
 english=/usr/share/dict/american-english
-for f in "$dic" "$aff" "$english"; do
+for f in "$HUNSPELL_DIC" "$HUNSPELL_AFF" "$english"; do
   [[ -f $f ]] || { echo "missing $f: run scripts/setup.sh --bench" >&2; exit 1; }
 done
 command -v unmunch > /dev/null || { echo "missing unmunch: run scripts/setup.sh --bench" >&2; exit 1; }
@@ -48,16 +46,9 @@ repeat() {
   finish "$out"
 }
 
-russian='абвгдежзийклмнопрстуфхцчшщъыьэюяёАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ'
 forms=$data/ru-forms-cp1251.txt
 if ! made "$forms"; then
-  encoding=$(awk '$1 == "SET" { print $2; exit }' "$aff")
-  unmunch "$dic" "$aff" 2> /dev/null |
-    iconv -f "${encoding:-UTF-8}" -t UTF-8 |
-    LC_ALL=C.UTF-8 grep -x "[$russian]\+" |
-    LC_ALL=C.UTF-8 sed 's/.*/\U&/' |
-    iconv -f UTF-8 -t WINDOWS-1251 |
-    sed 's/$/\r/' > "$forms.tmp"
+  forms_list > "$forms.tmp"
   finish "$forms"
 fi
 

@@ -1,29 +1,73 @@
 #!/usr/bin/env bash
-# Builds the default dictionary Word.txt from the base forms of Debian's
-# hunspell-ru: the part of each entry before "/", only entries made entirely
-# of small Russian letters, upper-cased, Windows-1251, one word a line,
-# Windows line ends.
-# Usage: scripts/make-dictionary.sh [OUTPUT]   (default: Word.txt in the project root)
+# Makes the dictionaries from Debian's packages, each upper-cased, in
+# Windows-1251, one word a line, with Windows line ends:
+#   Word.txt        the default: common nouns in the nominative singular, and
+#                   nouns without a singular in the nominative plural, as the
+#                   word game counts them; no proper names, abbreviations,
+#                   hyphenated words, verbs, adjectives, adverbs, pronouns or
+#                   numerals (scripts/dictionary/select-nouns.sh tells how),
+#                   sorted alphabetically; checked by
+#                   scripts/dictionary-check.sh, which stops the script when
+#                   too few of its nouns or too many of its non-nouns are in.
+#   Word-all.txt    every base form of hunspell-ru: the part of each entry
+#                   before "/", only entries made entirely of small Russian
+#                   letters, in the order of hunspell-ru's list.
+#   Word-forms.txt  every word form of hunspell-ru (unmunch), proper names'
+#                   forms included: the benchmarks' word list.
+# A file is made again only when it is older than its sources or scripts.
+#
+# Usage: scripts/make-dictionary.sh [DIR [FILE...]]
+#   DIR   where to write (default: the project root)
+#   FILE  which of Word.txt, Word-all.txt, Word-forms.txt to make (default: all)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$root/Word.txt}
-source_dic=/usr/share/hunspell/ru_RU.dic
+source "$root/scripts/lib/dictionary.sh"
+dir=${1:-$root}
+[[ $# -gt 0 ]] && shift
+files=("$@")
+[[ ${#files[@]} -gt 0 ]] || files=(Word.txt Word-all.txt Word-forms.txt)
+[[ -d $dir ]] || { echo "usage: $0 [DIR [FILE...]]: $dir is not a directory" >&2; exit 2; }
 
-[[ -f "$source_dic" ]] || { echo "missing $source_dic: run scripts/setup.sh" >&2; exit 1; }
-[[ -s "$out" && "$out" -nt "$source_dic" && "$out" -nt "$0" ]] && exit 0
+for f in "$HUNSPELL_DIC" "$HUNSPELL_AFF" "${APERTIUM_ANALYSERS[@]}" "$MUELLER_DICT"; do
+  [[ -f $f ]] || { echo "missing $f: run scripts/setup.sh" >&2; exit 1; }
+done
+for tool in unmunch lt-print lt-proc; do
+  command -v "$tool" > /dev/null || { echo "missing $tool: run scripts/setup.sh" >&2; exit 1; }
+done
 
-tmp=$(mktemp "${out}.XXXXXX")
-trap 'rm -f "$tmp"' EXIT
-# The .dic file starts with the entry count; its entries are "word/FLAGS".
-# Its encoding is named in the .aff file (KOI8-R or UTF-8, by version).
-encoding=$(awk '$1 == "SET" { print $2; exit }' "${source_dic%.dic}.aff")
-tail -n +2 "$source_dic" |
-  iconv -f "${encoding:-UTF-8}" -t UTF-8 |
-  cut -d/ -f1 |
-  LC_ALL=C.UTF-8 grep -x '[абвгдежзийклмнопрстуфхцчшщъыьэюяё]\+' |
-  LC_ALL=C.UTF-8 sed 's/.*/\U&/' |
-  iconv -f UTF-8 -t WINDOWS-1251 |
-  sed 's/$/\r/' > "$tmp"
-mv "$tmp" "$out"
-trap - EXIT
-echo "made $out: $(wc -l < "$out") words" >&2
+hunspell_sources=("$HUNSPELL_DIC" "$HUNSPELL_AFF" "$0" "$root/scripts/lib/dictionary.sh")
+noun_sources=("${hunspell_sources[@]}" "${APERTIUM_ANALYSERS[@]}" "$MUELLER_DICT"
+  "$root"/scripts/dictionary/* "$root/scripts/dictionary-check.sh" "$root"/tests/dictionary/*.txt)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for file in "${files[@]}"; do
+  out=$dir/$file
+  case $file in
+    Word-all.txt)
+      stale "$out" "${hunspell_sources[@]}" || continue
+      hunspell_entries | cut -d/ -f1 | only_words | to_cp1251_lines > "$work/$file"
+      ;;
+    Word-forms.txt)
+      stale "$out" "${hunspell_sources[@]}" || continue
+      forms_list > "$work/$file"
+      ;;
+    Word.txt)
+      stale "$out" "${noun_sources[@]}" || continue
+      mkdir "$work/nouns"
+      # Alphabetical order, Ё beside Е.
+      "$root/scripts/dictionary/select-nouns.sh" "$work/nouns" |
+        awk '{ key = $0; gsub(/ё/, "е", key); print key "\t" $0 }' | LC_ALL=C sort | cut -f2 |
+        to_cp1251_lines > "$work/$file"
+      (cd "$work" && "$root/scripts/dictionary-check.sh" "$file") >&2
+      ;;
+    *)
+      echo "unknown dictionary $file: Word.txt, Word-all.txt or Word-forms.txt" >&2
+      exit 2
+      ;;
+  esac
+  tmp=$(mktemp "$out.XXXXXX")
+  mv "$work/$file" "$tmp"
+  install_list "$tmp" "$out"
+done

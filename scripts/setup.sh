@@ -9,11 +9,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth
-  hunspell-ru
   clang libclang-rt-dev
+  # the dictionaries' sources and tools (scripts/make-dictionary.sh)
+  hunspell-ru hunspell-tools apertium-bel-rus apertium-rus-ukr lttoolbox lttoolbox-dev mueller7-dict
 )
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(hunspell-tools wordplay wamerican hyperfine time)
+  packages+=(wordplay wamerican hyperfine time)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The default dictionary and its UTF-8 twin give the same words, in the same
-# order, for several source words.
+# order, for several source words; the default dictionary holds the nouns of
+# the examples and none of the verbs that a list of every base form gives.
 # Usage: same_words_in_both_encodings.sh SOSTAV_CLI WORK_DIR
 set -euo pipefail
 cli=$1
@@ -9,7 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$work"
 ansi=$work/Word.txt
 utf8=$work/Word-utf8.txt
-"$root/scripts/make-dictionary.sh" "$ansi"
+"$root/scripts/make-dictionary.sh" "$work" Word.txt
 iconv -f WINDOWS-1251 -t UTF-8 "$ansi" > "$utf8"
 
 for word in ПЕРПЕНДИКУЛЯРНОСТЬ электрификация ОБОРОНОСПОСОБНОСТЬ ёж А; do
@@ -22,4 +23,11 @@ for word in ПЕРПЕНДИКУЛЯРНОСТЬ электрификация О
   fi
   echo "$word: $(wc -l < "$work/ansi.out") words, the same in both encodings"
 done
-grep -qx ДУРЬ <("$cli" ПЕРПЕНДИКУЛЯРНОСТЬ "$utf8") || { echo "ДУРЬ missing" >&2; exit 1; }
+
+"$cli" ПЕРПЕНДИКУЛЯРНОСТЬ "$utf8" > "$work/found.out"
+for noun in КОТ ДУРЬ ПЕНСНЕ; do
+  grep -qx "$noun" "$work/found.out" || { echo "$noun missing" >&2; exit 1; }
+done
+for verb in УТРИСЬ ПЕРЕДУТЬ; do
+  ! grep -qx "$verb" "$work/found.out" || { echo "$verb found in the nouns" >&2; exit 1; }
+done

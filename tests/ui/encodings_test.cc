@@ -59,7 +59,7 @@ TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
 
 TEST_F(EncodingsTest, DefaultDictionaryInUtf8GivesTheSameWords) {
   const std::string script = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh";
-  ASSERT_EQ(std::system((script + " Word.txt").c_str()), 0) << "cannot make the default dictionary";
+  ASSERT_EQ(std::system((script + " . Word.txt").c_str()), 0) << "cannot make the default dictionary";
   WriteBytes("Word-utf8.txt", cp1251::ToUtf8(ReadBytes("Word.txt")));
   MainForm->Edit1->Edit()->setText(QString::fromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"));
   const auto expected = Search("Word.txt");
