@@ -24,6 +24,7 @@ tail -n +2 "$source_dic" |
   LC_ALL=C.UTF-8 sed 's/.*/\U&/' |
   iconv -f UTF-8 -t WINDOWS-1251 |
   sed 's/$/\r/' > "$tmp"
+chmod 0644 "$tmp"
 mv "$tmp" "$out"
 trap - EXIT
 echo "made $out: $(wc -l < "$out") words" >&2
