@@ -11,6 +11,8 @@ packages=(
   xvfb xauth
   hunspell-ru
   clang libclang-rt-dev
+  # The Debian package, its checks, and the fresh Debian root it is tested in.
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin help2man man-db bash-completion debootstrap
 )
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(hunspell-tools wordplay wamerican hyperfine time)

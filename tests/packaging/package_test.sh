@@ -25,10 +25,10 @@ grep -v '^running with root privileges' <<< "$tags" || true
 
 # The mirror this machine installs Debian 12 from (apt's sources, one-line or
 # deb822 form), else Debian's own.
-mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2> /dev/null |
+mirror=$({ cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2> /dev/null || true; } |
   awk '$1 == "deb" { for (i = 2; i < NF; i++) if ($i ~ /^https?:/ && $(i + 1) == "bookworm") { print $i; exit } }')
 if [[ -z $mirror ]]; then
-  mirror=$(cat /etc/apt/sources.list.d/*.sources 2> /dev/null | awk -v RS= '
+  mirror=$({ cat /etc/apt/sources.list.d/*.sources 2> /dev/null || true; } | awk -v RS= '
     /(^|\n)Types:[^\n]*deb/ && /(^|\n)Suites:([^\n]* )?bookworm( |\n|$)/ {
       match($0, /(^|\n)URIs: *[^ \n]+/); split(substr($0, RSTART, RLENGTH), f, " "); print f[2]; exit }')
 fi
