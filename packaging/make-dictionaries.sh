@@ -9,9 +9,10 @@ make=$root/scripts/make-dictionary.sh
 mkdir -p "$dir"
 # make-dictionary.sh writes either every dictionary into a folder or
 # Word.txt alone into a file; its usage line says which.
-if grep -q '^# Usage: .*make-dictionary\.sh \[DIR\]' "$make"; then
+if grep -q 'make-dictionary\.sh \[DIR\]' "$make"; then
   "$make" "$dir"
 else
   "$make" "$dir/Word.txt"
 fi
+[[ -f $dir/Word.txt ]] || { echo "$make made no $dir/Word.txt" >&2; exit 1; }
 chmod 0644 "$dir"/Word*.txt

@@ -49,6 +49,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# A root left by an interrupted run goes first, its /proc unmounted.
+if mountpoint -q "$chroot_dir/proc" 2> /dev/null; then as_root umount "$chroot_dir/proc"; fi
 as_root rm -rf "$work"
 mkdir -p "$work"
 phase "debootstrap --variant=minbase bookworm from $mirror"
