@@ -4,7 +4,8 @@
 # Usage: completion_test.sh COMPLETION_FILE CLI_DIR WORK_DIR
 set -uo pipefail
 completion=$(realpath "$1")
-export PATH=$(realpath "$2"):$PATH
+cli_dir=$(realpath "$2")
+export PATH=$cli_dir:$PATH
 work=$3
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 touch Word.txt Word-all.txt other.dic
