@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "cli/default_dictionary.h"
+
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {
   CliOptions options;
   std::vector<std::string> operands;
@@ -42,7 +44,7 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
     return std::nullopt;
   }
   options.word = operands[0];
-  if (operands.size() == 2) options.dictionary = operands[1];
+  options.dictionary = operands.size() == 2 ? operands[1] : DefaultDictionary();
   return options;
 }
 
@@ -52,9 +54,11 @@ Print every word of DICTIONARY that can be composed from the letters of WORD,
 each letter used at most as often as WORD has it.
 
 WORD is upper-cased first; only dictionary words written in capitals match.
-DICTIONARY is a text file of whitespace-separated words (default: Word.txt);
-"-" reads standard input. Found words are printed one a line, in dictionary
-order, in UTF-8.
+DICTIONARY is a text file of whitespace-separated words; "-" reads standard
+input. Without DICTIONARY, Word.txt in the current directory is read when
+there is one, else the installed )" +
+         std::string(kInstalledDictionary) + R"(.
+Found words are printed one a line, in dictionary order, in UTF-8.
 
 Options:
   -r, --report             after the search, print the caption, the total and

@@ -9,7 +9,7 @@
 
 struct CliOptions {
   std::string word;                      ///< as given, in UTF-8
-  std::string dictionary = "Word.txt";   ///< a path, or "-" for standard input
+  std::string dictionary = "Word.txt";   ///< a path, or "-" for standard input; unnamed: DefaultDictionary()
   bool report = false;                   ///< caption, total and time to standard error
   std::optional<TextEncoding> encoding;  ///< of the dictionary; nothing: tell from its start
   bool help = false;

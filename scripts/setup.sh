@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-dev
   # the dictionaries' sources and tools (scripts/make-dictionary.sh)
   hunspell-ru hunspell-tools apertium-bel-rus apertium-rus-ukr lttoolbox lttoolbox-dev mueller7-dict
+  # The Debian package, its checks, and the fresh Debian root it is tested in.
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin help2man man-db bash-completion debootstrap
 )
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(wordplay wamerican hyperfine time)

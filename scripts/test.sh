@@ -20,6 +20,9 @@ run_preset() {
 }
 
 run_preset release
+# The Debian package, installed into a fresh Debian 12 root.
+echo "== Debian package =="
+tests/packaging/package_test.sh
 run_preset asan
 if [[ -x scripts/fuzz.sh ]]; then
   echo "== fuzzing =="

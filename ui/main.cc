@@ -1,6 +1,7 @@
 // sostav: finds the dictionary words that can be composed from the letters
 // of a given word.
 #include "base/ansi.h"
+#include "platform/app_icon.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "ui/Unit1.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   try {
     Application->Initialize();
     Application->SetTitle("Программа составления слов"_ansi);
+    SetApplicationIcon(SOSTAV_APP_ID);
     Application->CreateForm(MainForm);
     Application->CreateForm(SetUpWindow);
     Application->Run();

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# cmake --install puts every file where the desktop, man and bash-completion
+# look for it: installs the build into a staging root and checks the tree.
+# Usage: install_tree_test.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$1
+work=$2
+rm -rf "$work"
+DESTDIR=$work/root cmake --install "$build" > /dev/null
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+p=$work/root$prefix
+id=io.github.sostav.Sostav
+failed=0
+fail() { echo "$*" >&2; failed=1; }
+
+for program in sostav sostav-cli; do
+  [[ -x $p/bin/$program ]] || fail "bin/$program missing"
+done
+
+# The dictionaries are readable by every user, Word.txt among them.
+[[ -f $p/share/sostav/Word.txt ]] || fail "share/sostav/Word.txt missing"
+for dictionary in "$p"/share/sostav/*; do
+  mode=$(stat -c %a "$dictionary")
+  [[ $mode == 644 ]] || fail "$dictionary has mode $mode"
+done
+
+# The manual pages render without a warning; the one of sostav-cli holds every
+# option of its --help.
+for page in sostav sostav-cli; do
+  file=$p/share/man/man1/$page.1.gz
+  [[ -f $file ]] || { fail "man1/$page.1.gz missing"; continue; }
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)
+  [[ -z $warnings ]] || fail "man $page: $warnings"
+done
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$p/share/man/man1/sostav-cli.1.gz" 2> /dev/null)
+for option in $("$p/bin/sostav-cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "$option" <<< "$page" || fail "sostav-cli.1 lacks $option"
+done
+grep -q "$prefix/share/sostav/Word.txt" <<< "$page" || fail "sostav-cli.1 does not name the installed dictionary"
+
+# The desktop entry starts the window next to the installed Word.txt.
+entry=$p/share/applications/$id.desktop
+grep -qx "Exec=sostav" "$entry" || fail "$entry: Exec is not sostav"
+grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
+grep -qx "Icon=$id" "$entry" || fail "$entry: Icon is not $id"
+[[ -f $p/share/metainfo/$id.metainfo.xml ]] || fail "metainfo missing"
+[[ -f $p/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "scalable icon missing"
+for size in 16 22 24 32 48 64 128 256; do
+  png=$p/share/icons/hicolor/${size}x$size/apps/$id.png
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  dimensions=$(od -An -tu1 -j16 -N8 "$png" 2> /dev/null | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+  [[ $dimensions == "${size}x$size" ]] || fail "$png: '$dimensions', not ${size}x$size"
+done
+
+completions=$(pkg-config --define-variable=prefix="$prefix" --variable=completionsdir bash-completion)
+[[ -f $work/root$completions/sostav-cli ]] || fail "no bash completion in $completions"
+for doc in copyright changelog.gz; do
+  [[ -f $p/share/doc/sostav/$doc ]] || fail "share/doc/sostav/$doc missing"
+done
+
+[[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
+exit $failed
