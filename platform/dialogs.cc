@@ -41,7 +41,8 @@ bool TOpenDialog::Execute() {
 
   // A file name with a directory opens the dialog there (the last file
   // chosen); a bare name or pattern opens it in the initial directory.
-  const QString fileName = platform::ToQString(fileName_);
+  // The name given may stand for a file whose name the code page cannot spell.
+  const QString fileName = QFile::decodeName(SystemFileName(fileName_).c_str());
   const QFileInfo file(fileName);
   QString directory = fileName.contains(u'/') ? file.absolutePath() : platform::ToQString(initialDir_);
   if (directory.isEmpty() || !QFileInfo(directory).isDir()) directory = QDir::currentPath();

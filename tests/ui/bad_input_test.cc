@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -133,9 +134,9 @@ void UseSource(std::function<std::unique_ptr<ByteSource>()> source) {
   };
 }
 
-/// Puts `name` into the file dialog's name field once the dialog lists the
-/// file, then presses Open. (Typing it key by key would split a character
-/// beyond U+FFFF in two.)
+/// Selects the file `name` in the file dialog once the dialog lists it, then
+/// presses Open. (Typing it key by key would split a character beyond
+/// U+FFFF in two.)
 DialogAnswers::Answer ChooseListedFile(const QString& name) {
   return [name](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
@@ -150,7 +151,15 @@ DialogAnswers::Answer ChooseListedFile(const QString& name) {
     }
     const QString path = QDir::current().absoluteFilePath(name);
     EXPECT_TRUE(testing_gui::WaitFor([&] { return model->index(path).isValid(); })) << "not listed";
-    edit->setText(name);
+    // As a click on it in the list: it replaces the file the dialog had
+    // selected, also once the dialog has read its folder.
+    EXPECT_TRUE(testing_gui::WaitFor([&] {
+      if (files->selectedFiles() == QStringList{path}) return true;
+      for (auto* view : files->findChildren<QAbstractItemView*>()) view->clearSelection();
+      edit->setText(name);  // Qt leaves it alone while it has the focus
+      files->selectFile(name);
+      return false;
+    })) << files->selectedFiles().join(u' ').toStdString();
     QAbstractButton* open = buttons->button(QDialogButtonBox::Open);
     if (open == nullptr || !open->isEnabled()) {
       ADD_FAILURE() << "cannot confirm " << name.toStdString();
