@@ -60,7 +60,8 @@ TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
 
 TEST_F(EncodingsTest, DefaultDictionaryInUtf8GivesTheSameWords) {
   if (!QFileInfo::exists(QStringLiteral("/usr/share/hunspell/ru_RU.dic"))) {
-    GTEST_SKIP() << "the default dictionary is made from hunspell-ru, which is not installed (scripts/setup.sh)";
+    GTEST_SKIP()
+        << "the default dictionary is made from hunspell-ru, which is not installed (scripts/setup.sh)";
   }
   const std::string script = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh";
   ASSERT_EQ(std::system((script + " Word.txt").c_str()), 0) << "cannot make the default dictionary";
