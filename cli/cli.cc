@@ -2,7 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include "base/cp1251.h"
+#include "base/utf8.h"
 #include "cli/cli_options.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
@@ -50,6 +55,40 @@ void PrintError(std::FILE* err, const std::string& message) {
   std::fprintf(err, "sostav-cli: %s\n", message.c_str());
 }
 
+/// Writes `text` and flushes it; false when it could not be written.
+bool WriteAll(std::FILE* out, const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fflush(out) == 0 && written;
+}
+
+/// The word in Windows-1251, or nothing when it holds what the search cannot
+/// take: a character the code page lacks would become "?" and match
+/// dictionary words made of "?". `problem` then names it.
+std::optional<std::string> SearchableWord(std::string_view utf8, std::string& problem) {
+  if (auto word = cp1251::FromUtf8Exact(utf8)) return word;
+  utf8::Decoder decoder(utf8);
+  for (std::size_t at = 0;; at = decoder.position()) {
+    const auto c = decoder.Next();
+    if (!c) break;
+    if (*c == utf8::kInvalid) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(utf8[at]));
+      problem = "the word is not valid UTF-8 (byte " + std::string(byte) + " at " + std::to_string(at) +
+                "): it cannot be searched";
+      return std::nullopt;
+    }
+    if (!cp1251::FromUnicode(*c)) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
+      problem = "the word holds '" + std::string(utf8.substr(at, decoder.position() - at)) + "' (" + code +
+                "), which Windows-1251 lacks: it cannot be searched";
+      return std::nullopt;
+    }
+  }
+  problem = "the word cannot be searched";
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
@@ -60,14 +99,21 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     std::fprintf(err, "Try 'sostav-cli --help' for more information.\n");
     return kError;
   }
-  if (options->help) {
-    std::fputs(CliUsage().c_str(), out);
+  if (options->help || options->version) {
+    const std::string text = options->help ? CliUsage() : std::string("sostav-cli ") + SOSTAV_VERSION + "\n";
+    if (!WriteAll(out, text)) {
+      PrintError(err, "cannot write to standard output");
+      return kError;
+    }
     return kFound;
   }
-  if (options->version) {
-    std::fprintf(out, "sostav-cli %s\n", SOSTAV_VERSION);
-    return kFound;
+  // The word comes in the terminal's UTF-8 and is upper-cased as the window does it.
+  const auto ansiWord = SearchableWord(options->word, problem);
+  if (!ansiWord) {
+    PrintError(err, problem);
+    return kError;
   }
+  const std::string word = cp1251::UpperCase(*ansiWord);
 
   const bool fromStdin = options->dictionary == "-";
   const std::string dictionaryName = fromStdin ? "(standard input)" : options->dictionary;
@@ -79,18 +125,21 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kError;
   }
 
-  // The word comes in the terminal's UTF-8 and is upper-cased as the window does it.
-  const std::string word = cp1251::UpperCase(cp1251::FromUtf8(options->word));
   LineWriter writer(out);
   const ScanResult result =
       scan.Run(word, 0, nullptr, [&](std::string_view found) { writer.Add(found, scan.Encoding()); });
   const bool written = writer.Flush();
 
+  bool reported = true;
   if (options->report) {
-    const std::string caption = SearchCaption(word, cp1251::FromUtf8(options->dictionary));
-    std::fprintf(err, "%s\n%s\n%s\n", cp1251::ToUtf8(caption).c_str(),
-                 cp1251::ToUtf8(TotalsText(result.found)).c_str(),
-                 cp1251::ToUtf8(ElapsedText(result.elapsedMs)).c_str());
+    // As in the window, an interrupted search gets no total and no time:
+    // those would present it as complete.
+    std::string report = cp1251::ToUtf8(SearchCaption(word, cp1251::FromUtf8(options->dictionary))) + "\n";
+    if (result.Complete()) {
+      report += cp1251::ToUtf8(TotalsText(result.found)) + "\n";
+      report += cp1251::ToUtf8(ElapsedText(result.elapsedMs)) + "\n";
+    }
+    reported = WriteAll(err, report);
   }
   if (!result.Complete()) {
     PrintError(err, dictionaryName + ": read error after " + std::to_string(result.wordsRead) +
@@ -101,5 +150,6 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     PrintError(err, "cannot write the found words to standard output");
     return kError;
   }
+  if (!reported) return kError;  // standard error itself failed: nowhere to say so
   return result.found > 0 ? kFound : kNothingFound;
 }

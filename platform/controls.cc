@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "base/cp1251.h"
 #include "base/tick_count.h"
@@ -16,16 +17,20 @@
 
 namespace {
 
-/// Capitals for every letter of the code page, whatever way it got in.
-class UpperCaseValidator : public QValidator {
+/// Keeps out of an edit every character the code page lacks, typed, pasted
+/// or dropped (the edit refuses the change), so that its text is exactly the
+/// text the program gets; with `upperCase`, makes every letter a capital.
+class CodePageValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit CodePageValidator(QObject* parent) : QValidator(parent) {}
+
+  bool upperCase = false;
 
   State validate(QString& input, int& /*position*/) const override {
     for (QChar& c : input) {
-      if (const auto byte = cp1251::FromUnicode(c.unicode())) {
-        c = QChar(static_cast<char16_t>(cp1251::kToUnicode[cp1251::UpperByte(*byte)]));
-      }
+      const auto byte = c.isSurrogate() ? std::nullopt : cp1251::FromUnicode(c.unicode());
+      if (!byte) return Invalid;
+      if (upperCase) c = QChar(static_cast<char16_t>(cp1251::kToUnicode[cp1251::UpperByte(*byte)]));
     }
     return Acceptable;
   }
@@ -44,7 +49,12 @@ class EditWidget : public QLineEdit {
       QLineEdit::keyPressEvent(event);
       return;
     }
-    char key = platform::AnsiChar(codePoints[0]);
+    const auto byte = cp1251::FromUnicode(codePoints[0]);
+    if (!byte) {  // refused, as the validator refuses it
+      event->accept();
+      return;
+    }
+    char key = static_cast<char>(*byte);
     platform::RunHandler([&] { edit_->OnKeyPress(key); });
     if (key == 0) {
       event->accept();
@@ -166,7 +176,9 @@ void TButton::Click() {
 
 // ---------------------------------------------------------------------------
 
-TEdit::TEdit(TForm* owner) : TControl(owner, new EditWidget(owner->ClientArea(), this)) {}
+TEdit::TEdit(TForm* owner) : TControl(owner, new EditWidget(owner->ClientArea(), this)) {
+  Edit()->setValidator(new CodePageValidator(Edit()));
+}
 
 QLineEdit* TEdit::Edit() const { return static_cast<QLineEdit*>(Widget()); }
 
@@ -176,10 +188,8 @@ std::string TEdit::Text() const { return platform::FromQString(Edit()->text()); 
 
 void TEdit::SetCharCase(TEditCharCase charCase) {
   charCase_ = charCase;
-  QLineEdit* edit = Edit();
-  const QValidator* old = edit->validator();
-  edit->setValidator(charCase == ecUpperCase ? new UpperCaseValidator(edit) : nullptr);
-  delete old;
+  auto* validator = static_cast<CodePageValidator*>(const_cast<QValidator*>(Edit()->validator()));
+  validator->upperCase = charCase == ecUpperCase;
 }
 
 // ---------------------------------------------------------------------------

@@ -69,7 +69,8 @@ class TEdit : public TControl {
   explicit TEdit(TForm* owner);
 
   void SetText(std::string_view text);
-  /// The text; a character Windows-1251 lacks reads as '?'.
+  /// The text. The user cannot type or paste a character Windows-1251
+  /// lacks, so it is exactly what the field shows.
   std::string Text() const;
 
   /// ecUpperCase: letters become capitals as they are typed or pasted
@@ -78,8 +79,8 @@ class TEdit : public TControl {
   TEditCharCase CharCase() const { return charCase_; }
 
   /// Runs for each character typed, before it reaches the text, with the
-  /// character in Windows-1251 ('?' for one the code page lacks; 13 for
-  /// Enter). The handler may change it; 0 drops it.
+  /// character in Windows-1251 (13 for Enter). The handler may change it; 0
+  /// drops it. A character the code page lacks is refused before it.
   std::function<void(char& key)> OnKeyPress;
 
   QLineEdit* Edit() const;

@@ -1,11 +1,13 @@
 #include "platform/dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 
 #include "platform/qt_text.h"
+#include "platform/sysutils.h"
 
 namespace {
 
@@ -39,7 +41,8 @@ bool TOpenDialog::Execute() {
 
   // A file name with a directory opens the dialog there (the last file
   // chosen); a bare name or pattern opens it in the initial directory.
-  const QString fileName = platform::ToQString(fileName_);
+  // The name given may stand for a file whose name the code page cannot spell.
+  const QString fileName = QFile::decodeName(SystemFileName(fileName_).c_str());
   const QFileInfo file(fileName);
   QString directory = fileName.contains(u'/') ? file.absolutePath() : platform::ToQString(initialDir_);
   if (directory.isEmpty() || !QFileInfo(directory).isDir()) directory = QDir::currentPath();
@@ -50,6 +53,10 @@ bool TOpenDialog::Execute() {
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   fileName_ = platform::FromQString(QDir::toNativeSeparators(chosen.first()));
+  // The name may have lost characters on the way to Windows-1251; it still
+  // stands for the very file chosen. (Qt lists no name that is not UTF-8,
+  // so every name chosen here converts back exactly.)
+  platform::NameChosenFile(fileName_, QFile::encodeName(chosen.first()).toStdString());
   if ((options_ & ofNoChangeDir) == 0) QDir::setCurrent(QFileInfo(chosen.first()).absolutePath());
   return true;
 }

@@ -1,9 +1,13 @@
 #include "platform/memo_view.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -91,7 +95,36 @@ void MemoView::ScheduleUpdate() {
 void MemoView::SelectAll() {
   anchor_ = Position{};
   cursor_ = Count() == 0 ? Position{} : Position{Count() - 1, Line(Count() - 1).size()};
+  SelectionChanged();
   viewport()->update();
+}
+
+void MemoView::Copy() const {
+  if (anchor_ != cursor_) QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+// As every text view under X11: what is selected can be pasted elsewhere
+// with the middle mouse button.
+void MemoView::SelectionChanged() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (anchor_ != cursor_ && clipboard->supportsSelection()) {
+    clipboard->setText(SelectedText(), QClipboard::Selection);
+  }
+}
+
+QMenu* MemoView::CreateContextMenu() {
+  // Qt's own texts of a read-only text view, in its translation.
+  auto* menu = new QMenu(this);
+  QAction* copy =
+      menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { Copy(); });
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setEnabled(anchor_ != cursor_);
+  menu->addSeparator();
+  QAction* all = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                                 [this] { SelectAll(); });
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setEnabled(Count() > 0);
+  return menu;
 }
 
 QString MemoView::SelectedText() const {
@@ -268,7 +301,7 @@ void MemoView::focusOutEvent(QFocusEvent* event) {
 
 void MemoView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    if (anchor_ != cursor_) QGuiApplication::clipboard()->setText(SelectedText());
+    Copy();
     return;
   }
   if (event->matches(QKeySequence::SelectAll)) {
@@ -326,6 +359,7 @@ void MemoView::keyPressEvent(QKeyEvent* event) {
   }
   to.column = std::min(to.column, lineEnd(to.line));
   MoveCursor(to, extend);
+  if (extend) SelectionChanged();
 }
 
 void MemoView::mousePressEvent(QMouseEvent* event) {
@@ -340,7 +374,9 @@ void MemoView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MemoView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) selecting_ = false;
+  if (event->button() != Qt::LeftButton || !selecting_) return;
+  selecting_ = false;
+  SelectionChanged();
 }
 
 void MemoView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -355,7 +391,14 @@ void MemoView::mouseDoubleClickEvent(QMouseEvent* event) {
   anchor_ = {at.line, from};
   cursor_ = {at.line, to};
   EnsureVisible(cursor_);
+  SelectionChanged();
   viewport()->update();
+}
+
+void MemoView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 void MemoView::scrollContentsBy(int, int) { viewport()->update(); }

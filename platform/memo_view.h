@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+class QMenu;
+
 namespace platform {
 
 class MemoView : public QAbstractScrollArea {
@@ -34,6 +36,12 @@ class MemoView : public QAbstractScrollArea {
   void SelectAll();
   /// The selected text, lines joined by line feeds.
   QString SelectedText() const;
+  /// Puts the selected text on the clipboard.
+  void Copy() const;
+
+  /// The menu of the right mouse button: "Copy" and "Select All" in Qt's
+  /// own words (Russian once its translations are loaded). The caller owns it.
+  QMenu* CreateContextMenu();
   Position Cursor() const { return cursor_; }
 
  protected:
@@ -48,6 +56,7 @@ class MemoView : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -61,6 +70,7 @@ class MemoView : public QAbstractScrollArea {
   Position HitTest(const QPoint& point) const;
   void MoveCursor(Position position, bool extend);
   void EnsureVisible(Position position);
+  void SelectionChanged();
 
   std::string text_;                 // every line, back to back
   std::vector<std::size_t> starts_;  // where each line begins in text_

@@ -26,9 +26,20 @@ class Exception : public std::exception {
 bool FileExists(std::string_view fileName);
 
 /// A Windows-1251 file name as the operating system spells it (the bytes
-/// open() expects). A name typed or chosen in the program holds only
-/// characters of the code page, so the conversion is exact.
+/// open() expects). A file chosen in a TOpenDialog whose real name holds a
+/// character the code page lacks (or bytes that are not UTF-8) comes to the
+/// program with '?' in its place; that name stands for the file chosen, as
+/// the latest file chosen under it, much as Windows gives such a file a
+/// short name that programs of a code page can open.
 std::string SystemFileName(std::string_view fileName);
+
+namespace platform {
+
+/// Makes `fileName` (Windows-1251, as shown) stand for the file the
+/// operating system names `systemName`. For the file dialog.
+void NameChosenFile(const std::string& fileName, const std::string& systemName);
+
+}  // namespace platform
 
 /// A signed 32-bit number from text: leading blanks, then either an optional
 /// "+" or "-" and decimal digits, or, without a sign, hexadecimal digits after

@@ -24,8 +24,7 @@ run_preset release
 echo "== Debian package =="
 tests/packaging/package_test.sh
 run_preset asan
-if [[ -x scripts/fuzz.sh ]]; then
-  echo "== fuzzing =="
-  scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"
-fi
+echo "== fuzzing =="
+[[ -x scripts/fuzz.sh ]] || { echo "scripts/fuzz.sh is missing or not executable: the fuzzing cannot run" >&2; exit 1; }
+scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"
 echo "all tests passed"

@@ -100,13 +100,44 @@ std::unique_ptr<ByteSource> PrependBytes(std::string prefix, std::unique_ptr<Byt
   return std::make_unique<PrefixedSource>(std::move(prefix), std::move(rest), readError);
 }
 
-std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+const std::error_category& NotRegularFileCategory() {
+  class Category : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int type) const override {
+      switch (static_cast<mode_t>(type)) {
+        case S_IFIFO:
+          return "Not a regular file: a named pipe";
+        case S_IFCHR:
+          return "Not a regular file: a character device";
+        case S_IFBLK:
+          return "Not a regular file: a block device";
+        case S_IFSOCK:
+          return "Not a regular file: a socket";
+        default:
+          return "Not a regular file";
+      }
+    }
+  };
+  static const Category category;
+  return category;
+}
+
+std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error, FileKinds kinds) {
+  const bool regularOnly = kinds == FileKinds::RegularFilesOnly;
+  struct stat info {};
+  // A device is not even opened: opening some has effects of its own.
+  if (regularOnly && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    error = {static_cast<int>(info.st_mode & S_IFMT), NotRegularFileCategory()};
+    return nullptr;
+  }
+  // Without O_NONBLOCK, opening a pipe waits for a writer, perhaps for ever;
+  // the descriptor's own type is checked again, the file may have changed.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0));
   if (fd < 0) {
     error = LastError();
     return nullptr;
   }
-  struct stat info {};
   if (::fstat(fd, &info) != 0) {
     error = LastError();
     ::close(fd);
@@ -114,6 +145,17 @@ std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_c
   }
   if (S_ISDIR(info.st_mode)) {
     error = std::make_error_code(std::errc::is_a_directory);
+    ::close(fd);
+    return nullptr;
+  }
+  if (regularOnly && !S_ISREG(info.st_mode)) {
+    error = {static_cast<int>(info.st_mode & S_IFMT), NotRegularFileCategory()};
+    ::close(fd);
+    return nullptr;
+  }
+  // Reads of a regular file wait for the disk as usual.
+  if (regularOnly && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    error = LastError();
     ::close(fd);
     return nullptr;
   }

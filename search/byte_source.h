@@ -28,9 +28,26 @@ class ByteSource {
   virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
 };
 
+/// Which files OpenFileSource takes.
+enum class FileKinds {
+  /// Whatever can be read as a stream of bytes: regular files, pipes,
+  /// devices (a command line reads them as cat does). Opening a pipe waits
+  /// for its writer.
+  Streams,
+  /// Only regular files, the kind that ends and never blocks: a pipe or a
+  /// device is refused at once, without waiting for a writer.
+  RegularFilesOnly,
+};
+
 /// Opens a file for reading. A directory or anything else that is not a
-/// readable stream of bytes gives an error instead of an empty source.
-std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error);
+/// readable stream of bytes gives an error instead of an empty source, as
+/// does a file that `kinds` leaves out (NotRegularFileCategory).
+std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error,
+                                           FileKinds kinds = FileKinds::Streams);
+
+/// The errors of a file refused as not regular; the value is its type
+/// (S_IFIFO, S_IFCHR, ...) and the message says which kind it is.
+const std::error_category& NotRegularFileCategory();
 
 /// Reads an already open descriptor (standard input); positional reads are
 /// offered only when the descriptor is a regular file.

@@ -8,6 +8,7 @@
 #include "base/ansi.h"
 #include "base/cp1251.h"
 #include "platform/sysutils.h"
+#include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "ui/Unit2.h"
@@ -80,7 +81,13 @@ TMainForm::TMainForm() {
   SetMenu(MainMenu1);
 
   OnCreate = [this] { FormCreate(); };
-  OpenDictionary = [](DictionaryScan& scan, const std::string& path) { return scan.Open(path); };
+  OpenDictionary = [](DictionaryScan& scan, const std::string& path) {
+    // Only a regular file: a pipe or a device could keep the window waiting
+    // for ever, and no input is taken while a search runs.
+    std::error_code error;
+    scan.Open(OpenFileSource(path, error, FileKinds::RegularFilesOnly));
+    return error;
+  };
 }
 
 void TMainForm::FormCreate() {
@@ -164,10 +171,9 @@ void TMainForm::Button1Click() {
     if (!OpenDialog->Execute()) return;
     DictionaryFile = OpenDialog->FileName();
   }
-  if (!OpenDictionary(scan, SystemFileName(DictionaryFile))) {
-    throw Exception(FileError("Не удалось открыть файл со словами "_ansi, DictionaryFile, scan.OpenError()));
+  if (const std::error_code error = OpenDictionary(scan, SystemFileName(DictionaryFile))) {
+    throw Exception(FileError("Не удалось открыть файл со словами "_ansi, DictionaryFile, error));
   }
-  // A pipe has no size: its bar stays empty.
   ProgressBar->SetMax(static_cast<std::int64_t>(scan.Size().value_or(0)));
   ProgressBar->SetMin(0);
   // Any length: the scan keeps the word's letters in a string of its own.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -48,8 +49,9 @@ class TMainForm : public TForm {
   std::string DictionaryFile;
 
   /// How the Start command opens the dictionary, given its name as the
-  /// operating system spells it. Tests put failing sources here.
-  std::function<bool(DictionaryScan& scan, const std::string& path)> OpenDictionary;
+  /// operating system spells it; returns why it could not. Tests put
+  /// failing sources here.
+  std::function<std::error_code(DictionaryScan& scan, const std::string& path)> OpenDictionary;
 };
 
 extern TMainForm* MainForm;

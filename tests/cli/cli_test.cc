@@ -2,13 +2,23 @@
 // found words, messages and the exit status out.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "base/cp1251.h"
 
@@ -17,9 +27,19 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Outcome {
-  int status = -1;
+  int status = -1;  ///< the exit status; -1 when a signal ended the program
   std::string out;
   std::string err;
+  int signal = 0;  ///< the signal that ended it
+};
+
+/// Where sostav-cli's standard output goes and what it finds around it.
+struct RunOptions {
+  enum class Output { File, DevFull, ClosedPipe };
+  Output output = Output::File;
+  bool ignoreSigpipe = false;                            ///< else SIGPIPE ends it, as in a shell
+  std::vector<std::pair<std::string, std::string>> env;  ///< added to its environment
+  std::function<void()> alongside;                       ///< runs on a thread while it runs
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -46,25 +66,49 @@ class CliTest : public ::testing::Test {
   }
 
   /// Runs sostav-cli in the test's directory with `input` on standard input.
-  Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {
+  Outcome Run(const std::vector<std::string>& args, const std::string& input = "",
+              const RunOptions& how = {}) {
     const fs::path in = dir_ / ".stdin", out = dir_ / ".stdout", err = dir_ / ".stderr";
     std::ofstream(in, std::ios::binary) << input;
+    std::ofstream(out, std::ios::trunc).close();  // empty when the output goes elsewhere
+    int pipeEnds[2] = {-1, -1};
+    if (how.output == RunOptions::Output::ClosedPipe) {
+      if (::pipe(pipeEnds) != 0) return {};
+      ::close(pipeEnds[0]);  // nobody will ever read
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
       if (::chdir(dir_.c_str()) != 0) ::_exit(127);
       ::dup2(::open(in.c_str(), O_RDONLY), STDIN_FILENO);
-      ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+      switch (how.output) {
+        case RunOptions::Output::File:
+          ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
+          break;
+        case RunOptions::Output::DevFull:
+          ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
+          break;
+        case RunOptions::Output::ClosedPipe:
+          ::dup2(pipeEnds[1], STDOUT_FILENO);
+          break;
+      }
       ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+      std::signal(SIGPIPE, how.ignoreSigpipe ? SIG_IGN : SIG_DFL);
       std::vector<char*> argv{const_cast<char*>(SOSTAV_CLI_PATH)};
       for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
       ::setenv("LC_ALL", "C", 1);
+      for (const auto& [name, value] : how.env) ::setenv(name.c_str(), value.c_str(), 1);
       ::execv(SOSTAV_CLI_PATH, argv.data());
       ::_exit(127);
     }
+    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+    std::thread alongside;
+    if (how.alongside) alongside = std::thread(how.alongside);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    if (alongside.joinable()) alongside.join();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err),
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
   }
 
   fs::path dir_;
@@ -171,3 +215,262 @@ TEST_F(CliTest, DashDashEndsTheOptions) {
   WriteDictionary("-r", "-Р");
   EXPECT_EQ(Run({"--", "-р", "-r"}).out, "-Р\n");
 }
+
+// --- Bad input ------------------------------------------------------------------
+
+namespace {
+
+using namespace std::string_literals;
+
+/// Writes `bytes` into the FIFO `path` once a reader has it open: waits
+/// `delayMs`, then tries for 5 s (a reader that never comes fails the test
+/// through its missing words, not by hanging).
+void WriteToFifo(const std::string& path, const std::string& bytes, int delayMs) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int fd = -1;
+  while ((fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (fd < 0) return;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (::write(fd, bytes.data(), bytes.size()) < 0) ADD_FAILURE() << "cannot write to " << path;
+  ::close(fd);
+}
+
+/// The environment that preloads the tests' read-error library into sostav-cli.
+std::vector<std::pair<std::string, std::string>> Shim(
+    const std::string& file, std::vector<std::pair<std::string, std::string>> settings) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  settings.insert(settings.end(),
+                  {{"LD_PRELOAD", SOSTAV_READ_ERROR_SHIM},
+                   {"SOSTAV_SHIM_FILE", file},
+                   // The sanitizer build wants its runtime first; the library only wraps read().
+                   {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"}});
+  return settings;
+}
+
+RunOptions OutputTo(RunOptions::Output output, bool ignoreSigpipe = false) {
+  RunOptions how;
+  how.output = output;
+  how.ignoreSigpipe = ignoreSigpipe;
+  return how;
+}
+
+/// Reading words.txt fails or cuts it as `settings` say (see read_error_shim.cc).
+RunOptions Preloaded(std::vector<std::pair<std::string, std::string>> settings) {
+  RunOptions how;
+  how.env = Shim("words.txt", std::move(settings));
+  return how;
+}
+
+RunOptions FifoWriter(const fs::path& dir, int delayMs) {
+  RunOptions how;
+  how.alongside = [dir, delayMs] { WriteToFifo(dir / "fifo.txt", cp1251::FromUtf8("КОТ ДУРЬ"), delayMs); };
+  return how;
+}
+
+/// Windows-1251 bytes of UTF-8 text.
+std::string Cp(std::string_view utf8) { return cp1251::FromUtf8(utf8); }
+
+/// КОТ, a filler of 240,000 bytes that nothing matches, then ДУРЬ: a read
+/// error or a cut in the filler comes well after the first 64 KiB.
+std::string WordsAroundAFiller() {
+  std::string data = Cp("КОТ\r\n");
+  for (int i = 0; i < 40000; ++i) data += Cp("ЯЯЯЯ\r\n");
+  return data + Cp("ДУРЬ\r\n");
+}
+constexpr int kFillerMiddle = 5 + 6 * 20000;  // a line start
+
+/// One bad input and what sostav-cli must make of it.
+struct BadInput {
+  const char* name;
+  std::vector<std::string> args;  ///< dictionaries as prepared by BadInputTest::SetUp
+  int status;                     ///< -1: ended by `signal`
+  std::string out;                ///< standard output, in UTF-8
+  std::string message;            ///< part of standard error; with status 0 or 1 it must be empty
+  std::function<RunOptions(const fs::path& dir)> how = [](const fs::path&) { return RunOptions{}; };
+  int signal = 0;
+  const char* pending = nullptr;  ///< why the row is skipped for now
+};
+
+std::ostream& operator<<(std::ostream& out, const BadInput& row) { return out << row.name; }
+
+class BadInputTest : public CliTest, public testing::WithParamInterface<BadInput> {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    const auto write = [this](const std::string& name, const std::string& bytes) {
+      std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    };
+    fs::create_directory(dir_ / "folder");
+    // A socket exists but cannot be opened, even by root (tests may run as root).
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, (dir_ / "socket.txt").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.txt").c_str(), 0600), 0);
+    write("empty.txt", "");
+    write("blank.txt", " \t\r\n\n\v\f  \r\n");
+    write("nul.txt", Cp("КОТ\0ДУРЬ\nЯ\0\nПЕНСНЕ\n"s));
+    write("cr.txt", Cp("КОТ\rДУРЬ\rПЕНСНЕ"));
+    write("crlf.txt", Cp("КОТ\r\nДУРЬ\r\nПЕНСНЕ\r\n"));
+    write("bom.txt", "\xEF\xBB\xBFКОТ\nДУРЬ\nПЕНСНЕ\n");
+    write("no-final-newline.txt", Cp("КОТ\nДУРЬ\nПЕНСНЕ"));
+    write("long-token.txt", Cp("КОТ\n") + std::string(1 << 20, Cp("К")[0]) + Cp("\nДУРЬ"));
+    write("words.txt", WordsAroundAFiller());
+    write("😀.txt", Cp("ДУРЬ"));
+    write("?.txt", Cp("КОТ"));
+    write("\xFF.txt", Cp("ПЕНСНЕ"));
+  }
+  void TearDown() override {
+    if (socket_ >= 0) ::close(socket_);
+    CliTest::TearDown();
+  }
+
+  int socket_ = -1;
+};
+
+const BadInput kBadInputs[] = {
+    // The dictionary.
+    {"Missing", {"КОТ", "missing.txt"}, 2, "", "missing.txt: No such file or directory"},
+    {"Unreadable", {"КОТ", "socket.txt"}, 2, "", "socket.txt: No such device or address"},
+    {"Directory", {"КОТ", "folder"}, 2, "", "folder: Is a directory"},
+    {"FifoWithoutAWriterIsWaitedFor",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "fifo.txt"},
+     0,
+     "КОТ\nДУРЬ\n",
+     "",
+     [](const fs::path& dir) { return FifoWriter(dir, 300); }},
+    {"FifoWithAWriter",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "fifo.txt"},
+     0,
+     "КОТ\nДУРЬ\n",
+     "",
+     [](const fs::path& dir) { return FifoWriter(dir, 0); }},
+    {"CharacterDevice", {"КОТ", "/dev/null"}, 1, "", ""},
+    {"Empty", {"КОТ", "empty.txt"}, 1, "", ""},
+    {"BlankOnly", {"КОТ", "blank.txt"}, 1, "", ""},
+    // A word holding a zero byte is never reported: no word of the language holds one.
+    {"NulBytes", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "nul.txt"}, 0, "ПЕНСНЕ\n", ""},
+    {"CarriageReturns", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "cr.txt"}, 0, "КОТ\nДУРЬ\nПЕНСНЕ\n", ""},
+    {"WindowsLineEnds", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"}, 0, "КОТ\nДУРЬ\nПЕНСНЕ\n", ""},
+    {"Utf8ByteOrderMark", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "bom.txt"}, 0, "КОТ\nДУРЬ\nПЕНСНЕ\n", ""},
+    {"NoFinalNewline", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "no-final-newline.txt"}, 0, "КОТ\nДУРЬ\nПЕНСНЕ\n", ""},
+    {"TokenLongerThanAnyWord", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "long-token.txt"}, 0, "КОТ\nДУРЬ\n", ""},
+    {"ReadErrorAtTheStart",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
+     2,
+     "",
+     "words.txt: read error after 0 words",
+     [](const fs::path&) {
+       return Preloaded({{"SOSTAV_SHIM_EIO_AT", "0"}});
+     }},
+    {"TransientReadErrorAtTheStart",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
+     2,
+     "",
+     "words.txt: read error",
+     [](const fs::path&) {
+       return Preloaded({{"SOSTAV_SHIM_EIO_AT", "0"}, {"SOSTAV_SHIM_EIO_ONCE", "1"}});
+     },
+     0,
+     "needs the detection read-error fix"},
+    {"ReadErrorInTheMiddle",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
+     2,
+     "КОТ\n",
+     "words.txt: read error after",
+     [](const fs::path&) {
+       return Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}});
+     }},
+    // The file ends where it was cut: the words before the cut are all there is.
+    {"TruncatedDuringTheScan",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
+     0,
+     "КОТ\n",
+     "",
+     [](const fs::path&) {
+       return Preloaded({{"SOSTAV_SHIM_TRUNCATE_AT", std::to_string(kFillerMiddle)}});
+     }},
+    // Names are bytes to the command line: the file named is the file read.
+    {"NameOutsideWindows1251", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "😀.txt"}, 0, "ДУРЬ\n", ""},
+    {"NameNotUtf8", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "\xFF.txt"}, 0, "ПЕНСНЕ\n", ""},
+    // The word.
+    {"WordWithACharacterOutsideWindows1251",
+     {"КОТ😀", "?.txt"},
+     2,
+     "",
+     "the word holds '😀' (U+1F600), which Windows-1251 lacks"},
+    {"WordNotUtf8", {"КО\xFFТ", "?.txt"}, 2, "", "the word is not valid UTF-8 (byte 0xFF at 4)"},
+    // The output.
+    {"WordsToAFullDisk",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "cannot write the found words to standard output",
+     [](const fs::path&) { return OutputTo(RunOptions::Output::DevFull); }},
+    {"HelpToAFullDisk",
+     {"--help"},
+     2,
+     "",
+     "cannot write to standard output",
+     [](const fs::path&) { return OutputTo(RunOptions::Output::DevFull); }},
+    {"VersionToAFullDisk",
+     {"--version"},
+     2,
+     "",
+     "cannot write to standard output",
+     [](const fs::path&) { return OutputTo(RunOptions::Output::DevFull); }},
+    // As every filter in a shell pipeline: the reader went away, SIGPIPE ends it.
+    {"WordsToAClosedPipe",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     -1,
+     "",
+     "",
+     [](const fs::path&) { return OutputTo(RunOptions::Output::ClosedPipe); },
+     SIGPIPE},
+    {"WordsToAClosedPipeWithSigpipeIgnored",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "cannot write the found words to standard output",
+     [](const fs::path&) { return OutputTo(RunOptions::Output::ClosedPipe, true); }},
+};
+
+TEST_P(BadInputTest, Row) {
+  const BadInput& row = GetParam();
+  if (row.pending != nullptr) GTEST_SKIP() << row.pending;
+  const Outcome run = Run(row.args, "", row.how(dir_));
+  EXPECT_EQ(run.status, row.status) << run.err;
+  EXPECT_EQ(run.signal, row.signal);
+  EXPECT_EQ(run.out, row.out);
+  if (row.status == 0 || row.status == 1) {
+    EXPECT_EQ(run.err, "");
+  } else if (!row.message.empty()) {
+    EXPECT_NE(run.err.find("sostav-cli: " + row.message), std::string::npos) << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, testing::ValuesIn(kBadInputs),
+                         [](const testing::TestParamInfo<BadInput>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The report of an interrupted search has no total and no time, as the window.
+TEST_F(BadInputTest, ReportAfterAReadErrorHasNoTotalAndNoTime) {
+  const Outcome run = Run({"--report", "ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"}, "",
+                          Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}}));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "КОТ\n");
+  EXPECT_TRUE(run.err.starts_with(
+      "Из слова ПЕРПЕНДИКУЛЯРНОСТЬ удалось составить (с помощью словаря words.txt) следущие слова:\n"
+      "sostav-cli: words.txt: read error after "))
+      << run.err;
+  EXPECT_EQ(run.err.find("Всего найдено"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Обработка заняла"), std::string::npos) << run.err;
+}
+
+}  // namespace

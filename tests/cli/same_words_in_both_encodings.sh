@@ -7,6 +7,9 @@ set -euo pipefail
 cli=$1
 work=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# Exit 77 is a skip to CTest: the test needs Debian's word list and iconv.
+[[ -f /usr/share/hunspell/ru_RU.dic ]] || { echo "skipped: hunspell-ru is not installed (scripts/setup.sh)"; exit 77; }
+command -v iconv > /dev/null || { echo "skipped: iconv (libc-bin) is not installed"; exit 77; }
 mkdir -p "$work"
 ansi=$work/Word.txt
 utf8=$work/Word-utf8.txt

@@ -34,17 +34,40 @@ class ControlsTest : public testing::Test {
 
 // --- TEdit ----------------------------------------------------------------------
 
-TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251) {
+TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers) {
   auto* edit = new TEdit(form);
   std::string keys;
   edit->OnKeyPress = [&](char& key) { keys += key; };
   form->Show();
-  Type(edit->Edit(), QString::fromUtf8("Жa ą"));
+  Type(edit->Edit(), QString::fromUtf8("Жa ą😀中b"));
   QTest::keyClick(edit->Edit(), Qt::Key_Return);
-  EXPECT_EQ(keys, "Жa ?\r"_ansi);
-  // A character the code page lacks goes into the text as '?'.
-  EXPECT_EQ(edit->Edit()->text(), QString::fromUtf8("Жa ?"));
-  EXPECT_EQ(edit->Text(), "Жa ?"_ansi);
+  EXPECT_EQ(keys, "Жa b\r"_ansi);
+  // What the field shows is exactly the text the program gets.
+  EXPECT_EQ(edit->Edit()->text(), QString::fromUtf8("Жa b"));
+  EXPECT_EQ(edit->Text(), "Жa b"_ansi);
+}
+
+TEST_F(ControlsTest, EditRefusesPastedTextWithACharacterTheCodePageLacks) {
+  struct Case {
+    const char* pasted;
+    TEditCharCase charCase;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"мир", ecNormal, "кот мир"}, Case{"мир", ecUpperCase, "КОТ МИР"},
+                        Case{"мир😀", ecNormal, "кот "}, Case{"äöü", ecUpperCase, "КОТ "},
+                        Case{"中文", ecNormal, "кот "}, Case{"№ «»", ecNormal, "кот № «»"}}) {
+    auto* edit = new TEdit(form);
+    edit->SetCharCase(c.charCase);
+    edit->SetText("кот "_ansi);
+    form->Show();
+    edit->Edit()->setFocus();
+    edit->Edit()->end(false);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    QTest::keyClick(edit->Edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Edit()->text(), QString::fromUtf8(c.shown)) << c.pasted;
+    EXPECT_EQ(edit->Text(), testing_gui::Ansi(c.shown)) << c.pasted;
+    edit->SetVisible(false);
+  }
 }
 
 TEST_F(ControlsTest, EditHandlerCanChangeOrDropTheKey) {

@@ -145,6 +145,7 @@ TEST_F(FormTest, RunReturnsWhenTheMainFormCloses) {
 }
 
 TEST_F(FormTest, MessageBoxReturnsTheButtonPressed) {
+  if (!testing_gui::QtRussianInstalled()) GTEST_SKIP() << testing_gui::kNoQtRussian;
   form->Show();
   {
     DialogAnswers answers({Press(QMessageBox::Yes)});

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -131,6 +133,11 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
 }
 
 std::string Ansi(const char* utf8) { return cp1251::FromUtf8(utf8); }
+
+bool QtRussianInstalled() {
+  return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_ru.qm"));
+}
 
 bool RunApplication(const std::function<void()>& during) {
   bool stuck = false;

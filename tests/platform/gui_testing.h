@@ -74,6 +74,11 @@ bool RunApplication(const std::function<void()>& during);
 /// Runs the event loop until `done` holds or `timeoutMs` passes.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 
+/// Whether Qt's Russian texts are installed (Debian's qt6-translations-l10n).
+bool QtRussianInstalled();
+inline constexpr const char* kNoQtRussian =
+    "Qt's Russian texts are missing: install qt6-translations-l10n (scripts/setup.sh)";
+
 /// UTF-8 text as Windows-1251, for comparing with what the program holds.
 std::string Ansi(const char* utf8);
 

@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -123,6 +125,78 @@ TEST_F(MemoTest, MouseSelectsByDraggingAndWordsByDoubleClick) {
   EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("КОТ\n"));
   QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, At(2, 2));
   EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("ПЕНСНЕ"));
+}
+
+/// The menu the right mouse button opens at `point` of the view.
+QMenu* OpenContextMenu(QWidget* viewport, QPoint point) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+  QCoreApplication::sendEvent(viewport, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList ActionTexts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << QString(action->text()).remove(u'&');
+  }
+  return texts;
+}
+
+TEST_F(MemoTest, RightButtonMenuCopiesAndSelectsAllInQtsRussian) {
+  if (!testing_gui::QtRussianInstalled()) GTEST_SKIP() << testing_gui::kNoQtRussian;
+  AddWords();
+  form->Show();
+  QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, At(1, 1));
+  ASSERT_EQ(View()->SelectedText(), QString::fromUtf8("ДУРЬ"));
+
+  QMenu* menu = OpenContextMenu(Viewport(), At(1, 1));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(ActionTexts(menu),
+            (QStringList{QString::fromUtf8("Копировать"), QString::fromUtf8("Выделить всё")}));
+  QApplication::clipboard()->clear();
+  menu->actions().first()->trigger();
+  menu->close();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("ДУРЬ"));
+
+  menu = OpenContextMenu(Viewport(), At(0, 0));
+  ASSERT_NE(menu, nullptr);
+  menu->actions().last()->trigger();
+  menu->close();
+  EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("КОТ\nДУРЬ\nПЕНСНЕ"));
+}
+
+TEST_F(MemoTest, RightButtonMenuOffersOnlyWhatCanBeDone) {
+  form->Show();
+  QMenu* menu = OpenContextMenu(Viewport(), At(0, 0));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(ActionTexts(menu).size(), 2);
+  EXPECT_FALSE(menu->actions().first()->isEnabled());  // nothing selected to copy
+  EXPECT_FALSE(menu->actions().last()->isEnabled());   // nothing to select
+  menu->close();
+  AddWords();
+  menu = OpenContextMenu(Viewport(), At(0, 0));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->actions().first()->isEnabled());
+  EXPECT_TRUE(menu->actions().last()->isEnabled());
+  menu->close();
+}
+
+TEST_F(MemoTest, MouseSelectionBecomesThePrimarySelection) {
+  if (!QApplication::clipboard()->supportsSelection()) {
+    GTEST_SKIP() << "this platform has no primary selection (the xvfb run has one)";
+  }
+  AddWords();
+  form->Show();
+  QApplication::clipboard()->clear(QClipboard::Selection);
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 0));
+  QTest::mouseMove(Viewport(), At(1, 2));
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(1, 2));
+  EXPECT_TRUE(testing_gui::WaitFor([] {
+    return QApplication::clipboard()->text(QClipboard::Selection) == QString::fromUtf8("КОТ\nДУ");
+  })) << QApplication::clipboard()->text(QClipboard::Selection).toStdString();
+  QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, At(2, 2));
+  EXPECT_TRUE(testing_gui::WaitFor(
+      [] { return QApplication::clipboard()->text(QClipboard::Selection) == QString::fromUtf8("ПЕНСНЕ"); }));
 }
 
 }  // namespace

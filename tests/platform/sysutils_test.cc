@@ -84,4 +84,22 @@ TEST_F(FileExistsTest, ReadsWindows1251Names) {
   EXPECT_EQ(SystemFileName(ansiName), file.string());
 }
 
+TEST_F(FileExistsTest, NameChosenInADialogStandsForTheFileChosen) {
+  // The dialog gives the program "?.txt" for 😀.txt; a real ?.txt stands beside it.
+  std::ofstream(dir_ / "😀.txt") << "ДУРЬ";
+  std::ofstream(dir_ / "?.txt") << "КОТ";
+  const std::string shown = (dir_ / "?.txt").string();
+  EXPECT_EQ(SystemFileName(shown), shown);
+
+  platform::NameChosenFile(shown, (dir_ / "😀.txt").string());
+  EXPECT_EQ(SystemFileName(shown), (dir_ / "😀.txt").string());
+  std::filesystem::remove(dir_ / "😀.txt");
+  EXPECT_FALSE(FileExists(shown)) << "took the other file for the one chosen";
+
+  // Choosing the real ?.txt later makes the name its own again.
+  platform::NameChosenFile(shown, shown);
+  EXPECT_EQ(SystemFileName(shown), shown);
+  EXPECT_TRUE(FileExists(shown));
+}
+
 }  // namespace

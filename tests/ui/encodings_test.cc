@@ -2,6 +2,7 @@
 // same list in Windows-1251.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
@@ -58,6 +59,10 @@ TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
 }
 
 TEST_F(EncodingsTest, DefaultDictionaryInUtf8GivesTheSameWords) {
+  if (!QFileInfo::exists(QStringLiteral("/usr/share/hunspell/ru_RU.dic"))) {
+    GTEST_SKIP()
+        << "the default dictionary is made from hunspell-ru, which is not installed (scripts/setup.sh)";
+  }
   const std::string script = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh";
   ASSERT_EQ(std::system((script + " . Word.txt").c_str()), 0) << "cannot make the default dictionary";
   WriteBytes("Word-utf8.txt", cp1251::ToUtf8(ReadBytes("Word.txt")));

@@ -149,7 +149,9 @@ class StartCommandTest : public UiTest {
   }
 
   void UseSource(std::function<std::unique_ptr<ByteSource>()> make) {
-    MainForm->OpenDictionary = [make](DictionaryScan& scan, const std::string&) { return scan.Open(make()); };
+    MainForm->OpenDictionary = [make](DictionaryScan& scan, const std::string&) {
+      return scan.Open(make()) ? std::error_code() : std::make_error_code(std::errc::io_error);
+    };
   }
 };
 
@@ -386,23 +388,6 @@ TEST_F(StartCommandTest, BarRunsOverADictionaryLargerThanItsIntRange) {
   EXPECT_EQ(MainForm->ProgressBar->Max(), static_cast<std::int64_t>(kSize));
   EXPECT_LE(MainForm->ProgressBar->Bar()->maximum(), INT_MAX);
   EXPECT_GT(MainForm->ProgressBar->Bar()->maximum(), 1 << 20);
-  ExpectRestored();
-}
-
-TEST_F(StartCommandTest, PipeOfUnknownSizeLeavesTheBarEmpty) {
-  ASSERT_TRUE(QFile::remove(QStringLiteral("Word.txt")));
-  ASSERT_EQ(::mkfifo("Word.txt", 0600), 0);
-  std::thread writer([] {
-    std::ofstream pipe("Word.txt", std::ios::binary);
-    for (const char* word : kWords) pipe << Ansi(word) << "\r\n";
-  });
-  MainForm->UpdatePeriod = 1;
-  ClickStart();
-  writer.join();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
-  EXPECT_EQ(MainForm->ProgressBar->Max(), 0);
-  // Not Qt's busy indicator either.
-  EXPECT_GT(MainForm->ProgressBar->Bar()->maximum(), MainForm->ProgressBar->Bar()->minimum());
   ExpectRestored();
 }
 
