@@ -4,6 +4,8 @@
 
 #include "base/cp1251.h"
 #include "cli/cli_options.h"
+#include "cli/game_setup.h"
+#include "game/found_words.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "search/text_encoding.h"
@@ -69,6 +71,22 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kFound;
   }
 
+  // The word comes in the terminal's UTF-8 and is upper-cased as the window
+  // does it; its blanks are taken out.
+  const SourceWord source = MakeSourceWord(*options);
+  const std::string& word = source.letters;
+  LineWriter writer(out);
+  // Only when the found words are shaped do they go through FoundWords.
+  std::optional<FoundWords> shaped;
+  if (options->ShapesOutput()) {
+    auto game = MakeGameOptions(*options, source, problem);
+    if (!game) {
+      PrintError(err, problem);
+      return kError;
+    }
+    shaped.emplace(std::move(*game), [&](std::string_view line) { writer.Add(line, TextEncoding::Cp1251); });
+  }
+
   const bool fromStdin = options->dictionary == "-";
   const std::string dictionaryName = fromStdin ? "(standard input)" : options->dictionary;
   DictionaryScan scan;
@@ -79,17 +97,27 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kError;
   }
 
-  // The word comes in the terminal's UTF-8 and is upper-cased as the window does it.
-  const std::string word = cp1251::UpperCase(cp1251::FromUtf8(options->word));
-  LineWriter writer(out);
+  const bool utf8 = scan.Encoding() == TextEncoding::Utf8;
   const ScanResult result =
-      scan.Run(word, 0, nullptr, [&](std::string_view found) { writer.Add(found, scan.Encoding()); });
+      scan.Run(word, MakeMatchRules(*options, source), 0, nullptr, [&](std::string_view found) {
+        if (!shaped) {
+          writer.Add(found, scan.Encoding());
+        } else if (utf8) {
+          // A found word holds only characters of Windows-1251.
+          shaped->Add(cp1251::FromUtf8(found));
+        } else {
+          shaped->Add(found);
+        }
+      });
+  if (shaped) shaped->Finish();
+  const std::int64_t found = shaped ? static_cast<std::int64_t>(shaped->listed()) : result.found;
   const bool written = writer.Flush();
 
   if (options->report) {
-    const std::string caption = SearchCaption(word, cp1251::FromUtf8(options->dictionary));
+    const std::string caption = SearchCaption(cp1251::UpperCase(cp1251::FromUtf8(options->word)),
+                                              cp1251::FromUtf8(options->dictionary));
     std::fprintf(err, "%s\n%s\n%s\n", cp1251::ToUtf8(caption).c_str(),
-                 cp1251::ToUtf8(TotalsText(result.found)).c_str(),
+                 cp1251::ToUtf8(TotalsText(found)).c_str(),
                  cp1251::ToUtf8(ElapsedText(result.elapsedMs)).c_str());
   }
   if (!result.Complete()) {
@@ -101,5 +129,5 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     PrintError(err, "cannot write the found words to standard output");
     return kError;
   }
-  return result.found > 0 ? kFound : kNothingFound;
+  return found > 0 ? kFound : kNothingFound;
 }
