@@ -70,7 +70,7 @@ std::optional<std::size_t> ParseCount(const std::string& text, std::size_t lowes
 
 bool CliOptions::ShapesOutput() const {
   return markBlanks || minLength || maxLength || allLetters || include || exclude || pattern || unique ||
-         sort != SortKey::kDictionary || group || score || count || limit || json;
+         sort != SortKey::kDictionary || group || score || valuesFile || count || limit || json;
 }
 
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {
@@ -229,7 +229,7 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
 }
 
 std::string CliUsage() {
-  return R"(Usage: sostav-cli [OPTION]... WORD [DICTIONARY]
+  return R"(Usage: sostav-cli [OPTIONS] WORD [DICTIONARY]
 Print every word of DICTIONARY that can be composed from the letters of WORD,
 each letter used at most as often as WORD has it.
 
