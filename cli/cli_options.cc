@@ -310,8 +310,13 @@ Exit status:
 
 Examples:
   sostav-cli перпендикулярность
-  sostav-cli -a 'кот?'                 anagrams of КОТ with one blank
-  sostav-cli -s score --score -n 10 -m 5 'перпендикулярность'
-  sostav-cli -p 'К??Т' -i ктоты words.txt
+      every word of Word.txt made of the letters of ПЕРПЕНДИКУЛЯРНОСТЬ
+  sostav-cli -a --mark-blanks 'кот?'
+      the anagrams of КОТ and one blank, the blank's letter small
+  sostav-cli -s score --score -n 5 перпендикулярность
+      the five best-scoring words, with their scores
+  sostav-cli -i -p '*ость' -m 9 перпендикулярность words.txt
+      words.txt in small letters: words of nine letters or more ending
+      in -ость
 )";
 }

@@ -19,12 +19,18 @@ void WordFilter::SetIncluded(std::string_view letters) {
 
 void WordFilter::SetExcluded(std::string_view letters) {
   for (unsigned char byte : letters) excluded_[folding_[byte]] = true;
+  anyExcluded_ = anyExcluded_ || !letters.empty();
 }
 
 void WordFilter::SetPattern(std::string_view pattern) { pattern_.emplace(pattern, folding_); }
 
 bool WordFilter::Accepts(std::string_view word) const {
   if (word.size() < minLength_ || word.size() > maxLength_) return false;
+  if (anyIncluded_ || anyExcluded_) return HasLetters(word) && (!pattern_ || pattern_->Matches(word));
+  return !pattern_ || pattern_->Matches(word);
+}
+
+bool WordFilter::HasLetters(std::string_view word) const {
   std::array<std::uint8_t, 256> counts{};
   for (unsigned char byte : word) {
     const unsigned char letter = folding_[byte];
@@ -36,5 +42,5 @@ bool WordFilter::Accepts(std::string_view word) const {
       if (counts[letter] < included_[letter]) return false;
     }
   }
-  return !pattern_ || pattern_->Matches(word);
+  return true;
 }

@@ -27,11 +27,15 @@ class WordFilter {
   bool Accepts(std::string_view word) const;
 
  private:
+  /// The tests of --include and --exclude.
+  bool HasLetters(std::string_view word) const;
+
   std::array<unsigned char, 256> folding_;
   std::size_t minLength_ = 0;
   std::size_t maxLength_ = static_cast<std::size_t>(-1);
   std::array<std::uint8_t, 256> included_{};  // by folded letter: how often
   bool anyIncluded_ = false;
   std::array<bool, 256> excluded_{};  // by folded letter
+  bool anyExcluded_ = false;
   std::optional<CrosswordPattern> pattern_;
 };
