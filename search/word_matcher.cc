@@ -1,6 +1,7 @@
 #include "search/word_matcher.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "search/letter_matching.h"
 
@@ -12,17 +13,6 @@ constexpr std::size_t kOtherField = kPackedFields - 1;
 constexpr std::size_t kBlankOnlyField = kPackedFields - 2;
 constexpr std::size_t kMaxPackedCount = 127;
 constexpr unsigned kMaxBlanks = MAX_WORD_LENGTH;
-
-/// The sum of the letters missing from the source, given the limits less the
-/// counts of the fields of one 64-bit word: a field whose top bit is clear
-/// holds 0x80 less the letters it lacks. The sum of all fields stays below
-/// 256 (no word is longer than 127 bytes here), so one multiplication adds
-/// them up.
-unsigned MissingLetters(std::uint64_t left) {
-  const std::uint64_t lacking = ~left & kFieldTops;
-  const std::uint64_t missing = lacking - (left & ((lacking >> 7) * 0xFF));
-  return static_cast<unsigned>((missing * 0x0101010101010101) >> 56);
-}
 
 }  // namespace
 
@@ -44,7 +34,7 @@ WordMatcher::WordMatcher(std::string_view sourceWord, const MatchRules& rules)
   if (distinct > letterFields || !fits) return;
   packed_ = true;
   limits_ = {kFieldTops, kFieldTops};
-  strictTops_ = {0, std::uint64_t{0x80} << 56};
+  strictFields_ = {0, std::uint64_t{0xFF} << 56};
   std::array<std::size_t, 256> fieldOf{};
   std::size_t field = 0;
   for (int letter = 0; letter < 256; ++letter) {
@@ -64,7 +54,8 @@ WordMatcher::WordMatcher(std::string_view sourceWord, const MatchRules& rules)
     if (counts_[letter] == 0) continue;
     const std::size_t f = fieldOf[letter];
     limits_[f / 8] |= counts_[letter] * (std::uint64_t{1} << (8 * (f % 8)));
-    if (!blankLetters_[letter]) strictTops_[f / 8] |= std::uint64_t{0x80} << (8 * (f % 8));
+    sourceFields_[f / 8] |= counts_[letter] * (std::uint64_t{1} << (8 * (f % 8)));
+    if (!blankLetters_[letter]) strictFields_[f / 8] |= std::uint64_t{0xFF} << (8 * (f % 8));
   }
 }
 
@@ -107,18 +98,34 @@ bool WordMatcher::MatchesByPackedCounts(std::string_view word) const {
   return ((limits_[0] - low) & (limits_[1] - high) & kFieldTops) == kFieldTops;
 }
 
-// As above; a field may now fall short by letters that blanks stand for, all
-// but the fields of the bytes no blank stands for.
+// As above, with the fields as the 16 bytes of one vector (a field never
+// reaches 128, so bytewise adds carry into nothing). A field may now hold
+// more than the source has, by letters that blanks stand for, except the
+// fields of the bytes no blank stands for. Two sums halve the chain of adds.
 bool WordMatcher::MatchesByPackedCountsWithBlanks(std::string_view word) const {
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-  for (unsigned char byte : word) {
-    low += increments_[byte][0];
-    high += increments_[byte][1];
+  using Fields = std::uint8_t __attribute__((vector_size(16)));
+  auto load = [&](unsigned char byte) {
+    Fields fields;
+    std::memcpy(&fields, increments_[byte].data(), sizeof fields);
+    return fields;
+  };
+  Fields even{};
+  Fields odd{};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+  std::size_t i = 0;
+  for (; i + 1 < word.size(); i += 2) {
+    even += load(bytes[i]);
+    odd += load(bytes[i + 1]);
   }
-  const std::uint64_t leftLow = limits_[0] - low;
-  const std::uint64_t leftHigh = limits_[1] - high;
-  if ((leftLow & strictTops_[0]) != strictTops_[0] || (leftHigh & strictTops_[1]) != strictTops_[1])
-    return false;
-  return MissingLetters(leftLow) + MissingLetters(leftHigh) <= blanks_;
+  if (i < word.size()) even += load(bytes[i]);
+  const Fields counts = even + odd;
+  Fields source;
+  std::memcpy(&source, sourceFields_.data(), sizeof source);
+  const Fields missing = (counts - source) & reinterpret_cast<Fields>(counts > source);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &missing, sizeof halves);
+  if (((halves[0] & strictFields_[0]) | (halves[1] & strictFields_[1])) != 0) return false;
+  // At most 127 letters in all: one multiplication adds up the bytes of a half.
+  const auto sum = [](std::uint64_t half) { return static_cast<unsigned>((half * 0x0101010101010101) >> 56); };
+  return sum(halves[0]) + sum(halves[1]) <= blanks_;
 }
