@@ -126,6 +126,8 @@ bool WordMatcher::MatchesByPackedCountsWithBlanks(std::string_view word) const {
   std::memcpy(halves, &missing, sizeof halves);
   if (((halves[0] & strictFields_[0]) | (halves[1] & strictFields_[1])) != 0) return false;
   // At most 127 letters in all: one multiplication adds up the bytes of a half.
-  const auto sum = [](std::uint64_t half) { return static_cast<unsigned>((half * 0x0101010101010101) >> 56); };
+  const auto sum = [](std::uint64_t half) {
+    return static_cast<unsigned>((half * 0x0101010101010101) >> 56);
+  };
   return sum(halves[0]) + sum(halves[1]) <= blanks_;
 }
