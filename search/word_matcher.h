@@ -49,7 +49,7 @@ class WordMatcher {
   // MatchesByPackedCounts.
   bool packed_ = false;
   std::array<std::array<std::uint64_t, 2>, 256> increments_{};
-  std::array<std::uint64_t, 2> limits_{};      // each field: the source's count with its top bit set
+  std::array<std::uint64_t, 2> limits_{};        // each field: the source's count with its top bit set
   std::array<std::uint64_t, 2> sourceFields_{};  // each field: the source's count
   std::array<std::uint64_t, 2> strictFields_{};  // 0xFF in the fields no blank may make up for
 };
