@@ -9,6 +9,8 @@
 #include "base/cp1251.h"
 #include "base/utf8.h"
 #include "cli/cli_options.h"
+#include "cli/game_setup.h"
+#include "game/found_words.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "search/text_encoding.h"
@@ -107,13 +109,26 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     }
     return kFound;
   }
-  // The word comes in the terminal's UTF-8 and is upper-cased as the window does it.
+  // The word comes in the terminal's UTF-8 and is upper-cased as the window
+  // does it; its blanks are taken out.
   const auto ansiWord = SearchableWord(options->word, problem);
   if (!ansiWord) {
     PrintError(err, problem);
     return kError;
   }
-  const std::string word = cp1251::UpperCase(*ansiWord);
+  const SourceWord source = MakeSourceWord(*ansiWord, options->blanks);
+  const std::string& word = source.letters;
+  LineWriter writer(out);
+  // Only when the found words are shaped do they go through FoundWords.
+  std::optional<FoundWords> shaped;
+  if (options->ShapesOutput()) {
+    auto game = MakeGameOptions(*options, source, problem);
+    if (!game) {
+      PrintError(err, problem);
+      return kError;
+    }
+    shaped.emplace(std::move(*game), [&](std::string_view line) { writer.Add(line, TextEncoding::Cp1251); });
+  }
 
   const bool fromStdin = options->dictionary == "-";
   const std::string dictionaryName = fromStdin ? "(standard input)" : options->dictionary;
@@ -125,18 +140,31 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kError;
   }
 
-  LineWriter writer(out);
+  const bool utf8 = scan.Encoding() == TextEncoding::Utf8;
   const ScanResult result =
-      scan.Run(word, 0, nullptr, [&](std::string_view found) { writer.Add(found, scan.Encoding()); });
+      scan.Run(word, MakeMatchRules(*options, source), 0, nullptr, [&](std::string_view found) {
+        if (!shaped) {
+          writer.Add(found, scan.Encoding());
+        } else if (utf8) {
+          // A found word holds only characters of Windows-1251.
+          shaped->Add(cp1251::FromUtf8(found));
+        } else {
+          shaped->Add(found);
+        }
+      });
+  if (shaped) shaped->Finish();
+  const std::int64_t found = shaped ? static_cast<std::int64_t>(shaped->listed()) : result.found;
   const bool written = writer.Flush();
 
   bool reported = true;
   if (options->report) {
     // As in the window, an interrupted search gets no total and no time:
     // those would present it as complete.
-    std::string report = cp1251::ToUtf8(SearchCaption(word, cp1251::FromUtf8(options->dictionary))) + "\n";
+    std::string report =
+        cp1251::ToUtf8(SearchCaption(cp1251::UpperCase(*ansiWord), cp1251::FromUtf8(options->dictionary))) +
+        "\n";
     if (result.Complete()) {
-      report += cp1251::ToUtf8(TotalsText(result.found)) + "\n";
+      report += cp1251::ToUtf8(TotalsText(found)) + "\n";
       report += cp1251::ToUtf8(ElapsedText(result.elapsedMs)) + "\n";
     }
     reported = WriteAll(err, report);
@@ -151,5 +179,5 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kError;
   }
   if (!reported) return kError;  // standard error itself failed: nowhere to say so
-  return result.found > 0 ? kFound : kNothingFound;
+  return found > 0 ? kFound : kNothingFound;
 }

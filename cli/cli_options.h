@@ -1,10 +1,12 @@
 // The command line of sostav-cli.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/word_order.h"
 #include "search/text_encoding.h"
 
 struct CliOptions {
@@ -14,6 +16,31 @@ struct CliOptions {
   std::optional<TextEncoding> encoding;  ///< of the dictionary; nothing: tell from its start
   bool help = false;
   bool version = false;
+
+  // Matching.
+  bool blanks = true;  ///< each ? in the word is a blank
+  bool markBlanks = false;
+  bool yo = false;
+  bool ignoreCase = false;
+
+  // The found words.
+  std::optional<std::size_t> minLength;
+  std::optional<std::size_t> maxLength;
+  bool allLetters = false;
+  std::optional<std::string> include;  ///< UTF-8, as given
+  std::optional<std::string> exclude;  ///< UTF-8, as given
+  std::optional<std::string> pattern;  ///< UTF-8, as given
+  bool unique = false;
+  SortKey sort = SortKey::kDictionary;
+  bool group = false;
+  bool score = false;
+  std::optional<std::string> valuesFile;
+  bool count = false;
+  std::optional<std::size_t> limit;
+  bool json = false;
+
+  /// Whether anything beyond printing the found words as they come is asked for.
+  bool ShapesOutput() const;
 };
 
 /// Parses the arguments after the program name; on a mistake returns nothing

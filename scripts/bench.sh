@@ -43,6 +43,17 @@ time_group ru160 "$runs" \
   -n "sostav-cli" "$cli $ru_word $data/ru-160mb-cp1251.txt" \
   -n "scan, 1 thread" "$scan --threads=1 $ru_word $data/ru-160mb-cp1251.txt" \
   -n "sostav-cli, UTF-8 twin" "$cli $ru_word $data/ru-160mb-utf8.txt"
+# The players' options of sostav-cli on the same file, beside the plain search.
+time_group ru160-players "$runs" \
+  -n "sostav-cli" "$cli $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "lengths 5-12" "$cli -m 5 -M 12 $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "include, exclude" "$cli --include=ПР --exclude=Ь $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "pattern П*Е?" "$cli -p П*Е? $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "yo" "$cli --yo $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "ignore case" "$cli -i $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "unique" "$cli -u $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "one blank" "$cli $ru_word? $data/ru-160mb-cp1251.txt" \
+  -n "two blanks" "$cli $ru_word?? $data/ru-160mb-cp1251.txt"
 time_group ru160-literal "$slow_runs" \
   -n "literal algorithm" "$scan --literal $ru_word $data/ru-160mb-cp1251.txt"
 time_group ru1g "$runs" \
@@ -90,6 +101,17 @@ for key, parts in groups:
         speedup = f"{slow / seconds:8.0f}x" if slow and name.startswith(("sostav", "scan")) else ""
         label = f"{files[key]} ({size / 1e6:.0f} MB)"
         print(f"{label:<22} {name:<24} {seconds * 1000:8.1f}ms {mbps:8.0f} {vs_cat:7.2f} {speedup:>9}")
+print()
+# The players' options: time relative to the plain search in the same run.
+with open(os.path.join(out, "ru160-players.json")) as f:
+    players = {r["command"]: r for r in json.load(f)["results"]}
+plain = players["sostav-cli"]
+print(f"{'ru-160mb-cp1251.txt: options':<42} {'median':>10} {'x plain':>8} {'user+sys':>9} {'x plain':>8}")
+for name, r in players.items():
+    cpu = r["user"] + r["system"]
+    plain_cpu = plain["user"] + plain["system"]
+    print(f"{name:<42} {r['median'] * 1000:8.1f}ms {r['median'] / plain['median']:8.2f} "
+          f"{cpu * 1000:7.1f}ms {cpu / plain_cpu:8.2f}")
 print()
 print(f"peak memory: {int(peak_1g) / 1024:.1f} MiB for 1 GB, {int(peak_empty) / 1024:.1f} MiB for an empty file "
       f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB)")

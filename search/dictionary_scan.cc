@@ -67,20 +67,25 @@ std::optional<std::uint64_t> DictionaryScan::Size() const {
 
 ScanResult DictionaryScan::Run(std::string_view sourceWord, std::int32_t updatePeriod,
                                const ProgressHandler& onProgress, const FoundHandler& onFound) {
+  return Run(sourceWord, MatchRules{}, updatePeriod, onProgress, onFound);
+}
+
+ScanResult DictionaryScan::Run(std::string_view sourceWord, const MatchRules& rules,
+                               std::int32_t updatePeriod, const ProgressHandler& onProgress,
+                               const FoundHandler& onFound) {
   const std::int64_t t0 = TickCountMs();
   ScanResult result;
   if (source_) {
     scan::ScanOptions options;
     options.start = start_;
     if (encoding_ == TextEncoding::Utf8) {
-      const Utf8WordMatcher matcher(sourceWord);
-      const scan::BlockScanner scanner(matcher, Utf8WordMatcher::kMaxWordBytes);
+      const Utf8WordMatcher matcher(sourceWord, rules);
+      const scan::BlockScanner scanner(matcher, matcher.maxWordBytes());
       result = scan::ScanDictionary(*source_, scanner, updatePeriod, onProgress, onFound, options);
     } else {
-      // No word longer than the source word can be composed from it.
-      const WordMatcher matcher(sourceWord);
-      const scan::BlockScanner scanner(matcher,
-                                       std::min<std::size_t>(MAX_WORD_LENGTH, matcher.sourceLength()));
+      // No word longer than the source word and its blanks can be composed from it.
+      const WordMatcher matcher(sourceWord, rules);
+      const scan::BlockScanner scanner(matcher, matcher.maxWordLength());
       result = scan::ScanDictionary(*source_, scanner, updatePeriod, onProgress, onFound, options);
     }
   }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "search/byte_source.h"
+#include "search/match_rules.h"
 #include "search/text_encoding.h"
 
 /// What a finished scan tells its caller.
@@ -64,6 +65,10 @@ class DictionaryScan {
   /// on the calling thread, in dictionary order, before Run returns.
   ScanResult Run(std::string_view sourceWord, std::int32_t updatePeriod, const ProgressHandler& onProgress,
                  const FoundHandler& onFound);
+
+  /// The same under other rules of matching (blanks, case, Ё).
+  ScanResult Run(std::string_view sourceWord, const MatchRules& rules, std::int32_t updatePeriod,
+                 const ProgressHandler& onProgress, const FoundHandler& onFound);
 
  private:
   void ChooseEncoding(std::optional<TextEncoding> encoding);

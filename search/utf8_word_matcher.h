@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "search/letter_matching.h"
+#include "search/match_rules.h"
 #include "search/word_matcher.h"
 
 /// Tests UTF-8 dictionary words against a Windows-1251 source word by the
@@ -18,15 +19,19 @@ class Utf8WordMatcher {
   /// most three UTF-8 bytes each (every character of Windows-1251 fits in three).
   static constexpr std::size_t kMaxWordBytes = 3 * MAX_WORD_LENGTH;
 
-  explicit Utf8WordMatcher(std::string_view sourceWord);
+  explicit Utf8WordMatcher(std::string_view sourceWord, const MatchRules& rules = {});
 
   bool Matches(std::string_view word) const;
 
-  /// Whether `byte` occurs in the UTF-8 form of the source word: a word with
-  /// any other byte cannot match.
+  /// Whether `byte` occurs in the UTF-8 form of a letter a matching word may
+  /// hold: a word with any other byte cannot match.
   bool InSource(unsigned char byte) const { return sourceBytes_[byte]; }
+
+  /// The longest word in bytes that can match: at most kMaxWordBytes.
+  std::size_t maxWordBytes() const { return maxWordBytes_; }
 
  private:
   WordMatcher letters_;
   std::array<bool, 256> sourceBytes_{};
+  std::size_t maxWordBytes_ = 0;
 };

@@ -5,32 +5,51 @@
 #include <cstdint>
 #include <string_view>
 
-/// Tests dictionary words against one source word. A word matches exactly
-/// when CanCompose(key of source, key of word) holds: every byte of it occurs
-/// in the source at least as often as in the word.
+#include "search/match_rules.h"
+
+/// Tests dictionary words against one source word. With the default rules a
+/// word matches exactly when CanCompose(key of source, key of word) holds:
+/// every byte of it occurs in the source at least as often as in the word.
+/// Other rules fold the bytes of both first and let up to `blanks` letters of
+/// the word be missing from the source.
 class WordMatcher {
  public:
-  explicit WordMatcher(std::string_view sourceWord);
+  explicit WordMatcher(std::string_view sourceWord, const MatchRules& rules = {});
 
   bool Matches(std::string_view word) const;
 
-  /// Whether `byte` occurs in the source at all.
-  bool InSource(unsigned char byte) const { return counts_[byte] != 0; }
+  /// Whether a matching word may hold `byte`: it counts as a letter of the
+  /// source, or a blank may stand for it.
+  bool InSource(unsigned char byte) const {
+    const unsigned char letter = folding_[byte];
+    return counts_[letter] != 0 || (blanks_ != 0 && blankLetters_[letter]);
+  }
 
   std::size_t sourceLength() const { return sourceLength_; }
+
+  /// The longest word that can match: the source's letters and the blanks.
+  std::size_t maxWordLength() const;
 
  private:
   bool MatchesByCounts(std::string_view word) const;
   bool MatchesByPackedCounts(std::string_view word) const;
+  bool MatchesByPackedCountsWithBlanks(std::string_view word) const;
 
-  std::array<std::uint8_t, 256> counts_{};  // saturates at 255: no word is longer
+  std::array<unsigned char, 256> folding_{};
+  std::array<bool, 256> blankLetters_{};    // by folded byte: a blank may stand for it
+  std::array<std::uint8_t, 256> counts_{};  // by folded byte; saturates at 255: no word is longer
   std::size_t sourceLength_ = 0;
+  unsigned blanks_ = 0;
 
   // Counts packed in 8-bit fields of two 64-bit words, one field per distinct
-  // letter of the source and one for every other byte, when the source has at
-  // most 15 distinct letters, none more than 127 times (usual words). Adding
-  // a byte's increments counts it in its field; see MatchesByPackedCounts.
+  // letter of the source, then (with blanks) one for the letters only a blank
+  // may stand for, and one (field 15) for every other byte, when these fit in
+  // 16 fields and no letter is in the source more than 127 times (usual
+  // words). Adding a byte's increments counts it in its field; see
+  // MatchesByPackedCounts.
   bool packed_ = false;
   std::array<std::array<std::uint64_t, 2>, 256> increments_{};
-  std::array<std::uint64_t, 2> limits_{};  // each field: the source's count with its top bit set
+  std::array<std::uint64_t, 2> limits_{};        // each field: the source's count with its top bit set
+  std::array<std::uint64_t, 2> sourceFields_{};  // each field: the source's count
+  std::array<std::uint64_t, 2> strictFields_{};  // 0xFF in the fields no blank may make up for
 };

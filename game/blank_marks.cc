@@ -1,0 +1,46 @@
+#include "game/blank_marks.h"
+
+#include <array>
+#include <cstdint>
+
+#include "base/cp1251.h"
+
+std::vector<bool> LettersFromBlanks(std::string_view source, std::string_view word, const MatchRules& rules) {
+  const auto folding = LetterFolding(rules);
+  std::array<std::uint8_t, 256> left{};
+  for (unsigned char byte : source) {
+    if (left[folding[byte]] < 255) ++left[folding[byte]];
+  }
+  std::vector<bool> fromBlanks(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    std::uint8_t& count = left[folding[static_cast<unsigned char>(word[i])]];
+    if (count != 0) {
+      --count;
+    } else {
+      fromBlanks[i] = true;
+    }
+  }
+  return fromBlanks;
+}
+
+std::string MarkBlanks(std::string_view word, const std::vector<bool>& fromBlanks) {
+  std::string marked(word);
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    const auto byte = cp1251::UpperByte(static_cast<unsigned char>(marked[i]));
+    marked[i] = static_cast<char>(i < fromBlanks.size() && fromBlanks[i] ? LowerByte(byte) : byte);
+  }
+  return marked;
+}
+
+unsigned char LowerByte(unsigned char byte) {
+  static const std::array<unsigned char, 256> lower = [] {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b);
+    for (int b = 255; b >= 0; --b) {
+      const unsigned char upper = cp1251::UpperByte(static_cast<unsigned char>(b));
+      if (upper != b) table[upper] = static_cast<unsigned char>(b);
+    }
+    return table;
+  }();
+  return lower[byte];
+}

@@ -1,0 +1,68 @@
+#include "game/tile_values.h"
+
+#include <charconv>
+
+#include "base/ansi.h"
+#include "base/cp1251.h"
+
+namespace {
+
+constexpr int kMaxValue = 1000;
+
+}  // namespace
+
+TileValues TileValues::Default() {
+  TileValues tiles;
+  const std::pair<std::string_view, int> russian[] = {
+      {"АВЕИНОРСТ"_ansi, 1}, {"ДКЛМПУ"_ansi, 2}, {"БГЁЬЯ"_ansi, 3}, {"ЙЫ"_ansi, 4},
+      {"ЖЗХЦЧ"_ansi, 5},     {"ШЭЮ"_ansi, 8},    {"ФЩЪ"_ansi, 10},
+  };
+  for (const auto& [letters, value] : russian) {
+    for (unsigned char letter : letters) tiles.values_[letter] = value;
+  }
+  // A to Z.
+  const int english[] = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 5, 1, 3, 1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
+  for (int i = 0; i < 26; ++i) tiles.values_['A' + i] = english[i];
+  return tiles;
+}
+
+std::optional<TileValues> TileValues::Parse(std::string_view text, std::string& error) {
+  TileValues tiles;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') continue;
+    line = line.substr(first);
+
+    const std::size_t gap = line.find_first_of(" \t");
+    const std::string_view letterText = line.substr(0, gap);
+    const std::size_t valueStart = gap == std::string_view::npos ? gap : line.find_first_not_of(" \t", gap);
+    std::string_view valueText =
+        valueStart == std::string_view::npos ? std::string_view() : line.substr(valueStart);
+    while (!valueText.empty() && (valueText.back() == ' ' || valueText.back() == '\t'))
+      valueText.remove_suffix(1);
+    const auto letter = cp1251::FromUtf8Exact(letterText);
+    int value = -1;
+    const auto [rest, problem] =
+        std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
+    const std::string where = "line " + std::to_string(lineNumber) + ": '" + std::string(line) + "': ";
+    if (!letter || letter->size() != 1) {
+      error = where + "expected one letter, then its value";
+      return std::nullopt;
+    }
+    if (valueText.empty() || problem != std::errc() || rest != valueText.data() + valueText.size() ||
+        value < 0 || value > kMaxValue) {
+      error = where + "expected a value from 0 to " + std::to_string(kMaxValue) + " after the letter";
+      return std::nullopt;
+    }
+    tiles.values_[cp1251::UpperByte(static_cast<unsigned char>((*letter)[0]))] = value;
+  }
+  return tiles;
+}
+
+int TileValues::Of(unsigned char letter) const { return values_[cp1251::UpperByte(letter)]; }

@@ -1,0 +1,153 @@
+// The small parts of shaping found words: patterns, tile values, the
+// alphabet, blanks, JSON.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/ansi.h"
+#include "base/cp1251.h"
+#include "game/blank_marks.h"
+#include "game/crossword_pattern.h"
+#include "game/tile_values.h"
+#include "game/word_format.h"
+#include "game/word_order.h"
+
+namespace {
+
+std::string Utf8(std::string_view ansi) { return cp1251::ToUtf8(ansi); }
+
+TEST(CrosswordPattern, Cases) {
+  struct Case {
+    std::string_view pattern;
+    std::string_view word;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"КОТ"_ansi, "КОТ"_ansi, true},     {"КОТ"_ansi, "КОТЫ"_ansi, false},
+      {"К?Т"_ansi, "КИТ"_ansi, true},     {"К?Т"_ansi, "КТ"_ansi, false},
+      {"К?Т*"_ansi, "КОТЕЛ"_ansi, true},  {"К?Т*"_ansi, "КОТ"_ansi, true},
+      {"*Т"_ansi, "КОТ"_ansi, true},      {"*Т"_ansi, "КОТЫ"_ansi, false},
+      {"*"_ansi, "Я"_ansi, true},         {"К*Т*Т"_ansi, "КТОТТ"_ansi, true},
+      {"К*Т*Т"_ansi, "КТТ"_ansi, true},   {"К*Т*Т"_ansi, "КОТ"_ansi, false},
+      {"**А**"_ansi, "ПАПА"_ansi, true},  {"?"_ansi, ""_ansi, false},
+      {"????"_ansi, "ПАПА"_ansi, true},   {"А*Б*В"_ansi, "АББВВБ"_ansi, false},
+      {"А*Б*В"_ansi, "АББВВ"_ansi, true},
+  };
+  const auto same = LetterFolding({});
+  for (const auto& c : cases) {
+    EXPECT_EQ(CrosswordPattern(c.pattern, same).Matches(c.word), c.matches)
+        << Utf8(c.pattern) << " " << Utf8(c.word);
+  }
+  // Under the rules of the search: case and Ё.
+  const auto folded = LetterFolding({.ignoreCase = true, .yoAsYe = true});
+  EXPECT_TRUE(CrosswordPattern("ЕЖ"_ansi, folded).Matches("ёж"_ansi));
+  EXPECT_FALSE(CrosswordPattern("ЕЖ"_ansi, same).Matches("ЁЖ"_ansi));
+}
+
+TEST(TileValues, DefaultTiles) {
+  const TileValues tiles = TileValues::Default();
+  struct Case {
+    std::string_view letters;
+    int value;
+  };
+  const Case cases[] = {
+      {"АВЕИНОРСТ"_ansi, 1}, {"ДКЛМПУ"_ansi, 2}, {"БГЁЬЯ"_ansi, 3},      {"ЙЫ"_ansi, 4},  {"ЖЗХЦЧ"_ansi, 5},
+      {"ШЭЮ"_ansi, 8},       {"ФЩЪ"_ansi, 10},   {"AEILNORSTU"_ansi, 1}, {"DG"_ansi, 2},  {"BCMP"_ansi, 3},
+      {"FHVWY"_ansi, 4},     {"K"_ansi, 5},      {"JX"_ansi, 8},         {"QZ"_ansi, 10}, {"-1?"_ansi, 0},
+  };
+  for (const auto& c : cases) {
+    for (unsigned char letter : c.letters) {
+      EXPECT_EQ(tiles.Of(letter), c.value) << Utf8(std::string(1, static_cast<char>(letter)));
+    }
+  }
+  // A small letter scores as its capital.
+  EXPECT_EQ(tiles.Of(static_cast<unsigned char>("я"_ansi[0])), 3);
+  EXPECT_EQ(tiles.Of('q'), 10);
+}
+
+TEST(TileValues, ParsesATableAndNamesTheBadLine) {
+  std::string error;
+  const auto tiles = TileValues::Parse("# my tiles\nа 7\r\n\n  Б\t12  \nz 3\n", error);
+  ASSERT_TRUE(tiles) << error;
+  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("А"_ansi[0])), 7);
+  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("б"_ansi[0])), 12);
+  EXPECT_EQ(tiles->Of('Z'), 3);
+  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("В"_ansi[0])), 0);
+
+  const std::pair<std::string, std::string> bad[] = {
+      {"А 1\nБ\n", "line 2: 'Б': expected a value"},
+      {"А 1\nБВ 2\n", "line 2: 'БВ 2': expected one letter"},
+      {"А x\n", "line 1: 'А x': expected a value"},
+      {"А -1\n", "line 1: 'А -1': expected a value"},
+      {"А 1 2\n", "line 1: 'А 1 2': expected a value"},
+      {"\n\n😀 1\n", "line 3: '😀 1': expected one letter"},
+      {"А 99999999999999999999\n", "line 1"},
+  };
+  for (const auto& [text, message] : bad) {
+    EXPECT_FALSE(TileValues::Parse(text, error)) << text;
+    EXPECT_EQ(error.substr(0, message.size()), message) << text;
+  }
+}
+
+TEST(CompareAlphabetically, RussianOrderWithYoAfterYe) {
+  // Each word comes before the next.
+  const std::vector<std::string_view> ordered = {
+      "А"_ansi,    "АБ"_ansi,  "Б"_ansi,   "ЕЖ"_ansi, "ЕЯ"_ansi, "ЁЖ"_ansi, "ёж"_ansi, "ЖА"_ansi,
+      "ИГРА"_ansi, "ЙОД"_ansi, "ЯМА"_ansi, "Ґ"_ansi,  "A"_ansi,  "Z"_ansi,  "-"_ansi,
+  };
+  for (std::size_t i = 0; i + 1 < ordered.size(); ++i) {
+    EXPECT_LT(CompareAlphabetically(ordered[i], ordered[i + 1]), 0)
+        << Utf8(ordered[i]) << " " << Utf8(ordered[i + 1]);
+    EXPECT_GT(CompareAlphabetically(ordered[i + 1], ordered[i]), 0) << Utf8(ordered[i]);
+  }
+  EXPECT_EQ(CompareAlphabetically("КОТ"_ansi, "КОТ"_ansi), 0);
+  // Case aside, then by bytes: a total order.
+  EXPECT_LT(CompareAlphabetically("кот"_ansi, "КОТЫ"_ansi), 0);
+  EXPECT_NE(CompareAlphabetically("кот"_ansi, "КОТ"_ansi), 0);
+}
+
+TEST(BlankMarks, LettersFromTheSourceFirst) {
+  struct Case {
+    std::string_view source;
+    std::string_view word;
+    MatchRules rules;
+    std::string_view marked;
+  };
+  const Case cases[] = {
+      {"КО"_ansi, "КОТ"_ansi, {.blanks = 1}, "КОт"_ansi},
+      {"КО"_ansi, "ТОК"_ansi, {.blanks = 1}, "тОК"_ansi},
+      {"КО"_ansi, "КОКО"_ansi, {.blanks = 2}, "КОко"_ansi},
+      {"КОТ"_ansi, "КОТ"_ansi, {.blanks = 1}, "КОТ"_ansi},
+      {"ЕЖ"_ansi, "ЁЖ"_ansi, {.yoAsYe = true}, "ЁЖ"_ansi},
+      {"ЕЖ"_ansi, "ЁЁЖ"_ansi, {.blanks = 1, .yoAsYe = true}, "ЁёЖ"_ansi},
+      {"КО"_ansi, "кот"_ansi, {.blanks = 1, .ignoreCase = true}, "КОт"_ansi},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MarkBlanks(c.word, LettersFromBlanks(c.source, c.word, c.rules)), c.marked) << Utf8(c.word);
+  }
+}
+
+TEST(WordFormat, LinesAndJson) {
+  const std::vector<bool> blanks = {false, false, true};
+  struct Case {
+    WordFormat format;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {{}, "КОТ"_ansi},
+      {{.score = true}, "КОТ\t4"_ansi},
+      {{.markBlanks = true}, "КОт"_ansi},
+      {{.score = true, .markBlanks = true}, "КОт\t4"_ansi},
+      {{.json = true}, R"({"word":"КОТ","length":3})"_ansi},
+      {{.score = true, .markBlanks = true, .json = true},
+       R"({"word":"КОТ","length":3,"score":4,"blanks":[2]})"_ansi},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatWord({"КОТ"_ansi, 4, &blanks}, c.format), c.expected);
+  EXPECT_EQ(JsonString(std::string("a\"b\\c\x01\x7F", 7)), R"("a\"b\\c\u0001\u007f")");
+  EXPECT_EQ(FormatGroupHeading(1, 1), "1 letter: 1 word");
+  EXPECT_EQ(FormatGroupHeading(5, 12), "5 letters: 12 words");
+  EXPECT_EQ(FormatCount(7, {.json = true}), R"({"count":7})");
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The fast scan under other rules (blanks, case, Ё) finds exactly the words
+// the obvious reference accepts, with every kernel and reading, in both
+// encodings: blanks and folding widen the prefilter's letters and the
+// longest word it lets through. Then the same on the default dictionary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/ansi.h"
+#include "base/cp1251.h"
+#include "rules_reference.h"
+#include "scan_fixture.h"
+#include "search/scan/block_scanner.h"
+#include "search/scan/scan_driver.h"
+#include "search/utf8_word_matcher.h"
+#include "search/word_matcher.h"
+
+namespace {
+
+using scan::KernelChoice;
+
+struct Kernel {
+  const char* name;
+  KernelChoice choice;
+  bool (*supported)();
+};
+
+void PrintTo(const Kernel& kernel, std::ostream* out) { *out << kernel.name; }
+
+const Kernel kKernels[] = {
+    {"portable", KernelChoice::kPortable, [] { return true; }},
+    {"avx2", KernelChoice::kAvx2, scan::Avx2Supported},
+    {"avx512", KernelChoice::kAvx512, scan::Avx512Supported},
+};
+
+const MatchRules kRules[] = {
+    {.blanks = 1},
+    {.blanks = 2},
+    {.yoAsYe = true},
+    {.ignoreCase = true},
+    {.blanks = 1, .ignoreCase = true, .yoAsYe = true},
+};
+
+std::string Describe(const MatchRules& rules) {
+  return "blanks " + std::to_string(rules.blanks) + (rules.ignoreCase ? " -i" : "") +
+         (rules.yoAsYe ? " --yo" : "");
+}
+
+std::vector<std::string> SplitWords(const std::string& data) {
+  std::vector<std::string> words;
+  std::istringstream in(data);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+/// Random words of `tokens`, mostly short, some of `longWord` bytes up to four more.
+std::string RandomDictionary(std::mt19937& rng, const std::vector<std::string>& tokens, std::size_t bytes,
+                             std::size_t longWord) {
+  std::string data;
+  while (data.size() < bytes) {
+    const std::size_t length = rng() % 20 == 0 ? longWord + rng() % 5 : 1 + rng() % 8;
+    std::string word;
+    while (word.size() < length) word += tokens[rng() % tokens.size()];
+    data += word;
+    data += " \r\n\t"[rng() % 4];
+  }
+  return data;
+}
+
+class ScanWithRulesTest : public ::testing::TestWithParam<std::tuple<Kernel, unsigned>> {
+ protected:
+  void SetUp() override {
+    if (!kernel().supported()) GTEST_SKIP() << kernel().name << " is not supported here";
+  }
+  const Kernel& kernel() const { return std::get<0>(GetParam()); }
+  scan::ScanOptions options() const {
+    scan::ScanOptions options;
+    options.threads = std::get<1>(GetParam());
+    options.readSize = 100;
+    options.unitSize = 320;
+    options.parallelFrom = 0;
+    return options;
+  }
+
+  template <class Matcher>
+  std::vector<std::string> Fast(const std::string& data, const Matcher& matcher, std::size_t maxWordBytes) {
+    std::vector<std::string> found;
+    auto source = MakeSource(data);
+    const scan::BlockScanner scanner(matcher, maxWordBytes, kernel().choice);
+    scan::ScanDictionary(
+        *source, scanner, 0, nullptr, [&](std::string_view w) { found.emplace_back(w); }, options());
+    return found;
+  }
+};
+
+TEST_P(ScanWithRulesTest, FindsWhatTheReferenceAccepts) {
+  // Capitals, small letters, Ё ё Е е, Latin, a hyphen.
+  std::vector<std::string> tokens;
+  for (std::string_view letter : {"К"_ansi, "О"_ansi, "Т"_ansi, "Е"_ansi, "Ё"_ansi, "ё"_ansi, "е"_ansi,
+                                  "к"_ansi, "Ы"_ansi, "Я"_ansi, "Z"_ansi, "-"_ansi})
+    tokens.emplace_back(letter);
+  int found = 0;
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    std::mt19937 rng(seed);
+    const MatchRules& rules = kRules[seed % std::size(kRules)];
+    std::string word;
+    for (std::size_t i = 0, n = seed % 4 == 0 ? 0 : 2 + seed % 6; i < n; ++i) word += tokens[rng() % 9];
+    const std::string data =
+        RandomDictionary(rng, tokens, 5000, std::max<std::size_t>(word.size() + rules.blanks, 2) - 2);
+
+    std::vector<std::string> expected;
+    std::vector<std::string> expectedUtf8;
+    for (const auto& w : SplitWords(data)) {
+      if (!reference::Composes(word, w, rules)) continue;
+      expected.push_back(w);
+      expectedUtf8.push_back(cp1251::ToUtf8(w));
+    }
+    found += static_cast<int>(expected.size());
+    const std::string context = "seed " + std::to_string(seed) + ", " + Describe(rules);
+
+    const WordMatcher matcher(word, rules);
+    EXPECT_EQ(Fast(data, matcher, matcher.maxWordLength()), expected) << context;
+    const Utf8WordMatcher utf8Matcher(word, rules);
+    EXPECT_EQ(Fast(cp1251::ToUtf8(data), utf8Matcher, utf8Matcher.maxWordBytes()), expectedUtf8) << context;
+  }
+  EXPECT_GT(found, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, ScanWithRulesTest,
+                         ::testing::Combine(::testing::ValuesIn(kKernels), ::testing::Values(1u, 2u)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param)) + "_threads";
+                         });
+
+/// The default dictionary, made by the project's script into the build tree.
+std::string DefaultDictionary() {
+  const std::string path = SOSTAV_TEST_WORK_DIR "/Word.txt";
+  const std::string command = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " + path;
+  if (std::system(command.c_str()) != 0) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+ScanRecord RunWithRules(const std::string& data, std::string_view word, const MatchRules& rules) {
+  ScanRecord record;
+  DictionaryScan scan;
+  if (!scan.Open(MakeSource(data))) return record;
+  record.result =
+      scan.Run(word, rules, 0, nullptr, [&](std::string_view w) { record.found.emplace_back(w); });
+  return record;
+}
+
+TEST(ScanWithRules, DefaultDictionaryInBothEncodingsAndInSmallLetters) {
+  const std::string ansi = DefaultDictionary();
+  ASSERT_GT(ansi.size(), 1'000'000u) << "cannot make the default dictionary";
+  const std::string utf8 = cp1251::ToUtf8(ansi);
+  std::string small = ansi;
+  for (char& c : small) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0xC0 && byte <= 0xDF) c = static_cast<char>(byte + 0x20);
+    if (byte == 0xA8) c = static_cast<char>(0xB8);
+  }
+  const std::vector<std::string> words = SplitWords(ansi);
+  const std::vector<std::string> smallWords = SplitWords(small);
+  struct Case {
+    std::string_view word;
+    MatchRules rules;
+  };
+  const Case cases[] = {
+      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, {.blanks = 1}},
+      {"КОТ"_ansi, {.blanks = 2}},
+      {"ЗЕЛЕНОЧКА"_ansi, {.yoAsYe = true}},
+      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, {.ignoreCase = true}},
+      {"ЗЕЛЕНЫЙ"_ansi, {.blanks = 1, .ignoreCase = true, .yoAsYe = true}},
+  };
+  for (const auto& c : cases) {
+    const std::string context = cp1251::ToUtf8(c.word) + ", " + Describe(c.rules);
+    std::vector<std::string> expected, expectedUtf8, expectedSmall;
+    for (const auto& w : words) {
+      if (!reference::Composes(c.word, w, c.rules)) continue;
+      expected.push_back(w);
+      expectedUtf8.push_back(cp1251::ToUtf8(w));
+    }
+    for (const auto& w : smallWords) {
+      if (reference::Composes(c.word, w, c.rules)) expectedSmall.push_back(w);
+    }
+    EXPECT_GT(expected.size(), 10u) << context;
+    EXPECT_EQ(RunWithRules(ansi, c.word, c.rules).found, expected) << context;
+    EXPECT_EQ(RunWithRules(utf8, c.word, c.rules).found, expectedUtf8) << context;
+    EXPECT_EQ(RunWithRules(small, c.word, c.rules).found, expectedSmall) << context;
+    if (c.rules.ignoreCase) {
+      EXPECT_EQ(expectedSmall.size(), expected.size()) << context;
+    }
+  }
+}
+
+}  // namespace
