@@ -1,7 +1,7 @@
 // FoundWords against a plain reference written here: per word, the filters
 // one by one (a regular expression for the pattern, a multiset for the
 // letters), then a sort by an obvious key, then the lines. On random words
-// and on the words the default dictionary gives, for each option and for
+// and on the words a real dictionary gives, for each option and for
 // combinations.
 #include "game/found_words.h"
 
@@ -268,16 +268,20 @@ TEST_P(FoundWordsTest, RandomWordsAsTheReferenceListsThem) {
   }
 }
 
-TEST_P(FoundWordsTest, DefaultDictionaryAsTheReferenceListsIt) {
+// On every base form of the Russian word list (Word-all.txt): a real list of
+// all parts of speech, larger than the nouns of the default dictionary.
+TEST_P(FoundWordsTest, RealDictionaryAsTheReferenceListsIt) {
   static const std::vector<std::string> dictionary = [] {
-    const std::string path = SOSTAV_TEST_WORK_DIR "/Word.txt";
+    const std::string path = SOSTAV_TEST_WORK_DIR "/Word-all.txt";
     std::vector<std::string> words;
-    if (std::system((SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " + path).c_str()) != 0) return words;
+    const std::string command =
+        SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " SOSTAV_TEST_WORK_DIR " Word-all.txt";
+    if (std::system(command.c_str()) != 0) return words;
     std::ifstream in(path, std::ios::binary);
     for (std::string word; in >> word;) words.push_back(word);
     return words;
   }();
-  ASSERT_GT(dictionary.size(), 100'000u) << "cannot make the default dictionary";
+  ASSERT_GT(dictionary.size(), 100'000u) << "cannot make Word-all.txt";
   const std::string source = "ПЕРЕКОТ"_ansi.data();
   for (const MatchRules& rules : {MatchRules{.blanks = 1}, MatchRules{.blanks = 2, .yoAsYe = true}}) {
     std::vector<std::string> found;

@@ -40,11 +40,13 @@ unexpected() {
   fi
 }
 
-# Every long option of --help is offered.
-options=$(sostav-cli --help | grep -o -- '--[a-z][a-z-]*=\?' | sort -u)
+# Every long option that --help lists (at the start of its lines) is offered.
+options=$(sostav-cli --help | grep -oE -- '^ +(-[[:alnum:]], )?--[a-z][a-z-]*=?' | grep -oE -- '--[a-z-]+=?' | sort -u)
 expect "sostav-cli --" "$options"
 expect "sostav-cli --rep" "--report"
 expect "sostav-cli --encoding=" "auto cp1251 utf-8"
+expect "sostav-cli --sort=" "dictionary length alphabet score"
+expect "sostav-cli --values=" "Word.txt other.dic"
 expect "sostav-cli КОТ Wo" "Word.txt Word-all.txt"
 expect "sostav-cli -r КОТ " "Word.txt other.dic"
 unexpected "sostav-cli --encoding=utf-8 "

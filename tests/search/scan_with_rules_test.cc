@@ -1,7 +1,7 @@
 // The fast scan under other rules (blanks, case, Ё) finds exactly the words
 // the obvious reference accepts, with every kernel and reading, in both
 // encodings: blanks and folding widen the prefilter's letters and the
-// longest word it lets through. Then the same on the default dictionary.
+// longest word it lets through. Then the same on a real dictionary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,10 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Kernels, ScanWithRulesTest,
                                   std::to_string(std::get<1>(info.param)) + "_threads";
                          });
 
-/// The default dictionary, made by the project's script into the build tree.
-std::string DefaultDictionary() {
-  const std::string path = SOSTAV_TEST_WORK_DIR "/Word.txt";
-  const std::string command = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " + path;
+/// Every base form of the Russian word list (Word-all.txt), made by the
+/// project's script into the build tree.
+std::string BaseFormsDictionary() {
+  const std::string path = SOSTAV_TEST_WORK_DIR "/Word-all.txt";
+  const std::string command =
+      SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " SOSTAV_TEST_WORK_DIR " Word-all.txt";
   if (std::system(command.c_str()) != 0) return {};
   std::ifstream in(path, std::ios::binary);
   std::stringstream contents;
@@ -161,9 +163,9 @@ ScanRecord RunWithRules(const std::string& data, std::string_view word, const Ma
   return record;
 }
 
-TEST(ScanWithRules, DefaultDictionaryInBothEncodingsAndInSmallLetters) {
-  const std::string ansi = DefaultDictionary();
-  ASSERT_GT(ansi.size(), 1'000'000u) << "cannot make the default dictionary";
+TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
+  const std::string ansi = BaseFormsDictionary();
+  ASSERT_GT(ansi.size(), 1'000'000u) << "cannot make Word-all.txt";
   const std::string utf8 = cp1251::ToUtf8(ansi);
   std::string small = ansi;
   for (char& c : small) {
