@@ -19,13 +19,9 @@ class LineWriter {
  public:
   explicit LineWriter(std::FILE* out) : out_(out) { buffer_.reserve(kFlushSize * 2); }
 
-  /// Adds a line written in `encoding`, as UTF-8.
-  void Add(std::string_view line, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) {
-      buffer_ += line;
-    } else {
-      cp1251::AppendUtf8(buffer_, line);
-    }
+  /// Adds a found word as a line of UTF-8.
+  void Add(const FoundWord& word) {
+    word.AppendUtf8(buffer_);
     buffer_ += '\n';
     if (buffer_.size() >= kFlushSize) Flush();
   }
@@ -83,7 +79,7 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
   const std::string word = cp1251::UpperCase(cp1251::FromUtf8(options->word));
   LineWriter writer(out);
   const ScanResult result =
-      scan.Run(word, 0, nullptr, [&](std::string_view found) { writer.Add(found, scan.Encoding()); });
+      scan.Run(word, 0, nullptr, [&](const FoundWord& found) { writer.Add(found); });
   const bool written = writer.Flush();
 
   if (options->report) {

@@ -1,5 +1,8 @@
 #include "search/text_encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "base/utf8.h"
 
 namespace {
@@ -22,6 +25,10 @@ bool IsCutSequence(std::string_view tail) {
 
 TextEncoding DetectEncoding(std::string_view start, bool wholeData) {
   if (start.starts_with(kUtf8ByteOrderMark)) return TextEncoding::Utf8;
+  return DetectEncodingOfPiece(start, wholeData);
+}
+
+TextEncoding DetectEncodingOfPiece(std::string_view start, bool wholeData) {
   bool multiByte = false;
   utf8::Decoder decoder(start);
   while (true) {
@@ -36,4 +43,20 @@ TextEncoding DetectEncoding(std::string_view start, bool wholeData) {
     multiByte |= *c >= 0x80;
   }
   return multiByte ? TextEncoding::Utf8 : TextEncoding::Cp1251;
+}
+
+std::size_t FirstNonAscii(std::string_view text) {
+  // Eight bytes at a time: while the encoding is unknown every byte read is
+  // looked at here.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t i = 0;
+  for (; i + 32 <= text.size(); i += 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, text.data() + i, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return i;
+  }
+  return text.size();
 }

@@ -22,6 +22,8 @@ class Utf8WordMatcher {
 
   bool Matches(std::string_view word) const;
 
+  std::size_t MaxWordBytes() const { return kMaxWordBytes; }
+
   /// Whether `byte` occurs in the UTF-8 form of the source word: a word with
   /// any other byte cannot match.
   bool InSource(unsigned char byte) const { return sourceBytes_[byte]; }

@@ -35,6 +35,10 @@ WordMatcher::WordMatcher(std::string_view sourceWord) {
   }
 }
 
+std::size_t WordMatcher::MaxWordBytes() const {
+  return std::min<std::size_t>(sourceLength_, MAX_WORD_LENGTH);
+}
+
 bool WordMatcher::Matches(std::string_view word) const {
   if (word.size() > sourceLength_ || word.size() > static_cast<std::size_t>(MAX_WORD_LENGTH)) return false;
   if (packed_ && word.size() <= kMaxPackedCount) return MatchesByPackedCounts(word);

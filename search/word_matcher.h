@@ -17,6 +17,9 @@ class WordMatcher {
   /// Whether `byte` occurs in the source at all.
   bool InSource(unsigned char byte) const { return counts_[byte] != 0; }
 
+  /// The longest word that can match: no longer than the source word.
+  std::size_t MaxWordBytes() const;
+
   std::size_t sourceLength() const { return sourceLength_; }
 
  private:
