@@ -78,8 +78,7 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
   // The word comes in the terminal's UTF-8 and is upper-cased as the window does it.
   const std::string word = cp1251::UpperCase(cp1251::FromUtf8(options->word));
   LineWriter writer(out);
-  const ScanResult result =
-      scan.Run(word, 0, nullptr, [&](const FoundWord& found) { writer.Add(found); });
+  const ScanResult result = scan.Run(word, 0, nullptr, [&](const FoundWord& found) { writer.Add(found); });
   const bool written = writer.Flush();
 
   if (options->report) {

@@ -38,10 +38,11 @@ class Input {
 
 /// Plain ASCII of about `pieces` encoding pieces, give or take a few bytes,
 /// made of `pattern` with the top bits cleared.
-std::string AsciiStart(std::uint8_t pieces, std::uint8_t offset, const std::string& pattern) {
+std::string AsciiStart(std::uint8_t pieces, std::size_t pieceSize, std::uint8_t offset,
+                       const std::string& pattern) {
   std::string text;
   if (pieces == 0) return text;
-  const std::size_t size = pieces * kEncodingSampleSize + offset - 128;
+  const std::size_t size = pieces * pieceSize + offset % 64 - 32;
   const std::string unit = pattern.empty() ? std::string("AB ") : pattern;
   while (text.size() < size) {
     for (char c : unit) text.push_back(static_cast<char>(c & 0x7F));
@@ -77,19 +78,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        harness::Failure::kBadAlloc,  harness::Failure::kNone};
   spec.failure = failures[(flags >> 4) & 7];
   spec.positional = !(flags & 128);
-  // Now and then a start of plain ASCII of one to three encoding pieces.
-  const std::uint8_t asciiPieces = more % 8 < 6 ? 0 : 1 + more % 3;
+  // Small encoding pieces, and often a start of plain ASCII of a few of
+  // them, so that the encoding is told on the way.
+  tuning.options.encodingPieceSize = 64 * (1 + input.Byte() % 16);
+  const std::uint8_t asciiPieces = more % 4 == 0 ? 0 : more % 4;
   const std::uint8_t asciiOffset = input.Byte();
   const std::string word = input.Bytes(input.Byte() % 40 == 0 ? 260 : input.Byte() % 24);
-  const std::string dictionary = AsciiStart(asciiPieces, asciiOffset, word) + input.Rest();
-  spec.failAt = (input.Byte(), (static_cast<std::uint64_t>(more >> 3) * dictionary.size()) / 31);
+  const std::string dictionary =
+      AsciiStart(asciiPieces, tuning.options.encodingPieceSize, asciiOffset, word) + input.Rest();
+  spec.failAt = static_cast<std::uint64_t>(more >> 3) * (dictionary.size() + 1) / 31;
 
-  const harness::ScanLog tested = harness::RunDictionaryScan(dictionary, word, period, spec, encoding, tuning);
-  const harness::ScanLog reference = harness::RunReference(dictionary, word, period, spec, encoding);
-  const harness::ScanLog whole = spec.failure == harness::Failure::kErrorOnce
-                                     ? harness::RunReference(dictionary, word, period, {}, encoding)
-                                     : reference;
-  const std::string difference = harness::Difference(tested, reference, whole, spec.failure);
+  const harness::ScanLog tested =
+      harness::RunDictionaryScan(dictionary, word, period, spec, encoding, tuning);
+  const std::size_t pieceSize = tuning.options.encodingPieceSize;
+  const harness::ScanLog reference =
+      harness::RunReference(dictionary, word, period, spec, encoding, pieceSize);
+  harness::ScanLog whole;
+  if (spec.failure == harness::Failure::kErrorOnce)
+    whole = harness::RunReference(dictionary, word, period, {}, encoding, pieceSize);
+  const std::string difference = harness::Difference(
+      tested, reference, spec.failure == harness::Failure::kErrorOnce ? whole : reference, spec.failure);
   if (!difference.empty()) {
     std::fprintf(stderr, "difference: %s\n", difference.c_str());
     std::abort();

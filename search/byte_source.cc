@@ -77,8 +77,9 @@ std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std
   const bool positional = source.CanReadAt();
   std::size_t filled = 0;
   while (filled < size) {
-    const std::size_t count = positional ? source.ReadAt(offset + filled, buffer + filled, size - filled, error)
-                                         : source.Read(buffer + filled, size - filled, error);
+    const std::size_t count = positional
+                                  ? source.ReadAt(offset + filled, buffer + filled, size - filled, error)
+                                  : source.Read(buffer + filled, size - filled, error);
     if (count == 0) break;
     filled += count;
   }

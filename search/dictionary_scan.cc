@@ -53,12 +53,13 @@ bool DictionaryScan::Open(std::unique_ptr<ByteSource> source, std::optional<Text
 // The data's first piece tells the encoding, unless it is all ASCII and the
 // data goes on: then the scan decides at the first piece that is not.
 void DictionaryScan::ReadStart(std::optional<TextEncoding> encoding) {
-  readAhead_.assign(kEncodingSampleSize, '\0');
+  const std::size_t pieceSize = options_.encodingPieceSize;
+  readAhead_.assign(pieceSize, '\0');
   readAheadError_.clear();
   readAhead_.resize(ReadFull(*source_, 0, readAhead_.data(), readAhead_.size(), readAheadError_));
   readAheadSize_ = readAhead_.size();
   readOnce_ = false;
-  const bool short_ = readAhead_.size() < kEncodingSampleSize;
+  const bool short_ = readAhead_.size() < pieceSize;
   encoding_ = encoding;
   if (!encoding_ && (short_ || readAhead_.starts_with(kUtf8ByteOrderMark) ||
                      FirstNonAscii(readAhead_) < readAhead_.size())) {
@@ -90,7 +91,8 @@ ScanResult DictionaryScan::Run(std::string_view sourceWord, std::int32_t updateP
     std::optional<scan::BlockScanner> utf8;
     if (encoding_ != TextEncoding::Utf8) cp1251.emplace(cp1251Matcher.emplace(sourceWord), kernel_);
     if (encoding_ != TextEncoding::Cp1251) utf8.emplace(utf8Matcher.emplace(sourceWord), kernel_);
-    scan::EncodingChoice choice(cp1251 ? &*cp1251 : nullptr, utf8 ? &*utf8 : nullptr, encoding_);
+    scan::EncodingChoice choice(cp1251 ? &*cp1251 : nullptr, utf8 ? &*utf8 : nullptr, encoding_,
+                                options_.encodingPieceSize);
 
     readOnce_ = !source_->CanReadAt();
     scan::ScanInput input(*source_, std::move(readAhead_), readAheadError_, readAheadSize_);

@@ -38,8 +38,9 @@ class DictionaryScan {
   /// Scans an already open source (standard input, or memory in tests).
   bool Open(std::unique_ptr<ByteSource> source, std::optional<TextEncoding> encoding = std::nullopt);
 
-  /// How the scan reads (sizes, threads) and which kernel it runs: for
-  /// tests and benchmarks; the defaults suit every dictionary.
+  /// How the scan reads (sizes, threads, the encoding's pieces) and which
+  /// kernel it runs: for tests and benchmarks; the defaults suit every
+  /// dictionary. Before Open.
   void Tune(const scan::ScanOptions& options, scan::KernelChoice kernel = scan::KernelChoice::kAuto) {
     options_ = options;
     kernel_ = kernel;

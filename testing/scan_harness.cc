@@ -30,7 +30,9 @@ std::optional<std::uint64_t> TestSource::Size() const {
 
 std::size_t TestSource::ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) {
   std::uint64_t end = data_.size();
-  if (spec_.failure != Failure::kNone && !(spec_.failure == Failure::kErrorOnce && failedOnce_)) {
+  // As on a disk, only a read of the data fails: past its end there is nothing to fail.
+  const bool failing = spec_.failure != Failure::kNone && spec_.failAt <= data_.size();
+  if (failing && !(spec_.failure == Failure::kErrorOnce && failedOnce_)) {
     if (offset >= spec_.failAt) {
       switch (spec_.failure) {
         case Failure::kThrow:
@@ -95,14 +97,15 @@ std::string_view Readable(const std::string& data, const SourceSpec& spec) {
 }
 
 /// The encoding told by looking at the readable data one piece at a time.
-TextEncoding PlainDetection(const std::string& data, const SourceSpec& spec) {
+TextEncoding PlainDetection(const std::string& data, const SourceSpec& spec, std::size_t pieceSize) {
   const std::string_view readable = Readable(data, spec);
-  const bool cut = readable.size() < data.size() || spec.failure != Failure::kNone && spec.failAt <= data.size();
+  // A failure at the data's end or before it cuts the last piece short.
+  const bool cut = spec.failure != Failure::kNone && spec.failAt <= data.size();
   if (readable.starts_with(kUtf8ByteOrderMark)) return TextEncoding::Utf8;
-  for (std::size_t at = 0; at < readable.size(); at += kEncodingSampleSize) {
-    const std::string_view piece = readable.substr(at, kEncodingSampleSize);
+  for (std::size_t at = 0; at < readable.size(); at += pieceSize) {
+    const std::string_view piece = readable.substr(at, pieceSize);
     if (FirstNonAscii(piece) == piece.size()) continue;
-    return DetectEncodingOfPiece(piece, piece.size() < kEncodingSampleSize && !cut);
+    return DetectEncodingOfPiece(piece, at + pieceSize > data.size() && !cut);
   }
   return TextEncoding::Cp1251;
 }
@@ -127,7 +130,8 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
   Record(log, [&] {
     DictionaryScan scan;
     scan.Tune(tuning.options, tuning.kernel);
-    if (!scan.Open(std::make_unique<TestSource>(data, spec), encoding)) throw std::runtime_error("not opened");
+    if (!scan.Open(std::make_unique<TestSource>(data, spec), encoding))
+      throw std::runtime_error("not opened");
     ScanResult result;
     for (int run = 0; run < runs; ++run) result = scan.Run(word, period, log.OnProgress(), log.OnFound());
     return result;
@@ -136,16 +140,18 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
 }
 
 ScanLog RunReference(const std::string& data, std::string_view word, std::int32_t period,
-                     const SourceSpec& spec, std::optional<TextEncoding> encoding) {
+                     const SourceSpec& spec, std::optional<TextEncoding> encoding, std::size_t pieceSize) {
   ScanLog log;
-  const TextEncoding used = encoding.value_or(PlainDetection(data, spec));
+  const TextEncoding used = encoding.value_or(PlainDetection(data, spec, pieceSize));
   const std::uint64_t start =
       used == TextEncoding::Utf8 && Readable(data, spec).starts_with(kUtf8ByteOrderMark) ? 3 : 0;
   Record(log, [&] {
     TestSource source(data, {spec.failure, spec.failAt, false});
-    if (used == TextEncoding::Cp1251) return LiteralScan(source, word, period, log.OnProgress(), log.OnFound());
+    if (used == TextEncoding::Cp1251)
+      return LiteralScan(source, word, period, log.OnProgress(), log.OnFound());
     const Utf8WordMatcher matcher(word);
-    return scan::PlainScan(source, matcher, TextEncoding::Utf8, start, period, log.OnProgress(), log.OnFound());
+    return scan::PlainScan(source, matcher, TextEncoding::Utf8, start, period, log.OnProgress(),
+                           log.OnFound());
   });
   return log;
 }
@@ -180,7 +186,8 @@ std::string Difference(const ScanLog& tested, const ScanLog& reference, const Sc
       if (tested.exception != reference.exception)
         return "exception: tested \"" + tested.exception + "\", reference \"" + reference.exception + "\"";
       if (reference.exception.empty()) return Difference(tested, reference);
-      if (!IsPrefix(tested.events, reference.events)) return FirstDifferentEvent(tested.events, reference.events);
+      if (!IsPrefix(tested.events, reference.events))
+        return FirstDifferentEvent(tested.events, reference.events);
       return {};
   }
   return {};
@@ -196,7 +203,7 @@ std::string RandomDictionary(std::mt19937& rng, const std::vector<std::string>& 
   while (data.size() < bytes) {
     const int kind = percent(rng);
     const std::size_t length = kind < 3   ? longWord - 3 + percent(rng) % 7  // around the limit
-                               : kind < 4 ? 2000 + percent(rng) * 30         // longer than reads and stretches
+                               : kind < 4 ? 2000 + percent(rng) * 30  // longer than reads and stretches
                                           : 1 + percent(rng) % 9;
     std::string word;
     while (word.size() < length) word += tokens[token(rng)];

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -23,7 +23,8 @@
 
 namespace harness {
 
-/// What happens when a read reaches the source's `failAt`.
+/// What happens when a read reaches the source's `failAt`, when that lies in
+/// the data or at its end.
 enum class Failure {
   kNone,
   kError,      ///< every read from there on fails (EIO)
@@ -58,8 +59,8 @@ class TestSource : public ByteSource {
 /// Everything a search reported, progress and found words in one log in the
 /// order they came, and how it ended.
 struct ScanLog {
-  std::vector<std::string> events;  ///< "progress N" or "found WORD as UTF-8"
-  std::vector<std::string> found;        ///< the found words alone, as stored
+  std::vector<std::string> events;      ///< "progress N" or "found WORD as UTF-8"
+  std::vector<std::string> found;       ///< the found words alone, as stored
   std::vector<std::uint64_t> progress;  ///< the progress positions alone
   ScanResult result;
   std::string exception;  ///< what() of the exception the search threw
@@ -91,7 +92,8 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
 /// turn, then LiteralScan (Windows-1251) or PlainScan (UTF-8), one byte at a
 /// time through a sequential read.
 ScanLog RunReference(const std::string& data, std::string_view word, std::int32_t period,
-                     const SourceSpec& spec = {}, std::optional<TextEncoding> encoding = std::nullopt);
+                     const SourceSpec& spec = {}, std::optional<TextEncoding> encoding = std::nullopt,
+                     std::size_t pieceSize = kEncodingSampleSize);
 
 /// The first difference between what the search under test and the
 /// reference reported, or "" when there is none. With a source that fails

@@ -7,8 +7,8 @@
 namespace scan {
 
 EncodingChoice::EncodingChoice(const BlockScanner* cp1251, const BlockScanner* utf8,
-                               std::optional<TextEncoding> known)
-    : cp1251_(cp1251), utf8_(utf8), known_(known) {
+                               std::optional<TextEncoding> known, std::size_t pieceSize)
+    : cp1251_(cp1251), utf8_(utf8), known_(known), pieceSize_(pieceSize) {
   assert(known || (cp1251 != nullptr && utf8 != nullptr));
 }
 
@@ -24,7 +24,7 @@ std::size_t EncodingChoice::maxWordBytes() const {
 void EncodingChoice::Decide(ScanInput& input, std::uint64_t offset, std::string_view read, ReadEnd end) {
   // Everything before `offset` is ASCII: the piece from there on decides as
   // the whole piece would.
-  const std::uint64_t pieceEnd = offset - offset % kEncodingSampleSize + kEncodingSampleSize;
+  const std::uint64_t pieceEnd = offset - offset % pieceSize_ + pieceSize_;
   const auto wanted = static_cast<std::size_t>(pieceEnd - offset);
   std::string piece(read.substr(0, wanted));
   bool wholeData = end == ReadEnd::kDataEnds && piece.size() < wanted;

@@ -19,7 +19,8 @@ class EncodingChoice {
  public:
   /// The scanner of each encoding (the known one's is enough), and the
   /// encoding when it is known before the scan.
-  EncodingChoice(const BlockScanner* cp1251, const BlockScanner* utf8, std::optional<TextEncoding> known);
+  EncodingChoice(const BlockScanner* cp1251, const BlockScanner* utf8, std::optional<TextEncoding> known,
+                 std::size_t pieceSize = kEncodingSampleSize);
 
   bool known() const { return known_.has_value(); }
   /// The encoding, Windows-1251 while unknown.
@@ -34,7 +35,7 @@ class EncodingChoice {
   enum class ReadEnd { kMore, kDataEnds, kFailure };
 
   /// Decides at the data's first non-ASCII byte, at `offset`, by the piece
-  /// of kEncodingSampleSize bytes that holds it. `read` holds the bytes read
+  /// of pieceSize bytes (from the data's start on) that holds it. `read` holds the bytes read
   /// from `offset` on, and `end` says what follows them; the rest of the
   /// piece is read ahead through `input`.
   void Decide(ScanInput& input, std::uint64_t offset, std::string_view read, ReadEnd end);
@@ -43,6 +44,7 @@ class EncodingChoice {
   const BlockScanner* cp1251_;
   const BlockScanner* utf8_;
   std::optional<TextEncoding> known_;
+  std::size_t pieceSize_;
 };
 
 }  // namespace scan

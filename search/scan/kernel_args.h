@@ -27,7 +27,7 @@ struct KernelArgs {
   std::uint64_t* terminators;   ///< per block: the word terminators, or nullptr
   std::uint32_t* wordsThrough;  ///< per block: wordsBefore + the words ending up to its end
   std::uint32_t wordsBefore;    ///< words counted before the first block (for wordsThrough)
-  StretchResult* out;              ///< gets the words found
+  StretchResult* out;           ///< gets the words found
 };
 
 /// A kernel bound to a matcher type; `matcher` points to that matcher. The

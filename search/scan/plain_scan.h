@@ -23,7 +23,8 @@ namespace scan {
 /// word cut by a read error is no word.
 template <class Matcher>
 ScanResult PlainScan(ByteSource& source, const Matcher& matcher, TextEncoding encoding, std::uint64_t start,
-                     std::int32_t updatePeriod, const ProgressHandler& onProgress, const FoundHandler& onFound) {
+                     std::int32_t updatePeriod, const ProgressHandler& onProgress,
+                     const FoundHandler& onFound) {
   const std::size_t maxWordBytes = matcher.MaxWordBytes();
   ScanResult result;
   const auto period = static_cast<std::uint64_t>(std::llabs(static_cast<long long>(updatePeriod)));

@@ -61,7 +61,9 @@ TEST(DictionaryScanReading, AReadErrorWhileTellingTheEncodingFailsTheSearch) {
   const Case cases[] = {
       {"first read of a file fails once", kUtf8List, {Failure::kErrorOnce, 0, true}},
       {"first read of a pipe fails", kUtf8List, {Failure::kError, 0, false}},
-      {"file read fails once inside the first piece", kUtf8List + AsciiWords(70'000), {Failure::kErrorOnce, 20, true}},
+      {"file read fails once inside the first piece",
+       kUtf8List + AsciiWords(70'000),
+       {Failure::kErrorOnce, 20, true}},
       {"file read fails once in the piece that decides", late, {Failure::kErrorOnce, late.size() - 10, true}},
       {"pipe read fails in the piece that decides", late, {Failure::kError, late.size() - 10, false}},
   };
@@ -131,7 +133,8 @@ TEST(DictionaryScanReading, EveryRunReadsTheDictionaryFromItsStart) {
 
 TEST(DictionaryScanReading, ASecondRunOverAPipeFailsClearly) {
   const ScanLog once = harness::RunDictionaryScan(kUtf8List, kSource, 1, {.positional = false});
-  const ScanLog twice = harness::RunDictionaryScan(kUtf8List, kSource, 1, {.positional = false}, std::nullopt, {}, 2);
+  const ScanLog twice =
+      harness::RunDictionaryScan(kUtf8List, kSource, 1, {.positional = false}, std::nullopt, {}, 2);
   EXPECT_EQ(twice.events, once.events);
   EXPECT_EQ(twice.result.error, ScanError::kReadTwice);
   EXPECT_EQ(twice.result.found, 0);

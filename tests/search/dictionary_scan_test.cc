@@ -193,7 +193,8 @@ TEST_F(DictionaryFileTest, OpenGivesTheSizeInBytes) {
   EXPECT_EQ(scan.Size(), 11u);
   EXPECT_FALSE(scan.OpenError());
   std::vector<std::string> found;
-  const auto result = scan.Run(kSource, 300, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+  const auto result =
+      scan.Run(kSource, 300, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
   EXPECT_EQ(found, AnsiWords({"КОТ", "ДУРЬ"}));
   EXPECT_TRUE(result.Complete());
 }

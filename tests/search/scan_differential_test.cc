@@ -45,7 +45,8 @@ TEST_P(ScanDifferentialTest, MatchesTheLiteralSearch) {
   const std::int32_t periods[] = {1, 2, 3, 7, 300, 0, -5};
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 rng(seed);
-    const std::string dictionary = harness::RandomDictionary(rng, Tokens(shape.alphabet), shape.dictionaryBytes, 251);
+    const std::string dictionary =
+        harness::RandomDictionary(rng, Tokens(shape.alphabet), shape.dictionaryBytes, 251);
     const std::string word = RandomWord(rng, shape);
     const std::int32_t period = periods[seed % std::size(periods)];
     EXPECT_EQ(harness::Difference(harness::RunDictionaryScan(dictionary, word, period),
@@ -60,9 +61,11 @@ TEST_P(ScanDifferentialTest, MatchesTheLiteralSearchWhenReadingFails) {
   const Shape& shape = GetParam();
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 rng(seed * 7919);
-    const std::string dictionary = harness::RandomDictionary(rng, Tokens(shape.alphabet), shape.dictionaryBytes, 251);
+    const std::string dictionary =
+        harness::RandomDictionary(rng, Tokens(shape.alphabet), shape.dictionaryBytes, 251);
     const std::string word = RandomWord(rng, shape);
-    const SourceSpec failing{Failure::kError, std::uniform_int_distribution<std::uint64_t>(0, dictionary.size())(rng),
+    const SourceSpec failing{Failure::kError,
+                             std::uniform_int_distribution<std::uint64_t>(0, dictionary.size())(rng),
                              seed % 3 != 0};
     EXPECT_EQ(harness::Difference(harness::RunDictionaryScan(dictionary, word, 1, failing),
                                   harness::RunReference(dictionary, word, 1, failing)),
@@ -72,22 +75,23 @@ TEST_P(ScanDifferentialTest, MatchesTheLiteralSearchWhenReadingFails) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomDictionaries, ScanDifferentialTest,
-                         ::testing::Values(Shape{"three capitals", "\xC0\xC1\xC2", 4000, 8},
-                                           Shape{"letters, digits and high bytes",
-                                                 "AB\xC0\xFF\x80"
-                                                 "1\xA8",
-                                                 20000, 20},
-                                           Shape{"with zero bytes", std::string("AB\0\xC0", 4), 4000, 8},
-                                           Shape{"long source words", "\xC0\xC1\xC2\xC3", 20000, 300},
-                                           Shape{"larger than a read buffer", "\xCA\xCE\xD2\xC0", 1 << 20, 12},
-                                           Shape{"ASCII only, larger than an encoding piece", "ABCD", 200'000, 12}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RandomDictionaries, ScanDifferentialTest,
+    ::testing::Values(Shape{"three capitals", "\xC0\xC1\xC2", 4000, 8},
+                      Shape{"letters, digits and high bytes",
+                            "AB\xC0\xFF\x80"
+                            "1\xA8",
+                            20000, 20},
+                      Shape{"with zero bytes", std::string("AB\0\xC0", 4), 4000, 8},
+                      Shape{"long source words", "\xC0\xC1\xC2\xC3", 20000, 300},
+                      Shape{"larger than a read buffer", "\xCA\xCE\xD2\xC0", 1 << 20, 12},
+                      Shape{"ASCII only, larger than an encoding piece", "ABCD", 200'000, 12}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
 
 }  // namespace

@@ -120,8 +120,9 @@ TEST_P(ScanDriverTest, Utf8WordsAsThePlainSearchFindsThem) {
   const std::vector<std::string> tokens = {"А", "Б", "Ё", "€", "A", "中", "\xD0", "\xEF\xBB\xBF"};
   for (unsigned seed = 1; seed <= 12; ++seed) {
     std::mt19937 rng(seed * 31);
-    const std::string data = (seed % 2 == 0 ? "\xEF\xBB\xBF" : "") +
-                             harness::RandomDictionary(rng, tokens, 3000 + seed * 500, Utf8WordMatcher::kMaxWordBytes);
+    const std::string data =
+        (seed % 2 == 0 ? "\xEF\xBB\xBF" : "") +
+        harness::RandomDictionary(rng, tokens, 3000 + seed * 500, Utf8WordMatcher::kMaxWordBytes);
     std::string word;
     for (std::size_t i = 0, n = seed % 3 == 0 ? MAX_WORD_LENGTH : seed % 10; i < n; ++i) {
       word += "\xC0\xC1\xA8\x88"[rng() % 4];  // А Б Ё €
@@ -141,7 +142,8 @@ TEST_P(ScanDriverTest, EncodingToldAfterAnAsciiStartAsFromTheStart) {
     const bool utf8 = seed % 2 == 0;
     const std::vector<std::string> tokens = utf8 ? std::vector<std::string>{"A", "B", "А", "Б", "\xD0"}
                                                  : std::vector<std::string>{"A", "B", "\xC0", "\xC1", "\xD0"};
-    std::string data = harness::RandomDictionary(rng, {"A", "B"}, 64 * 1024 * (1 + seed % 3) - 40 + rng() % 80, 251);
+    std::string data =
+        harness::RandomDictionary(rng, {"A", "B"}, 64 * 1024 * (1 + seed % 3) - 40 + rng() % 80, 251);
     data += harness::RandomDictionary(rng, tokens, 5000, utf8 ? Utf8WordMatcher::kMaxWordBytes : 251);
     const std::string word = std::string("AB") + (utf8 ? "\xC0\xC1" : "\xC0\xC1\xD0") + "AB";
     SourceSpec spec = RandomSpec(rng, data.size());
@@ -156,9 +158,10 @@ TEST_P(ScanDriverTest, EncodingToldAfterAnAsciiStartAsFromTheStart) {
 TEST_P(ScanDriverTest, OneWordLongerThanManyStretchesIsCountedOnce) {
   for (const std::string& data :
        {std::string(50000, '\xC0'), " " + std::string(50000, '\xC0') + " \xC0\r\n"}) {
-    EXPECT_EQ(harness::Difference(harness::RunDictionaryScan(data, "\xC0", 1, {}, TextEncoding::Cp1251, tuning()),
-                                  harness::RunReference(data, "\xC0", 1, {}, TextEncoding::Cp1251)),
-              "")
+    EXPECT_EQ(
+        harness::Difference(harness::RunDictionaryScan(data, "\xC0", 1, {}, TextEncoding::Cp1251, tuning()),
+                            harness::RunReference(data, "\xC0", 1, {}, TextEncoding::Cp1251)),
+        "")
         << "size " << data.size();
   }
 }
