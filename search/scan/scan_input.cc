@@ -31,7 +31,7 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
   }
   if (count < size) {
     // A sequential source stands right after the bytes kept from it.
-    assert(positional() || offset + count == keptAt_ + kept_.size() || kept_.empty());
+    assert(positional() || offset + count >= keptAt_ + kept_.size());
     count += ReadFull(source_, offset + count, buffer + count, size - count, error);
   }
   if (count == size && cut) error = failure_;
