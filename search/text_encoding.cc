@@ -1,7 +1,8 @@
 #include "search/text_encoding.h"
 
-#include <cstdint>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/utf8.h"
 
@@ -46,15 +47,17 @@ TextEncoding DetectEncodingOfPiece(std::string_view start, bool wholeData) {
 }
 
 std::size_t FirstNonAscii(std::string_view text) {
-  // Eight bytes at a time: while the encoding is unknown every byte read is
-  // looked at here.
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  // While the encoding is unknown every byte read is looked at here: 64
+  // bytes a step, the top bits of four 16-byte loads at once.
   std::size_t i = 0;
-  for (; i + 32 <= text.size(); i += 32) {
-    std::uint64_t words[4];
-    std::memcpy(words, text.data() + i, sizeof words);
-    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+#if defined(__SSE2__)
+  for (; i + 64 <= text.size(); i += 64) {
+    const auto* p = reinterpret_cast<const __m128i*>(text.data() + i);
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                                     _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+    if (_mm_movemask_epi8(any) != 0) break;
   }
+#endif
   for (; i < text.size(); ++i) {
     if (static_cast<unsigned char>(text[i]) >= 0x80) return i;
   }
