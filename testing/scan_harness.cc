@@ -32,22 +32,19 @@ std::size_t TestSource::ReadAt(std::uint64_t offset, char* buffer, std::size_t s
   std::uint64_t end = data_.size();
   // As on a disk, only a read of the data fails: past its end there is nothing to fail.
   const bool failing = spec_.failure != Failure::kNone && spec_.failAt <= data_.size();
-  if (failing && !(spec_.failure == Failure::kErrorOnce && failedOnce_)) {
-    if (offset >= spec_.failAt) {
-      switch (spec_.failure) {
-        case Failure::kThrow:
-          throw std::runtime_error("the disk went away at " + std::to_string(spec_.failAt));
-        case Failure::kBadAlloc:
-          throw std::bad_alloc();
-        case Failure::kErrorOnce:
-          if (failedOnce_.exchange(true)) break;
-          [[fallthrough]];
-        default:
-          error = std::make_error_code(std::errc::io_error);
-          return 0;
-      }
+  const bool once = spec_.failure == Failure::kErrorOnce;
+  if (failing && !(once && failedOnce_)) {
+    if (offset < spec_.failAt) {
+      end = std::min(end, spec_.failAt);
+    } else if (spec_.failure == Failure::kThrow) {
+      throw std::runtime_error("the disk went away at " + std::to_string(spec_.failAt));
+    } else if (spec_.failure == Failure::kBadAlloc) {
+      throw std::bad_alloc();
+    } else if (!once || !failedOnce_.exchange(true)) {
+      error = std::make_error_code(std::errc::io_error);
+      return 0;
     }
-    end = std::min(end, spec_.failAt);
+    // Failed once already, on another thread: read as if nothing happened.
   }
   if (offset >= end) return 0;
   const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(size, end - offset));
