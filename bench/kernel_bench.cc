@@ -15,11 +15,11 @@
 
 #include "base/ansi.h"
 #include "search/byte_source.h"
-#include "search/letter_matching.h"
+#include "search/dictionary_scan.h"
 #include "search/literal_scan.h"
 #include "search/scan/block_scanner.h"
 #include "search/scan/scan_driver.h"
-#include "search/scan/unit_result.h"
+#include "search/scan/stretch_result.h"
 #include "search/word_matcher.h"
 
 namespace {
@@ -62,10 +62,10 @@ void Kernel(benchmark::State& state, scan::KernelChoice choice, bool (*supported
   }
   const std::string& data = Dictionary();
   const WordMatcher matcher(kSource);
-  const scan::BlockScanner scanner(matcher, MAX_WORD_LENGTH, choice);
+  const scan::BlockScanner scanner(matcher, choice);
   const std::size_t blocks = data.size() / 64;
   const std::size_t perCall = 128 * 1024 / 64;
-  scan::UnitResult out;
+  scan::StretchResult out;
   for (auto _ : state) {
     out.Reset(true);
     scan::BlockCarry carry;
@@ -95,17 +95,17 @@ BENCHMARK(WordTest);
 /// The whole scan from memory, with progress every 300 words.
 void Scan(benchmark::State& state) {
   const std::string& data = Dictionary();
-  const WordMatcher matcher(kSource);
-  const scan::BlockScanner scanner(matcher, MAX_WORD_LENGTH);
   scan::ScanOptions options;
   options.threads = static_cast<unsigned>(state.range(0));
   options.parallelFrom = 0;
   std::int64_t found = 0;
   for (auto _ : state) {
-    MemorySource source(data);
-    const ScanResult result = scan::ScanDictionary(
-        source, scanner, 300, [](std::uint64_t position) { benchmark::DoNotOptimize(position); },
-        [&](std::string_view) { ++found; }, options);
+    DictionaryScan scan;
+    scan.Tune(options);
+    scan.Open(std::make_unique<MemorySource>(data), TextEncoding::Cp1251);
+    const ScanResult result = scan.Run(
+        kSource, 300, [](std::uint64_t position) { benchmark::DoNotOptimize(position); },
+        [&](const FoundWord&) { ++found; });
     benchmark::DoNotOptimize(result.found);
   }
   SetBytes(state, data.size());
@@ -118,7 +118,7 @@ void Literal(benchmark::State& state) {
   for (auto _ : state) {
     MemorySource source(data);
     const ScanResult result = LiteralScan(
-        source, kSource, 300, [](std::uint64_t) {}, [](std::string_view) {});
+        source, kSource, 300, [](std::uint64_t) {}, [](const FoundWord&) {});
     benchmark::DoNotOptimize(result.found);
   }
   SetBytes(state, data.size());

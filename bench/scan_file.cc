@@ -3,7 +3,7 @@
 // bench.sh times side by side.
 //
 // Usage: scan-file [--literal] [--threads=N] [--kernel=auto|portable|avx2|avx512]
-//                  [--read-size=BYTES] [--unit-size=BYTES] [--print] WORD FILE
+//                  [--read-size=BYTES] [--stretch-size=BYTES] [--print] WORD FILE
 // WORD is UTF-8 and is upper-cased; FILE is read as Windows-1251.
 #include <cstdio>
 #include <cstdlib>
@@ -13,18 +13,16 @@
 
 #include "base/cp1251.h"
 #include "search/byte_source.h"
-#include "search/letter_matching.h"
+#include "search/dictionary_scan.h"
 #include "search/literal_scan.h"
-#include "search/scan/block_scanner.h"
 #include "search/scan/scan_driver.h"
-#include "search/word_matcher.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
                "usage: scan-file [--literal] [--threads=N] [--kernel=auto|portable|avx2|avx512]\n"
-               "                 [--read-size=BYTES] [--unit-size=BYTES] [--print] WORD FILE\n");
+               "                 [--read-size=BYTES] [--stretch-size=BYTES] [--print] WORD FILE\n");
   return 2;
 }
 
@@ -64,8 +62,8 @@ int main(int argc, char** argv) {
       }
     } else if (Option(a, "--read-size", value)) {
       options.readSize = std::strtoull(std::string(value).c_str(), nullptr, 10);
-    } else if (Option(a, "--unit-size", value)) {
-      options.unitSize = std::strtoull(std::string(value).c_str(), nullptr, 10);
+    } else if (Option(a, "--stretch-size", value)) {
+      options.stretchSize = std::strtoull(std::string(value).c_str(), nullptr, 10);
     } else {
       return Usage();
     }
@@ -73,23 +71,27 @@ int main(int argc, char** argv) {
   if (argc - arg != 2) return Usage();
   const std::string word = cp1251::UpperCase(cp1251::FromUtf8(argv[arg]));
 
-  std::error_code error;
-  auto source = OpenFileSource(argv[arg + 1], error);
-  if (!source) {
-    std::fprintf(stderr, "scan-file: %s: %s\n", argv[arg + 1], error.message().c_str());
-    return 2;
-  }
-  const FoundHandler onFound = [&](std::string_view found) {
-    if (print) std::printf("%s\n", cp1251::ToUtf8(found).c_str());
+  const FoundHandler onFound = [&](const FoundWord& found) {
+    if (print) std::printf("%s\n", cp1251::ToUtf8(found.stored).c_str());
   };
   const ProgressHandler onProgress = [](std::uint64_t) {};
   ScanResult result;
+  std::error_code error;
   if (literal) {
-    result = LiteralScan(*source, word, 300, onProgress, onFound);
+    auto source = OpenFileSource(argv[arg + 1], error);
+    if (source) result = LiteralScan(*source, word, 300, onProgress, onFound);
   } else {
-    const WordMatcher matcher(word);
-    const scan::BlockScanner scanner(matcher, MAX_WORD_LENGTH, kernel);
-    result = scan::ScanDictionary(*source, scanner, 300, onProgress, onFound, options);
+    DictionaryScan scan;
+    scan.Tune(options, kernel);
+    if (scan.Open(argv[arg + 1], TextEncoding::Cp1251)) {
+      result = scan.Run(word, 300, onProgress, onFound);
+    } else {
+      error = scan.OpenError();
+    }
+  }
+  if (error) {
+    std::fprintf(stderr, "scan-file: %s: %s\n", argv[arg + 1], error.message().c_str());
+    return 2;
   }
   if (result.error) {
     std::fprintf(stderr, "scan-file: %s: %s\n", argv[arg + 1], result.error.message().c_str());

@@ -26,13 +26,9 @@ class LineWriter {
  public:
   explicit LineWriter(std::FILE* out) : out_(out) { buffer_.reserve(kFlushSize * 2); }
 
-  /// Adds a line written in `encoding`, as UTF-8.
-  void Add(std::string_view line, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) {
-      buffer_ += line;
-    } else {
-      cp1251::AppendUtf8(buffer_, line);
-    }
+  /// Adds a found word as a line of UTF-8.
+  void Add(const FoundWord& word) {
+    word.AppendUtf8(buffer_);
     buffer_ += '\n';
     if (buffer_.size() >= kFlushSize) Flush();
   }
@@ -127,7 +123,9 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
       PrintError(err, problem);
       return kError;
     }
-    shaped.emplace(std::move(*game), [&](std::string_view line) { writer.Add(line, TextEncoding::Cp1251); });
+    shaped.emplace(std::move(*game), [&](std::string_view line) {
+      writer.Add(FoundWord{line, TextEncoding::Cp1251});
+    });
   }
 
   const bool fromStdin = options->dictionary == "-";
@@ -140,16 +138,12 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kError;
   }
 
-  const bool utf8 = scan.Encoding() == TextEncoding::Utf8;
   const ScanResult result =
-      scan.Run(word, MakeMatchRules(*options, source), 0, nullptr, [&](std::string_view found) {
-        if (!shaped) {
-          writer.Add(found, scan.Encoding());
-        } else if (utf8) {
-          // A found word holds only characters of Windows-1251.
-          shaped->Add(cp1251::FromUtf8(found));
+      scan.Run(word, MakeMatchRules(*options, source), 0, nullptr, [&](const FoundWord& found) {
+        if (shaped) {
+          shaped->Add(found.Ansi());
         } else {
-          shaped->Add(found);
+          writer.Add(found);
         }
       });
   if (shaped) shaped->Finish();

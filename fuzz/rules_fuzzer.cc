@@ -5,18 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rules_reference.h"
 #include "search/byte_source.h"
+#include "search/dictionary_scan.h"
 #include "search/letter_matching.h"
-#include "search/scan/block_scanner.h"
 #include "search/scan/plain_scan.h"
 #include "search/scan/scan_driver.h"
 #include "search/utf8_word_matcher.h"
-#include "search/word_matcher.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ struct ReferenceMatcher {
   bool Matches(std::string_view word) const {
     return utf8 ? reference::ComposesUtf8(source, word, rules) : reference::Composes(source, word, rules);
   }
+  std::size_t MaxWordBytes() const { return utf8 ? Utf8WordMatcher::kMaxWordBytes : MAX_WORD_LENGTH; }
 };
 
 struct Reports {
@@ -37,7 +38,7 @@ struct Reports {
     return [this](std::uint64_t position) { log.push_back("p" + std::to_string(position)); };
   }
   FoundHandler OnFound() {
-    return [this](std::string_view word) { log.push_back("f" + std::string(word)); };
+    return [this](const FoundWord& word) { log.push_back("f" + std::string(word.stored)); };
   }
 };
 
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.threads = flags & 8 ? 2 : 1;
   options.parallelFrom = 0;
   options.readSize = 1 + (sizes & 0x0F) * 37;
-  options.unitSize = 64 * (1 + (sizes >> 4) % 8);
+  options.stretchSize = 64 * (1 + (sizes >> 4) % 8);
   const std::int32_t periods[] = {0, 1, 3, 300};
   const std::int32_t period = periods[(flags >> 4) % 4];
   const MatchRules rules{
@@ -75,24 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Reports fast;
   Reports plain;
-  MemorySource fastSource(dictionary);
+  const TextEncoding encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Cp1251;
+  DictionaryScan scan;
+  scan.Tune(options, kernel);
+  if (!scan.Open(std::make_unique<MemorySource>(dictionary), encoding)) std::abort();
+  fast.result = scan.Run(word, rules, period, fast.OnProgress(), fast.OnFound());
+  // The search skips a UTF-8 dictionary's byte-order mark.
+  const std::uint64_t start =
+      utf8 && dictionary.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
   MemorySource plainSource(dictionary);
   const ReferenceMatcher reference{word, rules, utf8};
-  if (utf8) {
-    const Utf8WordMatcher matcher(word, rules);
-    const scan::BlockScanner scanner(matcher, matcher.maxWordBytes(), kernel);
-    fast.result =
-        scan::ScanDictionary(fastSource, scanner, period, fast.OnProgress(), fast.OnFound(), options);
-    plain.result = scan::PlainScan(plainSource, reference, Utf8WordMatcher::kMaxWordBytes, 0, period,
-                                   plain.OnProgress(), plain.OnFound());
-  } else {
-    const WordMatcher matcher(word, rules);
-    const scan::BlockScanner scanner(matcher, matcher.maxWordLength(), kernel);
-    fast.result =
-        scan::ScanDictionary(fastSource, scanner, period, fast.OnProgress(), fast.OnFound(), options);
-    plain.result = scan::PlainScan(plainSource, reference, MAX_WORD_LENGTH, 0, period, plain.OnProgress(),
-                                   plain.OnFound());
-  }
+  plain.result =
+      scan::PlainScan(plainSource, reference, encoding, start, period, plain.OnProgress(), plain.OnFound());
   Check(fast.log == plain.log);
   Check(fast.result.found == plain.result.found);
   Check(fast.result.wordsRead == plain.result.wordsRead);

@@ -1,24 +1,19 @@
-// Feeds arbitrary bytes to the fast scan and to the reference one, with
-// settings taken from the input's first bytes (kernel, read and unit sizes
-// down to a single block, threads, update period, a read failure, the
-// encoding), and stops at the first difference in what they report.
-#include <algorithm>
+// Feeds arbitrary bytes to the search and to the plain reference one, with
+// settings taken from the input's first bytes (kernel, read and stretch
+// sizes down to a single block, threads, update period, the encoding given
+// or told from the data after a start of plain ASCII, a read failure or an
+// exception and where it strikes, a pipe), and stops at the first
+// difference in what they report.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "search/byte_source.h"
-#include "search/letter_matching.h"
-#include "search/literal_scan.h"
-#include "search/scan/block_scanner.h"
-#include "search/scan/plain_scan.h"
-#include "search/scan/scan_driver.h"
-#include "search/utf8_word_matcher.h"
-#include "search/word_matcher.h"
+#include "search/scan/kernels.h"
+#include "search/text_encoding.h"
+#include "testing/scan_harness.h"
 
 namespace {
 
@@ -41,19 +36,19 @@ class Input {
   std::size_t position_ = 0;
 };
 
-struct Reports {
-  std::vector<std::string> log;
-  ScanResult result;
-  ProgressHandler OnProgress() {
-    return [this](std::uint64_t position) { log.push_back("p" + std::to_string(position)); };
+/// Plain ASCII of about `pieces` encoding pieces, give or take a few bytes,
+/// made of `pattern` with the top bits cleared.
+std::string AsciiStart(std::uint8_t pieces, std::size_t pieceSize, std::uint8_t offset,
+                       const std::string& pattern) {
+  std::string text;
+  if (pieces == 0) return text;
+  const std::size_t size = pieces * pieceSize + offset % 64 - 32;
+  const std::string unit = pattern.empty() ? std::string("AB ") : pattern;
+  while (text.size() < size) {
+    for (char c : unit) text.push_back(static_cast<char>(c & 0x7F));
   }
-  FoundHandler OnFound() {
-    return [this](std::string_view word) { log.push_back("f" + std::string(word)); };
-  }
-};
-
-void Check(bool same) {
-  if (!same) std::abort();
+  text.resize(size);
+  return text;
 }
 
 }  // namespace
@@ -61,47 +56,51 @@ void Check(bool same) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input input(data, size);
   const std::uint8_t flags = input.Byte();
-  scan::ScanOptions options;
+  const std::uint8_t more = input.Byte();
   const scan::KernelChoice kernels[] = {scan::KernelChoice::kPortable, scan::KernelChoice::kAvx2,
                                         scan::KernelChoice::kAvx512};
-  const scan::KernelChoice kernel = kernels[flags % 3];
-  const bool utf8 = flags & 4;
-  options.threads = flags & 8 ? 1 + input.Byte() % 3 : 1;
-  options.parallelFrom = 0;
-  options.readSize = 1 + input.Byte() * 3;
-  options.unitSize = 64 * (1 + input.Byte() % 8);
+  harness::Tuning tuning;
+  tuning.kernel = kernels[flags % 3];
+  tuning.options.threads = flags & 8 ? 1 + input.Byte() % 3 : 1;
+  tuning.options.parallelFrom = 0;
+  tuning.options.readSize = 1 + input.Byte() * 3;
+  tuning.options.stretchSize = 64 * (1 + input.Byte() % 8);
   const std::int32_t periods[] = {1, 2, 3, 300, 0, -1, INT32_MIN, 5};
   const std::int32_t period = periods[input.Byte() % 8];
-  std::optional<std::uint64_t> failAt;
-  if (flags & 16) failAt = input.Byte() * 17;
-  const bool sizeKnown = !(flags & 32);
-  options.start = utf8 && (flags & 64) ? input.Byte() % 4 : 0;
-  const std::string word = input.Bytes(input.Byte() % 40 == 0 ? 260 : input.Byte() % 24);
-  const std::string dictionary = input.Rest();
+  const std::optional<TextEncoding> encodings[] = {std::nullopt, std::nullopt, TextEncoding::Cp1251,
+                                                   TextEncoding::Utf8};
+  const std::optional<TextEncoding> encoding = encodings[(flags >> 2) & 3];
 
-  Reports fast;
-  Reports reference;
-  MemorySource fastSource(dictionary, failAt, sizeKnown);
-  MemorySource referenceSource(dictionary, failAt, sizeKnown);
-  if (utf8) {
-    const Utf8WordMatcher matcher(word);
-    const std::size_t maxBytes = Utf8WordMatcher::kMaxWordBytes;
-    const scan::BlockScanner scanner(matcher, maxBytes, kernel);
-    fast.result =
-        scan::ScanDictionary(fastSource, scanner, period, fast.OnProgress(), fast.OnFound(), options);
-    reference.result = scan::PlainScan(referenceSource, matcher, maxBytes, options.start, period,
-                                       reference.OnProgress(), reference.OnFound());
-  } else {
-    const WordMatcher matcher(word);
-    const scan::BlockScanner scanner(matcher, MAX_WORD_LENGTH, kernel);
-    fast.result =
-        scan::ScanDictionary(fastSource, scanner, period, fast.OnProgress(), fast.OnFound(), options);
-    reference.result =
-        LiteralScan(referenceSource, word, period, reference.OnProgress(), reference.OnFound());
+  harness::SourceSpec spec;
+  const harness::Failure failures[] = {harness::Failure::kNone,      harness::Failure::kNone,
+                                       harness::Failure::kError,     harness::Failure::kError,
+                                       harness::Failure::kErrorOnce, harness::Failure::kThrow,
+                                       harness::Failure::kBadAlloc,  harness::Failure::kNone};
+  spec.failure = failures[(flags >> 4) & 7];
+  spec.positional = !(flags & 128);
+  // Small encoding pieces, and often a start of plain ASCII of a few of
+  // them, so that the encoding is told on the way.
+  tuning.options.encodingPieceSize = 64 * (1 + input.Byte() % 16);
+  const std::uint8_t asciiPieces = more % 4 == 0 ? 0 : more % 4;
+  const std::uint8_t asciiOffset = input.Byte();
+  const std::string word = input.Bytes(input.Byte() % 40 == 0 ? 260 : input.Byte() % 24);
+  const std::string dictionary =
+      AsciiStart(asciiPieces, tuning.options.encodingPieceSize, asciiOffset, word) + input.Rest();
+  spec.failAt = static_cast<std::uint64_t>(more >> 3) * (dictionary.size() + 1) / 31;
+
+  const harness::ScanLog tested =
+      harness::RunDictionaryScan(dictionary, word, period, spec, encoding, tuning);
+  const std::size_t pieceSize = tuning.options.encodingPieceSize;
+  const harness::ScanLog reference =
+      harness::RunReference(dictionary, word, period, spec, encoding, pieceSize);
+  harness::ScanLog whole;
+  if (spec.failure == harness::Failure::kErrorOnce)
+    whole = harness::RunReference(dictionary, word, period, {}, encoding, pieceSize);
+  const std::string difference = harness::Difference(
+      tested, reference, spec.failure == harness::Failure::kErrorOnce ? whole : reference, spec.failure);
+  if (!difference.empty()) {
+    std::fprintf(stderr, "difference: %s\n", difference.c_str());
+    std::abort();
   }
-  Check(fast.log == reference.log);
-  Check(fast.result.found == reference.result.found);
-  Check(fast.result.wordsRead == reference.result.wordsRead);
-  Check(fast.result.error == reference.result.error);
   return 0;
 }

@@ -6,7 +6,7 @@
 #
 # Usage: scripts/bench.sh [RUNS]   (default 10 runs per command; the literal
 #                                    algorithm and wordplay run 3 times)
-# Needs: scripts/setup.sh --bench. Builds the release preset; makes the data
+# Needs: scripts/setup.sh --bench. Builds the bench preset; makes the data
 # with bench/prepare-data.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,11 +16,11 @@ slow_runs=3
 
 scripts/setup.sh --bench
 bench/prepare-data.sh
-cmake --preset release > /dev/null
-cmake --build build/release -j2 --target sostav-cli scan-file > /dev/null
+cmake --preset bench > /dev/null
+cmake --build build/bench -j2 --target sostav-cli scan-file > /dev/null
 
-cli=$root/build/release/cli/sostav-cli
-scan=$root/build/release/bench/scan-file
+cli=$root/build/bench/cli/sostav-cli
+scan=$root/build/bench/bench/scan-file
 wordplay=/usr/games/wordplay
 data=$root/bench/data
 ru_word=ПЕРПЕНДИКУЛЯРНОСТЬ

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one preset (release by default).
-# Usage: scripts/build.sh [release|asan|fuzz]
+# Configures and builds one preset (release by default): release (the
+# program and sostav-cli), tests, bench, asan, tsan, fuzz.
+# Usage: scripts/build.sh [PRESET]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-release}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: the optimised build and
-# the sanitizer build, the window tests again on a real X server (Xvfb), and
-# the fuzz target for a bounded time.
+# Installs what is needed, builds, and runs every test: the optimised build
+# with tests and the AddressSanitizer build (each with the window tests again
+# on a real X server, Xvfb), the search and CLI tests under ThreadSanitizer
+# with every scan on two threads, and the fuzz target for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -19,11 +20,15 @@ run_preset() {
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -L xvfb
 }
 
-run_preset release
+run_preset tests
 # The Debian package, installed into a fresh Debian 12 root.
 echo "== Debian package =="
 tests/packaging/package_test.sh
 run_preset asan
+echo "== tsan build =="
+scripts/build.sh tsan
+echo "== tsan tests =="
+ctest --preset tsan -j2
 echo "== fuzzing =="
 [[ -x scripts/fuzz.sh ]] || { echo "scripts/fuzz.sh is missing or not executable: the fuzzing cannot run" >&2; exit 1; }
 scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"

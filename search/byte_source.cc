@@ -23,8 +23,13 @@ class DescriptorByteSource : public ByteSource {
   DescriptorByteSource(int fd, bool owned) : fd_(fd), owned_(owned) {
     struct stat info {};
     if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
-      regular_ = true;
-      size_ = static_cast<std::uint64_t>(info.st_size);
+      const off_t position = ::lseek(fd_, 0, SEEK_CUR);
+      regular_ = position >= 0;
+      if (regular_) {
+        origin_ = static_cast<std::uint64_t>(position);
+        const auto size = static_cast<std::uint64_t>(info.st_size);
+        size_ = size > origin_ ? size - origin_ : 0;
+      }
     }
   }
   ~DescriptorByteSource() override {
@@ -49,7 +54,7 @@ class DescriptorByteSource : public ByteSource {
 
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
     for (;;) {
-      const ssize_t count = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+      const ssize_t count = ::pread(fd_, buffer, size, static_cast<off_t>(origin_ + offset));
       if (count >= 0) return static_cast<std::size_t>(count);
       if (errno == EINTR) continue;
       error = LastError();
@@ -61,43 +66,24 @@ class DescriptorByteSource : public ByteSource {
   int fd_;
   bool owned_;
   bool regular_ = false;
+  std::uint64_t origin_ = 0;  // where the descriptor stood when it was handed over
   std::optional<std::uint64_t> size_;
-};
-
-/// The start of a source that was read ahead, served again before the rest.
-class PrefixedSource : public ByteSource {
- public:
-  PrefixedSource(std::string prefix, std::unique_ptr<ByteSource> rest, std::error_code readError)
-      : prefix_(std::move(prefix)), rest_(std::move(rest)), readError_(readError) {}
-
-  std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
-    if (served_ < prefix_.size()) {
-      const std::size_t count = std::min(size, prefix_.size() - served_);
-      std::memcpy(buffer, prefix_.data() + served_, count);
-      served_ += count;
-      return count;
-    }
-    if (readError_) {
-      error = readError_;
-      return 0;
-    }
-    return rest_->Read(buffer, size, error);
-  }
-
-  std::optional<std::uint64_t> Size() const override { return rest_->Size(); }
-
- private:
-  std::string prefix_;
-  std::size_t served_ = 0;
-  std::unique_ptr<ByteSource> rest_;
-  std::error_code readError_;
 };
 
 }  // namespace
 
-std::unique_ptr<ByteSource> PrependBytes(std::string prefix, std::unique_ptr<ByteSource> rest,
-                                         std::error_code readError) {
-  return std::make_unique<PrefixedSource>(std::move(prefix), std::move(rest), readError);
+std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std::size_t size,
+                     std::error_code& error) {
+  const bool positional = source.CanReadAt();
+  std::size_t filled = 0;
+  while (filled < size) {
+    const std::size_t count = positional
+                                  ? source.ReadAt(offset + filled, buffer + filled, size - filled, error)
+                                  : source.Read(buffer + filled, size - filled, error);
+    if (count == 0) break;
+    filled += count;
+  }
+  return filled;
 }
 
 const std::error_category& NotRegularFileCategory() {

@@ -49,15 +49,17 @@ std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_c
 /// (S_IFIFO, S_IFCHR, ...) and the message says which kind it is.
 const std::error_category& NotRegularFileCategory();
 
-/// Reads an already open descriptor (standard input); positional reads are
-/// offered only when the descriptor is a regular file.
+/// Reads an already open descriptor (standard input) from where it stands,
+/// as cat does. A regular file offers positional reads, its offset 0 being
+/// that position and its size what is left from there.
 std::unique_ptr<ByteSource> DescriptorSource(int fd);
 
-/// Serves `prefix`, already taken from `rest`, and then the rest of `rest`:
-/// puts back the start of a pipe that was read ahead. `readError`, met while
-/// reading ahead, is reported once the prefix is served.
-std::unique_ptr<ByteSource> PrependBytes(std::string prefix, std::unique_ptr<ByteSource> rest,
-                                         std::error_code readError = {});
+/// Reads until `size` bytes are in `buffer`, the data ends or a read fails
+/// (set in `error`); returns the count read. A source with positional reads
+/// is read at `offset`; any other from its current position, which must be
+/// `offset`.
+std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std::size_t size,
+                     std::error_code& error);
 
 /// Serves bytes from memory; can fail with EIO once `failAt` bytes were read.
 /// Without `sizeKnown` it acts as a pipe: no size, no positional reads.

@@ -1,35 +1,36 @@
 #include "search/dictionary_scan.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/tick_count.h"
-#include "search/letter_matching.h"
 #include "search/scan/block_scanner.h"
+#include "search/scan/encoding_choice.h"
 #include "search/scan/scan_driver.h"
+#include "search/scan/scan_input.h"
 #include "search/utf8_word_matcher.h"
 #include "search/word_matcher.h"
 
 namespace {
 
-/// Up to `size` bytes from the start of `source`: read at offset 0 when it
-/// reads at any offset, else taken from its current position (a pipe). Fewer
-/// at its end or at a read error, which is set in `error`.
-std::string ReadStart(ByteSource& source, std::size_t size, std::error_code& error) {
-  std::string start(size, '\0');
-  std::size_t filled = 0;
-  while (filled < size) {
-    const std::size_t count = source.CanReadAt()
-                                  ? source.ReadAt(filled, start.data() + filled, size - filled, error)
-                                  : source.Read(start.data() + filled, size - filled, error);
-    if (count == 0) break;
-    filled += count;
+class ScanErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "sostav-search"; }
+  std::string message(int error) const override {
+    switch (static_cast<ScanError>(error)) {
+      case ScanError::kReadTwice:
+        return "the data was read to its end by an earlier search and cannot be read again";
+    }
+    return "unknown search error";
   }
-  start.resize(filled);
-  return start;
-}
+};
 
 }  // namespace
+
+std::error_code make_error_code(ScanError error) {
+  static const ScanErrorCategory category;
+  return {static_cast<int>(error), category};
+}
 
 DictionaryScan::DictionaryScan() = default;
 DictionaryScan::~DictionaryScan() = default;
@@ -37,7 +38,7 @@ DictionaryScan::~DictionaryScan() = default;
 bool DictionaryScan::Open(const std::string& path, std::optional<TextEncoding> encoding) {
   source_ = OpenFileSource(path, openError_);
   if (!source_) return false;
-  ChooseEncoding(encoding);
+  ReadStart(encoding);
   return true;
 }
 
@@ -45,19 +46,30 @@ bool DictionaryScan::Open(std::unique_ptr<ByteSource> source, std::optional<Text
   source_ = std::move(source);
   openError_.clear();
   if (!source_) return false;
-  ChooseEncoding(encoding);
+  ReadStart(encoding);
   return true;
 }
 
-void DictionaryScan::ChooseEncoding(std::optional<TextEncoding> encoding) {
-  std::error_code readError;
-  const std::string sample = ReadStart(*source_, kEncodingSampleSize, readError);
-  // A pipe cannot be read twice: its start is put back, with any error met.
-  if (!source_->CanReadAt()) source_ = PrependBytes(sample, std::move(source_), readError);
-  encoding_ = encoding ? *encoding : ::DetectEncoding(sample, sample.size() < kEncodingSampleSize);
-  start_ = encoding_ == TextEncoding::Utf8 && sample.starts_with(kUtf8ByteOrderMark)
+// The data's first piece tells the encoding, unless it is all ASCII and the
+// data goes on: then the scan decides at the first piece that is not.
+void DictionaryScan::ReadStart(std::optional<TextEncoding> encoding) {
+  const std::size_t pieceSize = options_.encodingPieceSize;
+  readAhead_.assign(pieceSize, '\0');
+  readAheadError_.clear();
+  readAhead_.resize(ReadFull(*source_, 0, readAhead_.data(), readAhead_.size(), readAheadError_));
+  readAheadSize_ = readAhead_.size();
+  readOnce_ = false;
+  const bool short_ = readAhead_.size() < pieceSize;
+  encoding_ = encoding;
+  if (!encoding_ && (short_ || readAhead_.starts_with(kUtf8ByteOrderMark) ||
+                     FirstNonAscii(readAhead_) < readAhead_.size())) {
+    encoding_ = DetectEncoding(readAhead_, short_ && !readAheadError_);
+  }
+  start_ = encoding_ == TextEncoding::Utf8 && readAhead_.starts_with(kUtf8ByteOrderMark)
                ? kUtf8ByteOrderMark.size()
                : 0;
+  // A source that reads at any offset reads it again.
+  if (source_->CanReadAt()) readAhead_ = std::string();
 }
 
 std::optional<std::uint64_t> DictionaryScan::Size() const {
@@ -75,19 +87,25 @@ ScanResult DictionaryScan::Run(std::string_view sourceWord, const MatchRules& ru
                                const FoundHandler& onFound) {
   const std::int64_t t0 = TickCountMs();
   ScanResult result;
-  if (source_) {
-    scan::ScanOptions options;
+  if (source_ && !source_->CanReadAt() && readOnce_) {
+    result.error = ScanError::kReadTwice;
+  } else if (source_) {
+    // The word test of each encoding the dictionary may be in.
+    std::optional<WordMatcher> cp1251Matcher;
+    std::optional<Utf8WordMatcher> utf8Matcher;
+    std::optional<scan::BlockScanner> cp1251;
+    std::optional<scan::BlockScanner> utf8;
+    if (encoding_ != TextEncoding::Utf8) cp1251.emplace(cp1251Matcher.emplace(sourceWord, rules), kernel_);
+    if (encoding_ != TextEncoding::Cp1251) utf8.emplace(utf8Matcher.emplace(sourceWord, rules), kernel_);
+    scan::EncodingChoice choice(cp1251 ? &*cp1251 : nullptr, utf8 ? &*utf8 : nullptr, encoding_,
+                                options_.encodingPieceSize);
+
+    readOnce_ = !source_->CanReadAt();
+    scan::ScanInput input(*source_, std::move(readAhead_), readAheadError_, readAheadSize_);
+    scan::ScanOptions options = options_;
     options.start = start_;
-    if (encoding_ == TextEncoding::Utf8) {
-      const Utf8WordMatcher matcher(sourceWord, rules);
-      const scan::BlockScanner scanner(matcher, matcher.maxWordBytes());
-      result = scan::ScanDictionary(*source_, scanner, updatePeriod, onProgress, onFound, options);
-    } else {
-      // No word longer than the source word and its blanks can be composed from it.
-      const WordMatcher matcher(sourceWord, rules);
-      const scan::BlockScanner scanner(matcher, matcher.maxWordLength());
-      result = scan::ScanDictionary(*source_, scanner, updatePeriod, onProgress, onFound, options);
-    }
+    result = scan::Scan(input, choice, updatePeriod, onProgress, onFound, options);
+    if (choice.known()) encoding_ = choice.encoding();
   }
   result.elapsedMs = TickCountMs() - t0;
   return result;

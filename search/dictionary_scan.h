@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,26 +11,18 @@
 
 #include "search/byte_source.h"
 #include "search/match_rules.h"
+#include "search/scan/kernels.h"
+#include "search/scan/scan_driver.h"
+#include "search/scan_result.h"
 #include "search/text_encoding.h"
 
-/// What a finished scan tells its caller.
-struct ScanResult {
-  std::int64_t found = 0;      ///< words reported through onFound
-  std::int64_t elapsedMs = 0;  ///< milliseconds the reading took
-  std::int64_t wordsRead = 0;  ///< every word read, reported or not
-  std::error_code error;       ///< set when reading failed before the end
-
-  /// False when the dictionary could not be read to its end: the words found
-  /// until then were reported, but the search is incomplete.
-  bool Complete() const { return !error; }
+/// Why a search failed that is not the system's own error.
+enum class ScanError {
+  kReadTwice = 1,  ///< a second Run over data that can be read once only
 };
-
-/// Receives the byte offset just past the word whose ordinal is a multiple of
-/// the update period.
-using ProgressHandler = std::function<void(std::uint64_t position)>;
-
-/// Receives each composable word as stored in the dictionary.
-using FoundHandler = std::function<void(std::string_view word)>;
+std::error_code make_error_code(ScanError error);
+template <>
+struct std::is_error_code_enum<ScanError> : std::true_type {};
 
 class DictionaryScan {
  public:
@@ -42,27 +33,42 @@ class DictionaryScan {
 
   /// Opens the dictionary file. False when it cannot be opened or is not a
   /// file (a directory); OpenError() then says why. Without an `encoding`
-  /// the dictionary's start tells whether it is UTF-8 or Windows-1251.
+  /// the dictionary's data tells whether it is UTF-8 or Windows-1251.
   bool Open(const std::string& path, std::optional<TextEncoding> encoding = std::nullopt);
 
   /// Scans an already open source (standard input, or memory in tests).
   bool Open(std::unique_ptr<ByteSource> source, std::optional<TextEncoding> encoding = std::nullopt);
+
+  /// How the scan reads (sizes, threads, the encoding's pieces) and which
+  /// kernel it runs: for tests and benchmarks; the defaults suit every
+  /// dictionary. Before Open.
+  void Tune(const scan::ScanOptions& options, scan::KernelChoice kernel = scan::KernelChoice::kAuto) {
+    options_ = options;
+    kernel_ = kernel;
+  }
 
   /// The dictionary's size in bytes, when known (not for a pipe).
   std::optional<std::uint64_t> Size() const;
 
   std::error_code OpenError() const { return openError_; }
 
-  /// How the open dictionary's words are written; found words are reported
-  /// in this encoding, as written. A UTF-8 dictionary's byte-order mark is
-  /// skipped; its words are tested by the letters Windows-1251 would hold.
-  TextEncoding Encoding() const { return encoding_; }
+  /// How the open dictionary's words are written, as far as known: a UTF-8
+  /// byte-order mark or the first 64 KiB piece of the data that holds a
+  /// non-ASCII byte tells. Until the search meets that piece, a dictionary
+  /// whose start is plain ASCII counts as Windows-1251 (its ASCII words read
+  /// the same either way). Found words say their encoding themselves.
+  TextEncoding Encoding() const { return encoding_.value_or(TextEncoding::Cp1251); }
 
   /// Scans the whole dictionary for words composable from `sourceWord`
   /// (cut at a zero byte, as a C string would be). Calls onProgress every
   /// `updatePeriod` words (a negative period counts as its absolute value,
   /// 0 makes no progress calls) and onFound for each composable word, both
-  /// on the calling thread, in dictionary order, before Run returns.
+  /// on the calling thread, in dictionary order, before Run returns. A
+  /// UTF-8 dictionary's byte-order mark is skipped; its words are tested by
+  /// the letters Windows-1251 would hold. Every Run reads the dictionary
+  /// from its start; data that can be read once only (a pipe) fails a second
+  /// Run with ScanError::kReadTwice. An exception from the source or from a
+  /// notification is thrown here once the search has stopped.
   ScanResult Run(std::string_view sourceWord, std::int32_t updatePeriod, const ProgressHandler& onProgress,
                  const FoundHandler& onFound);
 
@@ -71,10 +77,18 @@ class DictionaryScan {
                  const ProgressHandler& onProgress, const FoundHandler& onFound);
 
  private:
-  void ChooseEncoding(std::optional<TextEncoding> encoding);
+  void ReadStart(std::optional<TextEncoding> encoding);
 
   std::unique_ptr<ByteSource> source_;
   std::error_code openError_;
-  TextEncoding encoding_ = TextEncoding::Cp1251;
-  std::uint64_t start_ = 0;  // where the words begin: past a byte-order mark
+  std::optional<TextEncoding> encoding_;  // nothing while all the data read is plain ASCII
+  std::uint64_t start_ = 0;               // where the words begin: past a byte-order mark
+  // The data's first piece, read at Open to tell the encoding: kept for a
+  // source that cannot be read again, with the read error met right after it.
+  std::string readAhead_;
+  std::uint64_t readAheadSize_ = 0;
+  std::error_code readAheadError_;
+  bool readOnce_ = false;  // a source without positional reads was searched
+  scan::ScanOptions options_;
+  scan::KernelChoice kernel_ = scan::KernelChoice::kAuto;
 };

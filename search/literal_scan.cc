@@ -79,7 +79,7 @@ ScanResult LiteralScan(ByteSource& source, std::string_view sourceWord, std::int
     SortLetters(key);
     if (!tooLong && !holdsZero && CanCompose(sourceKey.c_str(), key)) {
       ++result.found;
-      if (onFound) onFound(std::string_view(word, length));
+      if (onFound) onFound(FoundWord{std::string_view(word, length), TextEncoding::Cp1251});
     }
   }
   result.error = reader.error();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "search/byte_source.h"
-#include "search/dictionary_scan.h"
+#include "search/scan_result.h"
 
 /// Reads `source` one byte at a time into a word buffer of WORD_BUFFER_SIZE
 /// bytes; for each word, copies it, sorts the copy with SortLetters and tests

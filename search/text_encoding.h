@@ -7,15 +7,24 @@
 /// How a dictionary's words are written.
 enum class TextEncoding { Cp1251, Utf8 };
 
-/// How much of a dictionary's start is looked at to tell its encoding.
+/// The data is looked at in pieces of this size, from its start, to tell
+/// its encoding: the first piece that holds a non-ASCII byte decides.
 inline constexpr std::size_t kEncodingSampleSize = 64 * 1024;
 
 /// The UTF-8 byte-order mark.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-/// UTF-8 when `start` begins with the byte-order mark, or is valid UTF-8
-/// holding at least one multi-byte sequence; Windows-1251 otherwise (text of
-/// plain ASCII reads the same either way). `start` is the beginning of the
-/// data, cut at kEncodingSampleSize bytes or at the end of the data
-/// (`wholeData`); a sequence cut by the sample's end does not count against it.
+/// UTF-8 when `start` begins with the byte-order mark, else as
+/// DetectEncodingOfPiece. `start` is the data's first piece.
 TextEncoding DetectEncoding(std::string_view start, bool wholeData);
+
+/// UTF-8 when `piece` is valid UTF-8 holding at least one multi-byte
+/// sequence; Windows-1251 otherwise (text of plain ASCII reads the same
+/// either way). `piece` is cut at kEncodingSampleSize bytes or at the end of
+/// the data (`wholeData`); a sequence cut by the piece's end does not count
+/// against it. Plain ASCII before the piece changes nothing, so the piece
+/// may begin anywhere after the last ASCII byte before its first other byte.
+TextEncoding DetectEncodingOfPiece(std::string_view piece, bool wholeData);
+
+/// Index of the first byte above 0x7F in `text`, or text.size() when none is.
+std::size_t FirstNonAscii(std::string_view text);

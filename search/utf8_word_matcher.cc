@@ -18,7 +18,7 @@ Utf8WordMatcher::Utf8WordMatcher(std::string_view sourceWord, const MatchRules& 
     for (unsigned char b : utf8) sourceBytes_[b] = true;
     longestLetter = std::max(longestLetter, utf8.size());
   }
-  maxWordBytes_ = std::min(kMaxWordBytes, letters_.maxWordLength() * longestLetter);
+  maxWordBytes_ = std::min(kMaxWordBytes, letters_.MaxWordBytes() * longestLetter);
 }
 
 bool Utf8WordMatcher::Matches(std::string_view word) const {

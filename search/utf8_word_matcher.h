@@ -28,7 +28,7 @@ class Utf8WordMatcher {
   bool InSource(unsigned char byte) const { return sourceBytes_[byte]; }
 
   /// The longest word in bytes that can match: at most kMaxWordBytes.
-  std::size_t maxWordBytes() const { return maxWordBytes_; }
+  std::size_t MaxWordBytes() const { return maxWordBytes_; }
 
  private:
   WordMatcher letters_;

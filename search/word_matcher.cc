@@ -59,12 +59,13 @@ WordMatcher::WordMatcher(std::string_view sourceWord, const MatchRules& rules)
   }
 }
 
-std::size_t WordMatcher::maxWordLength() const {
+std::size_t WordMatcher::MaxWordBytes() const {
+  // No word longer than the source word and its blanks can be composed from it.
   return std::min<std::size_t>(MAX_WORD_LENGTH, sourceLength_ + blanks_);
 }
 
 bool WordMatcher::Matches(std::string_view word) const {
-  if (word.size() > maxWordLength()) return false;
+  if (word.size() > MaxWordBytes()) return false;
   if (packed_ && word.size() <= kMaxPackedCount) {
     return blanks_ == 0 ? MatchesByPackedCounts(word) : MatchesByPackedCountsWithBlanks(word);
   }

@@ -25,10 +25,10 @@ class WordMatcher {
     return counts_[letter] != 0 || (blanks_ != 0 && blankLetters_[letter]);
   }
 
-  std::size_t sourceLength() const { return sourceLength_; }
-
   /// The longest word that can match: the source's letters and the blanks.
-  std::size_t maxWordLength() const;
+  std::size_t MaxWordBytes() const;
+
+  std::size_t sourceLength() const { return sourceLength_; }
 
  private:
   bool MatchesByCounts(std::string_view word) const;

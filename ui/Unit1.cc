@@ -183,15 +183,14 @@ void TMainForm::Button1Click() {
   ScanResult result;
   {
     SearchInProgress searching(OutPutWindow, ProgressBar);
-    const bool utf8 = scan.Encoding() == TextEncoding::Utf8;
     result = scan.Run(
         word, UpdatePeriod,
         [this](std::uint64_t position) { ProgressBar->SetPosition(static_cast<std::int64_t>(position)); },
-        [this, utf8](std::string_view found) {
-          if (utf8) {
-            OutPutWindow->Lines->Add(cp1251::FromUtf8(found));
+        [this](const FoundWord& found) {
+          if (found.encoding == TextEncoding::Cp1251) {
+            OutPutWindow->Lines->Add(found.stored);
           } else {
-            OutPutWindow->Lines->Add(found);
+            OutPutWindow->Lines->Add(found.Ansi());
           }
         });
     // An interrupted search shows the words found so far but no total or

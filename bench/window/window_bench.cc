@@ -56,7 +56,7 @@ std::int64_t ScanAlone(const std::string& path, const std::string& word) {
   if (!scan.Open(SystemFileName(path))) std::abort();
   return scan
       .Run(
-          word, 300, [](std::uint64_t) {}, [](std::string_view) {})
+          word, 300, [](std::uint64_t) {}, [](const FoundWord&) {})
       .found;
 }
 

@@ -71,6 +71,14 @@ SOSTAV_BITS_INLINE std::uint64_t BitsBelow(int index) { return (std::uint64_t{1}
 
 SOSTAV_BITS_INLINE int PopCount(std::uint64_t mask) { return __builtin_popcountll(mask); }
 
+/// Index of the `n`-th set bit counted from the lowest (n from 1); the mask
+/// must have at least n bits set. Clearing the lowest set bit n - 1 times
+/// leaves the n-th lowest: the progress word's terminator in its block.
+SOSTAV_BITS_INLINE int NthSetBit(std::uint64_t mask, unsigned n) {
+  for (; n > 1; --n) mask &= mask - 1;
+  return LowestBit(mask);
+}
+
 #undef SOSTAV_BITS_INLINE
 
 }  // namespace scan::bits

@@ -11,7 +11,7 @@
 #include "search/scan/block_bits.h"
 #include "search/scan/kernel_args.h"
 #include "search/scan/kernels.h"
-#include "search/scan/unit_result.h"
+#include "search/scan/stretch_result.h"
 
 namespace scan {
 
@@ -39,7 +39,7 @@ template <class Classifier, class Matcher>
     // The caller keeps the bytes of any word short enough to match in memory
     // before the block, however far back it started.
     const char* word = block - static_cast<std::ptrdiff_t>(blockOffset - start);
-    if (MatchWord<Matcher>(&matcher, word, static_cast<std::size_t>(length))) {
+    if (MatchWord(matcher, word, static_cast<std::size_t>(length))) {
       args.out->AddFound(word, static_cast<std::size_t>(length), end);
     }
   } while (candidates != 0);

@@ -1,5 +1,6 @@
 // A block kernel bound to one matcher: what the buffer handling above the
-// kernels calls, whatever the matcher's type.
+// kernels calls, whatever the matcher's type (see kernels.h for what a
+// matcher provides).
 #pragma once
 
 #include <cstddef>
@@ -8,29 +9,29 @@
 #include "search/scan/kernel_args.h"
 #include "search/scan/kernels.h"
 #include "search/scan/letter_tables.h"
-#include "search/scan/unit_result.h"
+#include "search/scan/stretch_result.h"
 
 namespace scan {
 
 class BlockScanner {
  public:
   /// Binds the kernel for `choice` to `matcher`, which must outlive this.
-  /// Words longer than `maxWordBytes` are counted but never tested.
   template <class Matcher>
-  BlockScanner(const Matcher& matcher, std::size_t maxWordBytes, KernelChoice choice = KernelChoice::kAuto)
+  explicit BlockScanner(const Matcher& matcher, KernelChoice choice = KernelChoice::kAuto)
       : kernel_(SelectKernel<Matcher>(choice)),
         matcher_(&matcher),
         tables_(LetterTables::For([&](unsigned char byte) { return matcher.InSource(byte); })),
-        maxWordBytes_(maxWordBytes) {}
+        maxWordBytes_(matcher.MaxWordBytes()) {}
 
   /// Scans `blocks` whole 64-byte blocks at `data` (file offset `offset`),
   /// carrying the state of the word running over the boundaries in `carry`.
   /// The bytes of a word in progress that may still match (at most
   /// maxWordBytes() of them) must lie in memory right before `data`.
+  /// Words longer than maxWordBytes() are counted but never tested.
   /// Adds the words and their records to `out`.
   void Scan(const char* data, std::uint64_t offset, std::size_t blocks, BlockCarry& carry,
-            UnitResult& out) const {
-    const UnitResult::BlockRecords records = out.AddBlocks(offset, blocks);
+            StretchResult& out) const {
+    const StretchResult::BlockRecords records = out.AddBlocks(offset, blocks);
     const KernelArgs args{&tables_,
                           maxWordBytes_,
                           data,

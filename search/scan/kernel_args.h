@@ -7,7 +7,7 @@
 namespace scan {
 
 struct LetterTables;
-class UnitResult;
+class StretchResult;
 
 /// The state at a block boundary: how the word running over it began.
 struct BlockCarry {
@@ -27,10 +27,11 @@ struct KernelArgs {
   std::uint64_t* terminators;   ///< per block: the word terminators, or nullptr
   std::uint32_t* wordsThrough;  ///< per block: wordsBefore + the words ending up to its end
   std::uint32_t wordsBefore;    ///< words counted before the first block (for wordsThrough)
-  UnitResult* out;              ///< gets the words found
+  StretchResult* out;           ///< gets the words found
 };
 
-/// A kernel bound to a matcher type; `matcher` points to that matcher.
+/// A kernel bound to a matcher type; `matcher` points to that matcher. The
+/// matcher's type is erased here once, for the whole call.
 /// Returns the number of words that end in the blocks.
 using KernelFunction = std::uint64_t (*)(const void* matcher, const KernelArgs& args);
 

@@ -17,8 +17,8 @@ class PortableClassifier {
     std::uint64_t letters = 0;
     for (int i = 0; i < 64; ++i) {
       const std::uint64_t byteClass = classes_[static_cast<unsigned char>(block[i])];
-      whitespace |= (byteClass & LetterTables::kWhitespace) << i;
-      letters |= (byteClass >> 1) << i;
+      whitespace |= ((byteClass >> LetterTables::kWhitespaceBit) & 1) << i;
+      letters |= ((byteClass >> LetterTables::kLetterBit) & 1) << i;
     }
     return {whitespace, letters};
   }

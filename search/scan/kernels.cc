@@ -30,11 +30,11 @@ bool Avx512Supported() {
 }
 
 template <class Matcher>
-bool MatchWord(const void* matcher, const char* word, std::size_t length) {
-  return static_cast<const Matcher*>(matcher)->Matches(std::string_view(word, length));
+bool MatchWord(const Matcher& matcher, const char* word, std::size_t length) {
+  return matcher.Matches(std::string_view(word, length));
 }
 
-template bool MatchWord<WordMatcher>(const void*, const char*, std::size_t);
-template bool MatchWord<Utf8WordMatcher>(const void*, const char*, std::size_t);
+template bool MatchWord(const WordMatcher&, const char*, std::size_t);
+template bool MatchWord(const Utf8WordMatcher&, const char*, std::size_t);
 
 }  // namespace scan

@@ -43,14 +43,20 @@ std::uint64_t ScanBlocksAvx2(const void* matcher, const KernelArgs& args);
 template <class Matcher>
 std::uint64_t ScanBlocksAvx512(const void* matcher, const KernelArgs& args);
 
-/// The exact word test of a matcher, for the kernels: `matcher` points to a
-/// Matcher, which has `bool Matches(std::string_view) const`.
+/// The exact word test, for the kernels: built out of line, with the
+/// program's own instruction set, whatever the kernel that calls it.
 template <class Matcher>
-bool MatchWord(const void* matcher, const char* word, std::size_t length);
+bool MatchWord(const Matcher& matcher, const char* word, std::size_t length);
 
-/// The matcher types the kernels are built for. Besides Matches, a matcher
-/// has `bool InSource(unsigned char) const`: whether a composable word may
-/// hold that byte.
+/// The matchers the kernels are built for. A matcher is the word test that
+/// a scan plugs into the kernels; it provides
+///   bool InSource(unsigned char byte) const  the prefilter: whether a word
+///       that matches may hold `byte` (whitespace and 0 are never letters);
+///   bool Matches(std::string_view word) const  the exact test of a word all
+///       of whose bytes are InSource;
+///   std::size_t MaxWordBytes() const  the longest word it can accept: longer
+///       words are counted, never tested, and their bytes are not kept.
+/// A new matcher is added to this list and to MatchWord's in kernels.cc.
 #define SOSTAV_INSTANTIATE_KERNEL(kernel)                                     \
   template std::uint64_t kernel<WordMatcher>(const void*, const KernelArgs&); \
   template std::uint64_t kernel<Utf8WordMatcher>(const void*, const KernelArgs&);

@@ -12,7 +12,8 @@ constexpr bool IsWhitespace(unsigned char byte) { return byte == ' ' || (byte >=
 
 /// A set of bytes in the forms the kernels look it up in.
 struct LetterTables {
-  /// Bit 0: whitespace; bit 1: in the letter set.
+  /// Per byte: bit kWhitespaceBit for whitespace, bit kLetterBit for a
+  /// letter of the set; never both.
   std::array<std::uint8_t, 256> classes{};
   /// Row `low` has bit `high` set when byte 16*high+low is in the set, for
   /// the bytes below 0x80 (lowRows) and from 0x80 up (highRows, high - 8):
@@ -20,8 +21,10 @@ struct LetterTables {
   alignas(16) std::array<std::uint8_t, 16> lowRows{};
   alignas(16) std::array<std::uint8_t, 16> highRows{};
 
-  static constexpr std::uint8_t kWhitespace = 1;
-  static constexpr std::uint8_t kLetter = 2;
+  static constexpr int kWhitespaceBit = 0;
+  static constexpr int kLetterBit = 1;
+  static constexpr std::uint8_t kWhitespace = 1 << kWhitespaceBit;
+  static constexpr std::uint8_t kLetter = 1 << kLetterBit;
 
   /// The bytes for which `inSet(byte)` holds. Whitespace and the zero byte
   /// are left out whatever `inSet` says: no word holds whitespace, and the

@@ -16,47 +16,46 @@ OrderedNotifier::OrderedNotifier(std::int32_t updatePeriod, const ProgressHandle
       onFound_(onFound),
       nextProgress_(period_) {}
 
-std::size_t OrderedNotifier::FoundBefore(const UnitResult& unit, std::size_t next, std::uint64_t position) {
-  const auto& found = unit.found();
+std::size_t OrderedNotifier::FoundBefore(const StretchResult& stretch, std::size_t next,
+                                         std::uint64_t position) {
+  const auto& found = stretch.found();
   while (next < found.size() && found[next].end < position) ++next;
   return next;
 }
 
-void OrderedNotifier::ReportFound(const UnitResult& unit, std::size_t& next, std::size_t until) {
-  for (; next < until; ++next) {
+void OrderedNotifier::ReportFound(const StretchResult& stretch, std::size_t& next, std::size_t until) {
+  for (; next < until && !cancelled(); ++next) {
     ++found_;
-    if (onFound_) onFound_(unit.text(unit.found()[next]));
+    if (onFound_) onFound_(FoundWord{stretch.text(stretch.found()[next]), encoding_});
   }
 }
 
-void OrderedNotifier::Report(const UnitResult& unit) {
+void OrderedNotifier::Report(const StretchResult& stretch) {
   std::size_t nextFound = 0;
-  const std::uint64_t unitWords = unit.words();
-  if (period_ != 0 && nextProgress_ - words_ <= unitWords) {
-    assert(unit.keepsTerminators());
-    const std::size_t blocks = unit.blocks();
-    const std::uint32_t* wordsThrough = unit.wordsThrough();
-    const std::uint64_t* terminators = unit.terminators();
+  const std::uint64_t stretchWords = stretch.words();
+  if (period_ != 0 && nextProgress_ - words_ <= stretchWords) {
+    assert(stretch.keepsTerminators());
+    const std::size_t blocks = stretch.blocks();
+    const std::uint32_t* wordsThrough = stretch.wordsThrough();
+    const std::uint64_t* terminators = stretch.terminators();
     std::size_t block = 0;
     do {
       const auto ordinal = static_cast<std::uint32_t>(nextProgress_ - words_);
       block = BlockOfWord(wordsThrough, blocks, block, ordinal);
-      // Its terminator: skip the block's words before it.
-      std::uint64_t mask = terminators[block];
-      for (std::uint32_t skip = ordinal - (block == 0 ? 0 : wordsThrough[block - 1]) - 1; skip > 0; --skip) {
-        mask &= mask - 1;
-      }
-      const std::uint64_t position =
-          unit.firstBlock() + 64 * block + static_cast<std::uint64_t>(bits::LowestBit(mask));
+      // Its terminator, after the block's words before it.
+      const unsigned inBlock = ordinal - (block == 0 ? 0 : wordsThrough[block - 1]);
+      const std::uint64_t position = stretch.firstBlock() + 64 * block +
+                                     static_cast<std::uint64_t>(bits::NthSetBit(terminators[block], inBlock));
       // A progress call comes after every word found before its own word, and
       // before the test of its own word.
-      ReportFound(unit, nextFound, FoundBefore(unit, nextFound, position));
+      ReportFound(stretch, nextFound, FoundBefore(stretch, nextFound, position));
+      if (cancelled()) return;
       onProgress_(position);
       nextProgress_ += period_;
-    } while (nextProgress_ - words_ <= unitWords);
+    } while (nextProgress_ - words_ <= stretchWords);
   }
-  words_ += unitWords;
-  ReportFound(unit, nextFound, unit.found().size());
+  words_ += stretchWords;
+  ReportFound(stretch, nextFound, stretch.found().size());
 }
 
 // Progress calls lie about a period apart, so the block is guessed from the

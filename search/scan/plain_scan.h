@@ -11,19 +11,21 @@
 #include <vector>
 
 #include "search/byte_source.h"
-#include "search/dictionary_scan.h"
 #include "search/scan/letter_tables.h"
+#include "search/scan_result.h"
 
 namespace scan {
 
-/// Reads `source` from offset 0, skips the bytes before `start`, and reports
-/// each word (a maximal run of non-whitespace bytes) that is at most
-/// `maxWordBytes` long and that `matcher` accepts. Progress as in
-/// DictionaryScan::Run; a word cut by a read error is no word.
+/// Reads `source` from its current position (offset 0), skips the bytes
+/// before `start`, and reports each word (a maximal run of non-whitespace
+/// bytes) that is at most matcher.MaxWordBytes() long and that `matcher`
+/// accepts, as written in `encoding`. Progress as in DictionaryScan::Run; a
+/// word cut by a read error is no word.
 template <class Matcher>
-ScanResult PlainScan(ByteSource& source, const Matcher& matcher, std::size_t maxWordBytes,
-                     std::uint64_t start, std::int32_t updatePeriod, const ProgressHandler& onProgress,
+ScanResult PlainScan(ByteSource& source, const Matcher& matcher, TextEncoding encoding, std::uint64_t start,
+                     std::int32_t updatePeriod, const ProgressHandler& onProgress,
                      const FoundHandler& onFound) {
+  const std::size_t maxWordBytes = matcher.MaxWordBytes();
   ScanResult result;
   const auto period = static_cast<std::uint64_t>(std::llabs(static_cast<long long>(updatePeriod)));
   std::vector<char> buffer(4096);
@@ -35,7 +37,7 @@ ScanResult PlainScan(ByteSource& source, const Matcher& matcher, std::size_t max
       onProgress(end);
     if (word.size() <= maxWordBytes && matcher.Matches(word)) {
       ++result.found;
-      if (onFound) onFound(word);
+      if (onFound) onFound(FoundWord{word, encoding});
     }
     word.clear();
     inWord = false;

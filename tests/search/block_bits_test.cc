@@ -94,3 +94,20 @@ TEST(BlockBits, AddWithCarryWrapsAround) {
 }
 
 }  // namespace
+
+TEST(BlockBits, NthSetBitCountsFromTheLowest) {
+  struct Case {
+    std::string marks;  // '^' for each set bit
+    unsigned n;
+    int index;
+  };
+  const Case cases[] = {
+      {"^", 1, 0},
+      {"..^..^...^", 1, 2},
+      {"..^..^...^", 2, 5},
+      {"..^..^...^", 3, 9},
+      {std::string(63, '.') + "^", 1, 63},
+      {std::string(64, '^'), 64, 63},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NthSetBit(Marks(c.marks), c.n), c.index) << c.marks << " n=" << c.n;
+}

@@ -9,11 +9,20 @@
 #include <fstream>
 
 #include "base/cp1251.h"
-#include "scan_fixture.h"
+#include "testing/scan_harness.h"
 
 namespace {
 
+using harness::Failure;
+using harness::ScanLog;
+using harness::SourceSpec;
+using harness::TestSource;
 using Words = std::vector<std::string>;
+
+ScanLog RunScan(const std::string& data, std::string_view word, std::int32_t period = 300,
+                const SourceSpec& spec = {}) {
+  return harness::RunDictionaryScan(data, word, period, spec);
+}
 
 std::string Ansi(std::string_view utf8) { return cp1251::FromUtf8(utf8); }
 
@@ -141,20 +150,20 @@ TEST(DictionaryScan, AReadErrorEndsTheScanAsIncomplete) {
   // The error strikes in the middle of ТОК: the words before it stand, the
   // piece of ТОК read so far is not a word.
   const std::string dictionary = Ansi("КОТ\nСОК\nТОК\nРОК\n");
-  const auto record = RunScan(dictionary, kSource, 1, {.failAt = 9});
+  const auto record = RunScan(dictionary, kSource, 1, {Failure::kError, 9});
   EXPECT_EQ(record.found, AnsiWords({"КОТ", "СОК"}));
   EXPECT_EQ(record.result.wordsRead, 2);
   EXPECT_FALSE(record.result.Complete());
   EXPECT_EQ(record.result.error, std::errc::io_error);
 
-  const auto atWordEnd = RunScan(dictionary, kSource, 1, {.failAt = 7});
+  const auto atWordEnd = RunScan(dictionary, kSource, 1, {Failure::kError, 7});
   EXPECT_EQ(atWordEnd.found, AnsiWords({"КОТ"}));
   EXPECT_FALSE(atWordEnd.result.Complete());
 }
 
 TEST(DictionaryScan, UnknownSizeStillScans) {
   DictionaryScan scan;
-  ASSERT_TRUE(scan.Open(MakeSource(Ansi("КОТ"), {.failAt = std::nullopt, .sizeKnown = false})));
+  ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(Ansi("КОТ"), SourceSpec{.positional = false})));
   EXPECT_EQ(scan.Size(), std::nullopt);
   EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 1);
 }
@@ -184,7 +193,8 @@ TEST_F(DictionaryFileTest, OpenGivesTheSizeInBytes) {
   EXPECT_EQ(scan.Size(), 11u);
   EXPECT_FALSE(scan.OpenError());
   std::vector<std::string> found;
-  const auto result = scan.Run(kSource, 300, nullptr, [&](std::string_view w) { found.emplace_back(w); });
+  const auto result =
+      scan.Run(kSource, 300, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
   EXPECT_EQ(found, AnsiWords({"КОТ", "ДУРЬ"}));
   EXPECT_TRUE(result.Complete());
 }

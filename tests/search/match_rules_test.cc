@@ -86,8 +86,8 @@ TEST_P(MatchRulesTest, AgreesWithTheReference) {
           << "source " << cp1251::ToUtf8(source) << ", word " << cp1251::ToUtf8(word);
       if (!expected) continue;
       ++matched;
-      ASSERT_LE(word.size(), matcher.maxWordLength());
-      ASSERT_LE(utf8.size(), utf8Matcher.maxWordBytes());
+      ASSERT_LE(word.size(), matcher.MaxWordBytes());
+      ASSERT_LE(utf8.size(), utf8Matcher.MaxWordBytes());
       for (unsigned char byte : word) ASSERT_TRUE(matcher.InSource(byte)) << "byte " << int{byte};
       for (unsigned char byte : utf8) ASSERT_TRUE(utf8Matcher.InSource(byte)) << "byte " << int{byte};
     }
@@ -171,9 +171,9 @@ TEST(MatchRules, BlanksWidenTheLettersAndTheLength) {
   EXPECT_TRUE(blank.InSource(ya));
   EXPECT_FALSE(blank.InSource(small));
   EXPECT_FALSE(blank.InSource('-'));
-  EXPECT_EQ(exact.maxWordLength(), 3u);
-  EXPECT_EQ(blank.maxWordLength(), 5u);
-  EXPECT_EQ(WordMatcher(std::string(250, 'A'), {.blanks = 3}).maxWordLength(),
+  EXPECT_EQ(exact.MaxWordBytes(), 3u);
+  EXPECT_EQ(blank.MaxWordBytes(), 5u);
+  EXPECT_EQ(WordMatcher(std::string(250, 'A'), {.blanks = 3}).MaxWordBytes(),
             static_cast<std::size_t>(MAX_WORD_LENGTH));
   EXPECT_TRUE(
       WordMatcher("КОТ"_ansi, {.ignoreCase = true}).InSource(static_cast<unsigned char>("к"_ansi[0])));

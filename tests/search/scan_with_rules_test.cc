@@ -17,10 +17,9 @@
 #include "base/ansi.h"
 #include "base/cp1251.h"
 #include "rules_reference.h"
-#include "scan_fixture.h"
-#include "search/scan/block_scanner.h"
+#include "search/byte_source.h"
+#include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
-#include "search/utf8_word_matcher.h"
 #include "search/word_matcher.h"
 
 namespace {
@@ -85,18 +84,19 @@ class ScanWithRulesTest : public ::testing::TestWithParam<std::tuple<Kernel, uns
     scan::ScanOptions options;
     options.threads = std::get<1>(GetParam());
     options.readSize = 100;
-    options.unitSize = 320;
+    options.stretchSize = 320;
     options.parallelFrom = 0;
     return options;
   }
 
-  template <class Matcher>
-  std::vector<std::string> Fast(const std::string& data, const Matcher& matcher, std::size_t maxWordBytes) {
+  /// The words the search finds in `data`, written in `encoding`, as stored.
+  std::vector<std::string> Fast(const std::string& data, std::string_view word, const MatchRules& rules,
+                                TextEncoding encoding) {
     std::vector<std::string> found;
-    auto source = MakeSource(data);
-    const scan::BlockScanner scanner(matcher, maxWordBytes, kernel().choice);
-    scan::ScanDictionary(
-        *source, scanner, 0, nullptr, [&](std::string_view w) { found.emplace_back(w); }, options());
+    DictionaryScan scan;
+    scan.Tune(options(), kernel().choice);
+    if (!scan.Open(std::make_unique<MemorySource>(data), encoding)) return found;
+    scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
     return found;
   }
 };
@@ -126,10 +126,8 @@ TEST_P(ScanWithRulesTest, FindsWhatTheReferenceAccepts) {
     found += static_cast<int>(expected.size());
     const std::string context = "seed " + std::to_string(seed) + ", " + Describe(rules);
 
-    const WordMatcher matcher(word, rules);
-    EXPECT_EQ(Fast(data, matcher, matcher.maxWordLength()), expected) << context;
-    const Utf8WordMatcher utf8Matcher(word, rules);
-    EXPECT_EQ(Fast(cp1251::ToUtf8(data), utf8Matcher, utf8Matcher.maxWordBytes()), expectedUtf8) << context;
+    EXPECT_EQ(Fast(data, word, rules, TextEncoding::Cp1251), expected) << context;
+    EXPECT_EQ(Fast(cp1251::ToUtf8(data), word, rules, TextEncoding::Utf8), expectedUtf8) << context;
   }
   EXPECT_GT(found, 200);
 }
@@ -157,9 +155,9 @@ std::string BaseFormsDictionary() {
 ScanRecord RunWithRules(const std::string& data, std::string_view word, const MatchRules& rules) {
   ScanRecord record;
   DictionaryScan scan;
-  if (!scan.Open(MakeSource(data))) return record;
+  if (!scan.Open(std::make_unique<MemorySource>(data))) return record;
   record.result =
-      scan.Run(word, rules, 0, nullptr, [&](std::string_view w) { record.found.emplace_back(w); });
+      scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { record.found.emplace_back(w.stored); });
   return record;
 }
 

@@ -5,29 +5,27 @@
 #include <random>
 
 #include "base/cp1251.h"
-#include "scan_fixture.h"
+#include "search/dictionary_scan.h"
+#include "testing/scan_harness.h"
 
 namespace {
 
+using harness::ScanLog;
+using harness::SourceSpec;
+using harness::TestSource;
 using Words = std::vector<std::string>;
 
 const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
 const std::string kBom = "\xEF\xBB\xBF";
 
-ScanRecord RunUtf8(const std::string& data, std::optional<TextEncoding> encoding = std::nullopt,
-                   const SourceOptions& options = {}) {
-  ScanRecord record;
-  DictionaryScan scan;
-  if (!scan.Open(MakeSource(data, options), encoding)) return record;
-  record.result = scan.Run(
-      kSource, 1, [&](std::uint64_t position) { record.progress.push_back(position); },
-      [&](std::string_view found) { record.found.emplace_back(found); });
-  return record;
+ScanLog RunUtf8(const std::string& data, std::optional<TextEncoding> encoding = std::nullopt,
+                const SourceSpec& spec = {}) {
+  return harness::RunDictionaryScan(data, kSource, 1, spec, encoding);
 }
 
 TextEncoding Detected(const std::string& data) {
   DictionaryScan scan;
-  scan.Open(MakeSource(data));
+  scan.Open(std::make_unique<TestSource>(data, SourceSpec{}));
   return scan.Encoding();
 }
 
@@ -80,9 +78,10 @@ TEST(Utf8Dictionary, WordLengthCountsCharactersNotBytes) {
   const std::string longSource(400, '\xD2');  // 400 × Т
   for (const auto& [word, reported] : {std::pair{letters251, true}, std::pair{letters252, false}}) {
     DictionaryScan scan;
-    ASSERT_TRUE(scan.Open(MakeSource("Т " + word), TextEncoding::Utf8));
+    ASSERT_TRUE(scan.Open(std::make_unique<TestSource>("Т " + word, SourceSpec{}), TextEncoding::Utf8));
     Words found;
-    const auto result = scan.Run(longSource, 0, nullptr, [&](std::string_view w) { found.emplace_back(w); });
+    const auto result =
+        scan.Run(longSource, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
     EXPECT_EQ(found, reported ? (Words{"Т", word}) : Words{"Т"}) << word.size();
     EXPECT_EQ(result.wordsRead, 2);
   }
@@ -93,12 +92,12 @@ TEST(Utf8Dictionary, APipeIsDetectedFromItsStartAndReadWhole) {
   std::string dictionary;
   std::size_t lines = 0;
   for (; dictionary.size() < 200'000; ++lines) dictionary += "КОТ ПЕРЕЦ\n";
-  const auto record = RunUtf8(dictionary, std::nullopt, {.failAt = std::nullopt, .sizeKnown = false});
+  const auto record = RunUtf8(dictionary, std::nullopt, {.positional = false});
   EXPECT_EQ(record.found.size(), lines);
   EXPECT_EQ(record.result.wordsRead, static_cast<std::int64_t>(2 * lines));
   EXPECT_TRUE(record.result.Complete());
 
-  const auto failing = RunUtf8(dictionary, std::nullopt, {.failAt = 1000, .sizeKnown = false});
+  const auto failing = RunUtf8(dictionary, std::nullopt, {harness::Failure::kError, 1000, false});
   EXPECT_FALSE(failing.result.Complete());
 }
 
@@ -118,12 +117,13 @@ TEST(Utf8Dictionary, GivesTheSameWordsAsTheSameListInWindows1251) {
     std::string source;
     for (std::size_t i = rng() % 20; i > 0; --i) source += letters[rng() % letters.size()];
 
-    ScanRecord fromAnsi = RunScan(ansi, source, 0);
+    ScanLog fromAnsi = harness::RunDictionaryScan(ansi, source, 0);
     DictionaryScan scan;
-    ASSERT_TRUE(scan.Open(MakeSource(cp1251::ToUtf8(ansi))));
+    ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(cp1251::ToUtf8(ansi), SourceSpec{})));
     ASSERT_EQ(scan.Encoding(), TextEncoding::Utf8);
     Words fromUtf8;
-    const auto result = scan.Run(source, 0, nullptr, [&](std::string_view w) { fromUtf8.emplace_back(w); });
+    const auto result =
+        scan.Run(source, 0, nullptr, [&](const FoundWord& w) { fromUtf8.emplace_back(w.stored); });
     for (auto& word : fromAnsi.found) word = cp1251::ToUtf8(word);
     EXPECT_EQ(fromUtf8, fromAnsi.found) << "seed " << seed;
     EXPECT_EQ(result.wordsRead, fromAnsi.result.wordsRead) << "seed " << seed;

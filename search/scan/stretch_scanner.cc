@@ -1,5 +1,6 @@
-#include "search/scan/range_scanner.h"
+#include "search/scan/stretch_scanner.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -14,10 +15,11 @@ std::size_t RoundUpToBlock(std::size_t size) { return (size + kBlock - 1) / kBlo
 
 }  // namespace
 
-RangeScanner::RangeScanner(const BlockScanner& scanner, std::size_t readSize)
-    : scanner_(scanner),
+StretchScanner::StretchScanner(const BlockScanner& scanner, std::size_t readSize, std::size_t keepWordBytes)
+    : scanner_(&scanner),
+      keepWordBytes_(std::max(keepWordBytes, scanner.maxWordBytes())),
       // A word that may still match, and the bytes short of a whole block.
-      keepSize_(RoundUpToBlock(scanner.maxWordBytes() + kBlock)),
+      keepSize_(RoundUpToBlock(keepWordBytes_ + kBlock)),
       readSize_(readSize == 0 ? 1 : readSize),
       // A block of padding after the read area, and room to align.
       storage_(new char[keepSize_ + readSize_ + 2 * kBlock]) {
@@ -28,7 +30,7 @@ RangeScanner::RangeScanner(const BlockScanner& scanner, std::size_t readSize)
 // The word running into the stretch is found by looking back from its start:
 // it began after the last whitespace byte of `before`, or further back still
 // when `before` has none, and is then too long to match whatever its length.
-void RangeScanner::Start(std::uint64_t offset, std::string_view before) {
+void StretchScanner::Start(std::uint64_t offset, std::string_view before) {
   assert(before.size() <= lookBehind());
   std::size_t wordBegin = before.size();
   while (wordBegin > 0 && !IsWhitespace(static_cast<unsigned char>(before[wordBegin - 1]))) --wordBegin;
@@ -38,24 +40,38 @@ void RangeScanner::Start(std::uint64_t offset, std::string_view before) {
   carry_.wordStart = offset - word.size();
   if (!word.empty()) {
     carry_.inWord = 1;
-    carry_.letterRun = 1;
-    for (unsigned char byte : word) {
-      if (!scanner_.tables().IsLetter(byte)) carry_.letterRun = 0;
-    }
+    carry_.letterRun = AllLetters(word);
   }
   if (!before.empty()) std::memcpy(base_ + keepSize_ - before.size(), before.data(), before.size());
   scanned_ = filled_ = keepSize_;
   scannedOffset_ = offset;
 }
 
-void RangeScanner::Commit(std::size_t count, UnitResult& out) {
+bool StretchScanner::AllLetters(std::string_view word) const {
+  for (unsigned char byte : word) {
+    if (!scanner_->tables().IsLetter(byte)) return false;
+  }
+  return true;
+}
+
+// The scanned bytes of the word in progress are still in memory when it may
+// match at all; a longer word is never tested, whatever its letters.
+void StretchScanner::Rebind(const BlockScanner& scanner) {
+  scanner_ = &scanner;
+  if (!carry_.inWord) return;
+  const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
+  carry_.letterRun = wordSoFar <= keepWordBytes_ &&
+                     AllLetters({base_ + scanned_ - wordSoFar, static_cast<std::size_t>(wordSoFar)});
+}
+
+void StretchScanner::Commit(std::size_t count, StretchResult& out) {
   assert(count <= spaceSize());
   filled_ += count;
   ScanWholeBlocks(out);
   CarryPartialWord();
 }
 
-void RangeScanner::Finish(std::error_code error, UnitResult& out) {
+void StretchScanner::Finish(std::error_code error, StretchResult& out) {
   // One block of padding ends the data: whitespace ends the word in progress
   // at the data's end; zero bytes, never letters nor whitespace, leave a word
   // cut by a read error unfinished.
@@ -67,10 +83,10 @@ void RangeScanner::Finish(std::error_code error, UnitResult& out) {
   out.SetEnd(error);
 }
 
-void RangeScanner::ScanWholeBlocks(UnitResult& out) {
+void StretchScanner::ScanWholeBlocks(StretchResult& out) {
   const std::size_t blocks = (filled_ - scanned_) / kBlock;
   if (blocks == 0) return;
-  scanner_.Scan(base_ + scanned_, scannedOffset_, blocks, carry_, out);
+  scanner_->Scan(base_ + scanned_, scannedOffset_, blocks, carry_, out);
   scanned_ += blocks * kBlock;
   scannedOffset_ += blocks * kBlock;
 }
@@ -79,11 +95,11 @@ void RangeScanner::ScanWholeBlocks(UnitResult& out) {
 // not scanned yet, and the scanned bytes of a word in progress that is still
 // short enough to match, move to the front so that the next read follows them.
 // A longer word needs no bytes kept: the kernel only counts it.
-void RangeScanner::CarryPartialWord() {
+void StretchScanner::CarryPartialWord() {
   std::size_t keepFrom = scanned_;
   if (carry_.inWord) {
     const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
-    if (wordSoFar <= scanner_.maxWordBytes()) keepFrom = scanned_ - static_cast<std::size_t>(wordSoFar);
+    if (wordSoFar <= keepWordBytes_) keepFrom = scanned_ - static_cast<std::size_t>(wordSoFar);
   }
   const std::size_t kept = filled_ - keepFrom;
   assert(kept <= keepSize_);

@@ -1,21 +1,22 @@
-#include "search/scan/unit_result.h"
+#include "search/scan/stretch_result.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace scan {
 
-void UnitResult::Reset(bool keepTerminators) {
+void StretchResult::Reset(bool keepTerminators) {
   words_ = 0;
   keepTerminators_ = keepTerminators;
   blocks_ = 0;
   found_.clear();
   text_.clear();
   atEnd_ = false;
+  stoppedForEncoding_ = false;
   error_.clear();
 }
 
-UnitResult::BlockRecords UnitResult::AddBlocks(std::uint64_t offset, std::size_t count) {
+StretchResult::BlockRecords StretchResult::AddBlocks(std::uint64_t offset, std::size_t count) {
   if (!keepTerminators_) return {nullptr, nullptr};
   if (blocks_ == 0) firstBlock_ = offset;
   assert(offset == firstBlock_ + 64 * blocks_);
@@ -28,7 +29,7 @@ UnitResult::BlockRecords UnitResult::AddBlocks(std::uint64_t offset, std::size_t
   return {terminators_.data() + first, wordsThrough_.data() + first};
 }
 
-void UnitResult::AddFound(const char* word, std::size_t length, std::uint64_t end) {
+void StretchResult::AddFound(const char* word, std::size_t length, std::uint64_t end) {
   found_.push_back({end, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(length)});
   text_.append(word, length);
 }

@@ -11,7 +11,7 @@
 
 namespace scan {
 
-class UnitResult {
+class StretchResult {
  public:
   /// A composable word: its end offset in the file and its text in text().
   struct Found {
@@ -40,6 +40,11 @@ class UnitResult {
   void AddFound(const char* word, std::size_t length, std::uint64_t end);
 
   void AddWords(std::uint64_t count) { words_ += count; }
+
+  /// Marks a stretch that stopped, unscanned from there on, at the data's
+  /// first non-ASCII byte while the dictionary's encoding was unknown.
+  void SetStoppedForEncoding() { stoppedForEncoding_ = true; }
+  bool stoppedForEncoding() const { return stoppedForEncoding_; }
 
   /// Marks the end of the data, or a read failure, inside this stretch.
   void SetEnd(std::error_code error) {
@@ -74,6 +79,7 @@ class UnitResult {
   std::vector<Found> found_;
   std::string text_;
   bool atEnd_ = false;
+  bool stoppedForEncoding_ = false;
   std::error_code error_;
 };
 

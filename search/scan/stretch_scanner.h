@@ -11,17 +11,19 @@
 
 #include "search/scan/block_scanner.h"
 #include "search/scan/kernel_args.h"
-#include "search/scan/unit_result.h"
+#include "search/scan/stretch_result.h"
 
 namespace scan {
 
-class RangeScanner {
+class StretchScanner {
  public:
-  /// Reads go into a buffer of `readSize` bytes (at least 1).
-  RangeScanner(const BlockScanner& scanner, std::size_t readSize);
+  /// Reads go into a buffer of `readSize` bytes (at least 1). A word in
+  /// progress is kept across buffers while it is at most `keepWordBytes`
+  /// long: at least the longest word of any scanner bound to this.
+  StretchScanner(const BlockScanner& scanner, std::size_t readSize, std::size_t keepWordBytes);
 
   /// How many bytes before a start offset Start() wants to see.
-  std::size_t lookBehind() const { return scanner_.maxWordBytes() + 1; }
+  std::size_t lookBehind() const { return keepWordBytes_ + 1; }
 
   /// Starts a stretch at file offset `offset`. `before` holds the bytes right
   /// before it: lookBehind() of them, or fewer when the data begins less far
@@ -29,27 +31,31 @@ class RangeScanner {
   /// there belongs to the stretch that holds its end.
   void Start(std::uint64_t offset, std::string_view before);
 
+  /// Scans the rest of the stretch with `scanner`, from the first byte not
+  /// scanned yet: the word in progress is tested by it too.
+  void Rebind(const BlockScanner& scanner);
+
   /// Where the next bytes of the stretch are to be read, and how many fit.
   char* space() { return base_ + filled_; }
   std::size_t spaceSize() const { return keepSize_ + readSize_ - filled_; }
 
   /// Scans every whole block of the bytes read so far, after `count` more
   /// were read into space(); the rest waits for more bytes.
-  void Commit(std::size_t count, UnitResult& out);
+  void Commit(std::size_t count, StretchResult& out);
 
   /// Ends the stretch where the data ends (`error` clear: the word in
   /// progress ends there too) or where reading failed (`error` set: the word
   /// in progress is cut and is no word).
-  void Finish(std::error_code error, UnitResult& out);
-
-  /// File offset of the first byte not scanned yet.
-  std::uint64_t scannedOffset() const { return scannedOffset_; }
+  void Finish(std::error_code error, StretchResult& out);
 
  private:
-  void ScanWholeBlocks(UnitResult& out);
+  void ScanWholeBlocks(StretchResult& out);
   void CarryPartialWord();
+  /// Whether the word in progress so far, `word`, is all letters of the set.
+  bool AllLetters(std::string_view word) const;
 
-  const BlockScanner& scanner_;
+  const BlockScanner* scanner_;
+  std::size_t keepWordBytes_;
   std::size_t keepSize_;  // room before the read area for bytes carried over
   std::size_t readSize_;
   std::unique_ptr<char[]> storage_;

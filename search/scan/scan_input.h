@@ -1,0 +1,59 @@
+// What a scan reads: a source, the bytes already taken from it ahead of the
+// scan, and a read failure already met. Every read of the scan goes through
+// here, positional or not.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "search/byte_source.h"
+
+namespace scan {
+
+class ScanInput {
+ public:
+  /// `readAhead`: the bytes at offset 0 on that a source without positional
+  /// reads has already given (it stands right after them). `errorAfter`: the
+  /// read error met right after those bytes, or, for a positional source,
+  /// after readAheadSize bytes: reads stop there with it.
+  explicit ScanInput(ByteSource& source, std::string readAhead = {}, std::error_code errorAfter = {},
+                     std::uint64_t readAheadSize = 0);
+
+  /// Whether reads may go to any offset, on several threads at once.
+  bool positional() const { return source_.CanReadAt(); }
+  std::optional<std::uint64_t> Size() const { return source_.Size(); }
+
+  /// Reads [offset, offset + size) until full, the end of the data, or a
+  /// failure (set in `error`); returns the count read. Without positional
+  /// reads, offsets must follow each other.
+  std::size_t Read(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
+
+  /// Reads [offset, offset + size) ahead, keeping the bytes to be read again;
+  /// returns them, fewer at the data's end or at a failure (set in `error`),
+  /// which every later read meets at the same offset. Not while other
+  /// threads read.
+  std::string_view ReadAhead(std::uint64_t offset, std::size_t size, std::error_code& error);
+
+  /// The first read failure met by any read: even where the scan did not
+  /// need the bytes (a stretch that turned out to lie past the data's end), a
+  /// failed read fails the search.
+  std::error_code firstFailure() const;
+
+ private:
+  void FailAt(std::uint64_t offset, std::error_code error);
+
+  ByteSource& source_;
+  std::string kept_;  // bytes read ahead, at keptAt_
+  std::uint64_t keptAt_ = 0;
+  std::optional<std::uint64_t> failAt_;
+  std::error_code failure_;
+  mutable std::mutex mutex_;
+  std::error_code firstFailure_;
+};
+
+}  // namespace scan

@@ -1,0 +1,211 @@
+// How a search reads its dictionary: a read error anywhere fails it, an
+// exception on any thread reaches the caller, standard input is read from
+// where it stands, every Run reads from the start, and the encoding of a list
+// that starts with plain ASCII is told where its first other byte stands.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/cp1251.h"
+#include "search/dictionary_scan.h"
+#include "testing/scan_harness.h"
+
+namespace {
+
+using harness::Failure;
+using harness::ScanLog;
+using harness::SourceSpec;
+using Words = std::vector<std::string>;
+
+const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
+const std::string kUtf8List = "КОТ\nПЕРЕЦ\nДУРЬ\nПЕНСНЕ\nПАПА\n";
+
+/// Latin words, composable from nothing: `bytes` of plain ASCII.
+std::string AsciiWords(std::size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += "CAT DOG\n";
+  text.resize(bytes - 1);
+  return text + "\n";
+}
+
+/// Two threads over stretches of 4 KiB, whatever the size.
+harness::Tuning TwoThreads() {
+  harness::Tuning tuning;
+  tuning.options.threads = 2;
+  tuning.options.parallelFrom = 0;
+  tuning.options.stretchSize = 4096;
+  tuning.options.readSize = 1000;
+  return tuning;
+}
+
+bool HasCallFromAnotherThread(const ScanLog& log) {
+  for (const auto& event : log.events) {
+    if (event.starts_with("called on another thread")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(DictionaryScanReading, AReadErrorWhileTellingTheEncodingFailsTheSearch) {
+  struct Case {
+    const char* name;
+    std::string data;
+    SourceSpec spec;
+  };
+  const std::string late = AsciiWords(100'000) + kUtf8List;
+  const Case cases[] = {
+      {"first read of a file fails once", kUtf8List, {Failure::kErrorOnce, 0, true}},
+      {"first read of a pipe fails", kUtf8List, {Failure::kError, 0, false}},
+      {"file read fails once inside the first piece",
+       kUtf8List + AsciiWords(70'000),
+       {Failure::kErrorOnce, 20, true}},
+      {"file read fails once in the piece that decides", late, {Failure::kErrorOnce, late.size() - 10, true}},
+      {"pipe read fails in the piece that decides", late, {Failure::kError, late.size() - 10, false}},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Tuning& tuning : {harness::Tuning{}, TwoThreads()}) {
+      const ScanLog log = harness::RunDictionaryScan(c.data, kSource, 1, c.spec, std::nullopt, tuning);
+      EXPECT_FALSE(log.result.Complete()) << c.name;
+      EXPECT_EQ(log.result.error, std::errc::io_error) << c.name;
+      // What was reported before the failure is right, wherever it struck.
+      const ScanLog reference = harness::RunReference(c.data, kSource, 1, c.spec);
+      const ScanLog whole = harness::RunReference(c.data, kSource, 1);
+      EXPECT_EQ(harness::Difference(log, reference, whole, Failure::kErrorOnce), "") << c.name;
+    }
+  }
+}
+
+TEST(DictionaryScanReading, AnExceptionOnAnyThreadReachesTheCallerAndEndsTheNotifications) {
+  std::string data;
+  for (int i = 0; i < 3000; ++i) data += cp1251::FromUtf8("КОТ ПАПА ДУРЬ\r\n");
+  struct Case {
+    Failure failure;
+    std::uint64_t failAt;
+    std::string what;
+  };
+  const Case cases[] = {
+      {Failure::kThrow, 0, "the disk went away at 0"},
+      {Failure::kThrow, 10'000, "the disk went away at 10000"},
+      {Failure::kThrow, data.size() - 5, "the disk went away at " + std::to_string(data.size() - 5)},
+      {Failure::kBadAlloc, 20'000, "std::bad_alloc"},
+  };
+  for (const Case& c : cases) {
+    const SourceSpec spec{c.failure, c.failAt, true};
+    for (int attempt = 0; attempt < 5; ++attempt) {  // the threads meet the failure in different orders
+      const ScanLog log = harness::RunDictionaryScan(data, kSource, 7, spec, std::nullopt, TwoThreads());
+      EXPECT_EQ(log.exception, c.what);
+      EXPECT_FALSE(HasCallFromAnotherThread(log)) << c.what;
+      const ScanLog reference = harness::RunReference(data, kSource, 7, spec);
+      EXPECT_EQ(harness::Difference(log, reference, reference, c.failure), "") << c.what;
+    }
+  }
+}
+
+TEST(DictionaryScanReading, EveryRunReadsTheDictionaryFromItsStart) {
+  std::string big;
+  for (int i = 0; i < 5000; ++i) big += "КОТ ДУРЬ\n";
+  struct Case {
+    const char* name;
+    std::string data;
+    harness::Tuning tuning;
+  };
+  const Case cases[] = {
+      {"small list", kUtf8List, {}},
+      {"on two threads", big, TwoThreads()},
+      {"ASCII start, told on the way", AsciiWords(100'000) + kUtf8List, {}},
+  };
+  for (const Case& c : cases) {
+    const ScanLog once = harness::RunDictionaryScan(c.data, kSource, 3, {}, std::nullopt, c.tuning);
+    const ScanLog twice = harness::RunDictionaryScan(c.data, kSource, 3, {}, std::nullopt, c.tuning, 2);
+    ASSERT_FALSE(once.found.empty()) << c.name;
+    Words expected = once.events;
+    expected.insert(expected.end(), once.events.begin(), once.events.end());
+    EXPECT_EQ(twice.events, expected) << c.name;
+    EXPECT_EQ(twice.result.found, once.result.found) << c.name;
+    EXPECT_TRUE(twice.result.Complete()) << c.name;
+  }
+}
+
+TEST(DictionaryScanReading, ASecondRunOverAPipeFailsClearly) {
+  const ScanLog once = harness::RunDictionaryScan(kUtf8List, kSource, 1, {.positional = false});
+  const ScanLog twice =
+      harness::RunDictionaryScan(kUtf8List, kSource, 1, {.positional = false}, std::nullopt, {}, 2);
+  EXPECT_EQ(twice.events, once.events);
+  EXPECT_EQ(twice.result.error, ScanError::kReadTwice);
+  EXPECT_EQ(twice.result.found, 0);
+  EXPECT_NE(twice.result.error.message().find("cannot be read again"), std::string::npos);
+}
+
+TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherByteStands) {
+  struct Case {
+    const char* name;
+    std::string data;
+    TextEncoding encoding;
+    SourceSpec spec;
+    harness::Tuning tuning;
+    std::int64_t found = 3;  // КОТ ДУРЬ ПЕНСНЕ
+  };
+  const std::string utf8Late = AsciiWords(100'000) + kUtf8List;
+  const std::string ansiLate = AsciiWords(100'000) + cp1251::FromUtf8(kUtf8List);
+  const std::string atPieceStart = AsciiWords(64 * 1024) + kUtf8List;
+  const std::string veryLate = AsciiWords(300'000) + kUtf8List + AsciiWords(100'000) + kUtf8List;
+  const Case cases[] = {
+      {"UTF-8 after 100 KB of ASCII", utf8Late, TextEncoding::Utf8, {}, {}},
+      {"Windows-1251 after 100 KB of ASCII", ansiLate, TextEncoding::Cp1251, {}, {}},
+      {"UTF-8 from the second piece on", atPieceStart, TextEncoding::Utf8, {}, {}},
+      {"UTF-8 from a pipe", utf8Late, TextEncoding::Utf8, {.positional = false}, {}},
+      {"UTF-8 on two threads", veryLate, TextEncoding::Utf8, {}, TwoThreads(), 6},
+      {"Windows-1251 on two threads", ansiLate, TextEncoding::Cp1251, {}, TwoThreads()},
+  };
+  for (const Case& c : cases) {
+    const ScanLog told = harness::RunDictionaryScan(c.data, kSource, 1000, c.spec, std::nullopt, c.tuning);
+    const ScanLog known = harness::RunDictionaryScan(c.data, kSource, 1000, c.spec, c.encoding, c.tuning);
+    EXPECT_EQ(harness::Difference(told, known), "") << c.name;
+    EXPECT_EQ(told.result.found, c.found) << c.name;
+  }
+}
+
+class StandardInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = std::filesystem::temp_directory_path() / ("sostav-stdin-test-" + std::to_string(::getpid()));
+  }
+  void TearDown() override { std::filesystem::remove(path_); }
+  std::filesystem::path path_;
+};
+
+// `{ head -c N >/dev/null; sostav-cli WORD -; } < file`: the dictionary is
+// what follows the position, as cat would read it.
+TEST_F(StandardInputTest, AFileIsReadFromWhereTheDescriptorStands) {
+  // Windows-1251 words before the position: composable, and enough to tell
+  // Windows-1251 if they were looked at.
+  for (const std::size_t skipped : {std::size_t{1000}, std::size_t{17} << 20}) {
+    std::string before;
+    while (before.size() < skipped) before += cp1251::FromUtf8("ТОК СОК\n");
+    before.resize(skipped);
+    std::ofstream(path_, std::ios::binary) << before << kUtf8List;
+
+    const int fd = ::open(path_.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::lseek(fd, static_cast<off_t>(skipped), SEEK_SET), static_cast<off_t>(skipped));
+    DictionaryScan scan;
+    ASSERT_TRUE(scan.Open(DescriptorSource(fd)));
+    EXPECT_EQ(scan.Size(), kUtf8List.size()) << skipped;
+    EXPECT_EQ(scan.Encoding(), TextEncoding::Utf8) << skipped;
+    Words found;
+    std::vector<std::uint64_t> progress;
+    const ScanResult result = scan.Run(
+        kSource, 2, [&](std::uint64_t position) { progress.push_back(position); },
+        [&](const FoundWord& word) { found.emplace_back(word.Ansi()); });
+    ::close(fd);
+    EXPECT_EQ(found, (Words{cp1251::FromUtf8("КОТ"), cp1251::FromUtf8("ДУРЬ"), cp1251::FromUtf8("ПЕНСНЕ")}))
+        << skipped;
+    EXPECT_EQ(progress, (std::vector<std::uint64_t>{17, 39})) << skipped;  // after ПЕРЕЦ and ПЕНСНЕ
+    EXPECT_TRUE(result.Complete()) << skipped;
+  }
+}
