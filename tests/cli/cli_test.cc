@@ -204,7 +204,6 @@ struct BadInput {
   std::string message;            ///< part of standard error; with status 0 or 1 it must be empty
   std::function<RunOptions(const fs::path& dir)> how = [](const fs::path&) { return RunOptions{}; };
   int signal = 0;
-  const char* pending = nullptr;  ///< why the row is skipped for now
 };
 
 std::ostream& operator<<(std::ostream& out, const BadInput& row) { return out << row.name; }
@@ -288,8 +287,7 @@ const BadInput kBadInputs[] = {
      [](const fs::path&) {
        return Preloaded({{"SOSTAV_SHIM_EIO_AT", "0"}, {"SOSTAV_SHIM_EIO_ONCE", "1"}});
      },
-     0,
-     "needs the detection read-error fix"},
+     0},
     {"ReadErrorInTheMiddle",
      {"ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
      2,
@@ -354,7 +352,6 @@ const BadInput kBadInputs[] = {
 
 TEST_P(BadInputTest, Row) {
   const BadInput& row = GetParam();
-  if (row.pending != nullptr) GTEST_SKIP() << row.pending;
   const Outcome run = Run(row.args, "", row.how(dir_));
   EXPECT_EQ(run.status, row.status) << run.err;
   EXPECT_EQ(run.signal, row.signal);

@@ -152,13 +152,14 @@ std::string BaseFormsDictionary() {
   return contents.str();
 }
 
-ScanRecord RunWithRules(const std::string& data, std::string_view word, const MatchRules& rules) {
-  ScanRecord record;
+/// The words the search finds in `data`, its encoding told from its start.
+std::vector<std::string> RunWithRules(const std::string& data, std::string_view word,
+                                      const MatchRules& rules) {
+  std::vector<std::string> found;
   DictionaryScan scan;
-  if (!scan.Open(std::make_unique<MemorySource>(data))) return record;
-  record.result =
-      scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { record.found.emplace_back(w.stored); });
-  return record;
+  if (!scan.Open(std::make_unique<MemorySource>(data))) return found;
+  scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+  return found;
 }
 
 TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
@@ -196,9 +197,9 @@ TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
       if (reference::Composes(c.word, w, c.rules)) expectedSmall.push_back(w);
     }
     EXPECT_GT(expected.size(), 10u) << context;
-    EXPECT_EQ(RunWithRules(ansi, c.word, c.rules).found, expected) << context;
-    EXPECT_EQ(RunWithRules(utf8, c.word, c.rules).found, expectedUtf8) << context;
-    EXPECT_EQ(RunWithRules(small, c.word, c.rules).found, expectedSmall) << context;
+    EXPECT_EQ(RunWithRules(ansi, c.word, c.rules), expected) << context;
+    EXPECT_EQ(RunWithRules(utf8, c.word, c.rules), expectedUtf8) << context;
+    EXPECT_EQ(RunWithRules(small, c.word, c.rules), expectedSmall) << context;
     if (c.rules.ignoreCase) {
       EXPECT_EQ(expectedSmall.size(), expected.size()) << context;
     }

@@ -177,9 +177,8 @@ struct WindowBadInput {
   std::vector<DialogAnswers::Answer> answers;
   const char* box;  ///< start of the first dialog's text (UTF-8); nullptr: no dialog
   std::vector<const char*> lines;
-  const char* total;              ///< nullptr: no total (and no time) shown
-  bool searched;                  ///< the search ran and set the caption and the bar
-  const char* pending = nullptr;  ///< why the row is skipped for now
+  const char* total;  ///< nullptr: no total (and no time) shown
+  bool searched;      ///< the search ran and set the caption and the bar
 };
 
 std::ostream& operator<<(std::ostream& out, const WindowBadInput& row) { return out << row.name; }
@@ -320,8 +319,7 @@ const WindowBadInput kWindowBadInputs[] = {
      kCannotRead,
      {},
      nullptr,
-     true,
-     "needs the detection read-error fix"},
+     true},
     {"ReadErrorInTheMiddle",
      [] {
        Write("Word.txt", "");
@@ -385,7 +383,6 @@ class WindowBadInputTest : public UiTest, public testing::WithParamInterface<Win
 
 TEST_P(WindowBadInputTest, Row) {
   const WindowBadInput& row = GetParam();
-  if (row.pending != nullptr) GTEST_SKIP() << row.pending;
   row.prepare();
   // Should the window open a pipe after all, a writer comes and goes after
   // 3 s, so that the row fails instead of hanging.
