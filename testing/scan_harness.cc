@@ -15,7 +15,8 @@
 
 namespace harness {
 
-TestSource::TestSource(std::string data, const SourceSpec& spec) : data_(std::move(data)), spec_(spec) {}
+TestSource::TestSource(std::string data, const SourceSpec& sourceSpec)
+    : data_(std::move(data)), spec_(sourceSpec) {}
 
 std::size_t TestSource::Read(char* buffer, std::size_t size, std::error_code& error) {
   const std::size_t count = ReadAt(position_, buffer, size, error);
@@ -88,16 +89,16 @@ void Record(ScanLog& log, Search search) {
 }
 
 /// The bytes a sequential reading gets before the failure, if any.
-std::string_view Readable(const std::string& data, const SourceSpec& spec) {
-  if (spec.failure == Failure::kNone) return data;
-  return std::string_view(data).substr(0, std::min<std::uint64_t>(spec.failAt, data.size()));
+std::string_view Readable(const std::string& data, const SourceSpec& sourceSpec) {
+  if (sourceSpec.failure == Failure::kNone) return data;
+  return std::string_view(data).substr(0, std::min<std::uint64_t>(sourceSpec.failAt, data.size()));
 }
 
 /// The encoding told by looking at the readable data one piece at a time.
-TextEncoding PlainDetection(const std::string& data, const SourceSpec& spec, std::size_t pieceSize) {
-  const std::string_view readable = Readable(data, spec);
+TextEncoding PlainDetection(const std::string& data, const SourceSpec& sourceSpec, std::size_t pieceSize) {
+  const std::string_view readable = Readable(data, sourceSpec);
   // A failure at the data's end or before it cuts the last piece short.
-  const bool cut = spec.failure != Failure::kNone && spec.failAt <= data.size();
+  const bool cut = sourceSpec.failure != Failure::kNone && sourceSpec.failAt <= data.size();
   if (readable.starts_with(kUtf8ByteOrderMark)) return TextEncoding::Utf8;
   for (std::size_t at = 0; at < readable.size(); at += pieceSize) {
     const std::string_view piece = readable.substr(at, pieceSize);
@@ -121,13 +122,13 @@ std::string FirstDifferentEvent(const std::vector<std::string>& a, const std::ve
 }  // namespace
 
 ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::int32_t period,
-                          const SourceSpec& spec, std::optional<TextEncoding> encoding, const Tuning& tuning,
-                          int runs) {
+                          const SourceSpec& sourceSpec, std::optional<TextEncoding> encoding,
+                          const Tuning& tuning, int runs) {
   ScanLog log;
   Record(log, [&] {
     DictionaryScan scan;
     scan.Tune(tuning.options, tuning.kernel);
-    if (!scan.Open(std::make_unique<TestSource>(data, spec), encoding))
+    if (!scan.Open(std::make_unique<TestSource>(data, sourceSpec), encoding))
       throw std::runtime_error("not opened");
     ScanResult result;
     for (int run = 0; run < runs; ++run) result = scan.Run(word, period, log.OnProgress(), log.OnFound());
@@ -137,13 +138,14 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
 }
 
 ScanLog RunReference(const std::string& data, std::string_view word, std::int32_t period,
-                     const SourceSpec& spec, std::optional<TextEncoding> encoding, std::size_t pieceSize) {
+                     const SourceSpec& sourceSpec, std::optional<TextEncoding> encoding,
+                     std::size_t pieceSize) {
   ScanLog log;
-  const TextEncoding used = encoding.value_or(PlainDetection(data, spec, pieceSize));
+  const TextEncoding used = encoding.value_or(PlainDetection(data, sourceSpec, pieceSize));
   const std::uint64_t start =
-      used == TextEncoding::Utf8 && Readable(data, spec).starts_with(kUtf8ByteOrderMark) ? 3 : 0;
+      used == TextEncoding::Utf8 && Readable(data, sourceSpec).starts_with(kUtf8ByteOrderMark) ? 3 : 0;
   Record(log, [&] {
-    TestSource source(data, {spec.failure, spec.failAt, false});
+    TestSource source(data, {sourceSpec.failure, sourceSpec.failAt, false});
     if (used == TextEncoding::Cp1251)
       return LiteralScan(source, word, period, log.OnProgress(), log.OnFound());
     const Utf8WordMatcher matcher(word);

@@ -42,7 +42,7 @@ struct SourceSpec {
 /// Bytes from memory, read sequentially or at any offset from any thread.
 class TestSource : public ByteSource {
  public:
-  TestSource(std::string data, const SourceSpec& spec);
+  TestSource(std::string data, const SourceSpec& sourceSpec);
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override;
   std::optional<std::uint64_t> Size() const override;
@@ -82,17 +82,18 @@ struct Tuning {
   scan::KernelChoice kernel = scan::KernelChoice::kAuto;
 };
 
-/// DictionaryScan over `data` served as `spec` says: Open (with `encoding`,
+/// DictionaryScan over `data` served as `sourceSpec` says: Open (with `encoding`,
 /// or telling it from the data), then Run `runs` times into one log.
 ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::int32_t period,
-                          const SourceSpec& spec = {}, std::optional<TextEncoding> encoding = std::nullopt,
-                          const Tuning& tuning = {}, int runs = 1);
+                          const SourceSpec& sourceSpec = {},
+                          std::optional<TextEncoding> encoding = std::nullopt, const Tuning& tuning = {},
+                          int runs = 1);
 
 /// The plain search: the encoding told by looking at the data's pieces in
 /// turn, then LiteralScan (Windows-1251) or PlainScan (UTF-8), one byte at a
 /// time through a sequential read.
 ScanLog RunReference(const std::string& data, std::string_view word, std::int32_t period,
-                     const SourceSpec& spec = {}, std::optional<TextEncoding> encoding = std::nullopt,
+                     const SourceSpec& sourceSpec = {}, std::optional<TextEncoding> encoding = std::nullopt,
                      std::size_t pieceSize = kEncodingSampleSize);
 
 /// The first difference between what the search under test and the

@@ -55,7 +55,7 @@ TEST(DictionaryScanReading, AReadErrorWhileTellingTheEncodingFailsTheSearch) {
   struct Case {
     const char* name;
     std::string data;
-    SourceSpec spec;
+    SourceSpec sourceSpec;
   };
   const std::string late = AsciiWords(100'000) + kUtf8List;
   const Case cases[] = {
@@ -69,11 +69,11 @@ TEST(DictionaryScanReading, AReadErrorWhileTellingTheEncodingFailsTheSearch) {
   };
   for (const Case& c : cases) {
     for (const harness::Tuning& tuning : {harness::Tuning{}, TwoThreads()}) {
-      const ScanLog log = harness::RunDictionaryScan(c.data, kSource, 1, c.spec, std::nullopt, tuning);
+      const ScanLog log = harness::RunDictionaryScan(c.data, kSource, 1, c.sourceSpec, std::nullopt, tuning);
       EXPECT_FALSE(log.result.Complete()) << c.name;
       EXPECT_EQ(log.result.error, std::errc::io_error) << c.name;
       // What was reported before the failure is right, wherever it struck.
-      const ScanLog reference = harness::RunReference(c.data, kSource, 1, c.spec);
+      const ScanLog reference = harness::RunReference(c.data, kSource, 1, c.sourceSpec);
       const ScanLog whole = harness::RunReference(c.data, kSource, 1);
       EXPECT_EQ(harness::Difference(log, reference, whole, Failure::kErrorOnce), "") << c.name;
     }
@@ -95,12 +95,13 @@ TEST(DictionaryScanReading, AnExceptionOnAnyThreadReachesTheCallerAndEndsTheNoti
       {Failure::kBadAlloc, 20'000, "std::bad_alloc"},
   };
   for (const Case& c : cases) {
-    const SourceSpec spec{c.failure, c.failAt, true};
+    const SourceSpec sourceSpec{c.failure, c.failAt, true};
     for (int attempt = 0; attempt < 5; ++attempt) {  // the threads meet the failure in different orders
-      const ScanLog log = harness::RunDictionaryScan(data, kSource, 7, spec, std::nullopt, TwoThreads());
+      const ScanLog log =
+          harness::RunDictionaryScan(data, kSource, 7, sourceSpec, std::nullopt, TwoThreads());
       EXPECT_EQ(log.exception, c.what);
       EXPECT_FALSE(HasCallFromAnotherThread(log)) << c.what;
-      const ScanLog reference = harness::RunReference(data, kSource, 7, spec);
+      const ScanLog reference = harness::RunReference(data, kSource, 7, sourceSpec);
       EXPECT_EQ(harness::Difference(log, reference, reference, c.failure), "") << c.what;
     }
   }
@@ -146,7 +147,7 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
     const char* name;
     std::string data;
     TextEncoding encoding;
-    SourceSpec spec;
+    SourceSpec sourceSpec;
     harness::Tuning tuning;
     std::int64_t found = 3;  // КОТ ДУРЬ ПЕНСНЕ
   };
@@ -163,8 +164,10 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
       {"Windows-1251 on two threads", ansiLate, TextEncoding::Cp1251, {}, TwoThreads()},
   };
   for (const Case& c : cases) {
-    const ScanLog told = harness::RunDictionaryScan(c.data, kSource, 1000, c.spec, std::nullopt, c.tuning);
-    const ScanLog known = harness::RunDictionaryScan(c.data, kSource, 1000, c.spec, c.encoding, c.tuning);
+    const ScanLog told =
+        harness::RunDictionaryScan(c.data, kSource, 1000, c.sourceSpec, std::nullopt, c.tuning);
+    const ScanLog known =
+        harness::RunDictionaryScan(c.data, kSource, 1000, c.sourceSpec, c.encoding, c.tuning);
     EXPECT_EQ(harness::Difference(told, known), "") << c.name;
     EXPECT_EQ(told.result.found, c.found) << c.name;
   }

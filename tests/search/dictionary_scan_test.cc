@@ -20,8 +20,8 @@ using harness::TestSource;
 using Words = std::vector<std::string>;
 
 ScanLog RunScan(const std::string& data, std::string_view word, std::int32_t period = 300,
-                const SourceSpec& spec = {}) {
-  return harness::RunDictionaryScan(data, word, period, spec);
+                const SourceSpec& sourceSpec = {}) {
+  return harness::RunDictionaryScan(data, word, period, sourceSpec);
 }
 
 std::string Ansi(std::string_view utf8) { return cp1251::FromUtf8(utf8); }

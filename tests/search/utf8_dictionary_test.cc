@@ -19,8 +19,8 @@ const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТ
 const std::string kBom = "\xEF\xBB\xBF";
 
 ScanLog RunUtf8(const std::string& data, std::optional<TextEncoding> encoding = std::nullopt,
-                const SourceSpec& spec = {}) {
-  return harness::RunDictionaryScan(data, kSource, 1, spec, encoding);
+                const SourceSpec& sourceSpec = {}) {
+  return harness::RunDictionaryScan(data, kSource, 1, sourceSpec, encoding);
 }
 
 TextEncoding Detected(const std::string& data) {
