@@ -195,6 +195,29 @@ std::string WordsAroundAFiller() {
 }
 constexpr int kFillerMiddle = 5 + 6 * 20000;  // a line start
 
+/// КОТ, `megabytes` MiB of a filler that nothing matches, then ДУРЬ, in
+/// `dir`/big.txt; returns the offset of the filler's line start at `cutMiB`.
+long long WriteBigFile(const fs::path& dir, int megabytes, int cutMiB) {
+  std::string filler;
+  for (int i = 0; i < 1 << 16; ++i) filler += Cp("ЯЯЯЯ\r\n");
+  std::ofstream out(dir / "big.txt", std::ios::binary);
+  out << Cp("КОТ\r\n");
+  for (std::size_t written = 0; written < static_cast<std::size_t>(megabytes) << 20; written += filler.size())
+    out << filler;
+  out << Cp("ДУРЬ\r\n");
+  return 5 + (static_cast<long long>(cutMiB) << 20) / 6 * 6;
+}
+
+/// big.txt mapped in windows of 4 MiB, cut at `cutMiB` MiB under the scan when
+/// `cutMiB` is not 0.
+RunOptions MappedBigFile(const fs::path& dir, int megabytes, int cutMiB) {
+  const long long cutAt = WriteBigFile(dir, megabytes, cutMiB);
+  RunOptions how;
+  how.env = Shim("big.txt", {{"SOSTAV_MAP_WINDOW", std::to_string(4 << 20)}});
+  if (cutMiB != 0) how.env.push_back({"SOSTAV_SHIM_TRUNCATE_MAPPED_AT", std::to_string(cutAt)});
+  return how;
+}
+
 /// One bad input and what sostav-cli must make of it.
 struct BadInput {
   const char* name;
@@ -305,6 +328,26 @@ const BadInput kBadInputs[] = {
      [](const fs::path&) {
        return Preloaded({{"SOSTAV_SHIM_TRUNCATE_AT", std::to_string(kFillerMiddle)}});
      }},
+    // A regular file mapped instead of read: cut under the scan, the pages
+    // past its new end cannot be seen, on one thread or two (from 16 MiB).
+    {"MappedFile",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"},
+     0,
+     "КОТ\nДУРЬ\n",
+     "",
+     [](const fs::path& dir) { return MappedBigFile(dir, 6, 0); }},
+    {"MappedFileCutUnderTheScan",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"},
+     2,
+     "КОТ\n",
+     "big.txt: read error after",
+     [](const fs::path& dir) { return MappedBigFile(dir, 6, 3); }},
+    {"MappedFileCutUnderTheScanOnTwoThreads",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"},
+     2,
+     "КОТ\n",
+     "big.txt: read error after",
+     [](const fs::path& dir) { return MappedBigFile(dir, 17, 10); }},
     // Names are bytes to the command line: the file named is the file read.
     {"NameOutsideWindows1251", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "😀.txt"}, 0, "ДУРЬ\n", ""},
     {"NameNotUtf8", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "\xFF.txt"}, 0, "ПЕНСНЕ\n", ""},
@@ -367,6 +410,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, testing::ValuesIn(kBadInputs),
                          [](const testing::TestParamInfo<BadInput>& info) {
                            return std::string(info.param.name);
                          });
+
+TEST_F(BadInputTest, AFileCutUnderTheScanIsNamedAsSuch) {
+  const Outcome run = Run({"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"}, "", MappedBigFile(dir_, 6, 3));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(" words, the search is incomplete: the file shrank while it was read"),
+            std::string::npos)
+      << run.err;
+}
 
 // The report of an interrupted search has no total and no time, as the window.
 TEST_F(BadInputTest, ReportAfterAReadErrorHasNoTotalAndNoTime) {

@@ -9,7 +9,12 @@
 //                            transient error), every later one succeeds
 //   SOSTAV_SHIM_TRUNCATE_AT  the first read that reaches this offset first
 //                            truncates the file to it
+//   SOSTAV_SHIM_TRUNCATE_MAPPED_AT
+//                            the first mapping of the file that holds this
+//                            offset truncates the file to it once it is
+//                            mapped: the bytes after it vanish under the scan
 #include <dlfcn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -28,6 +33,7 @@ struct Target {
   long long eioAt = -1;
   bool eioOnce = false;
   long long truncateAt = -1;
+  long long truncateMappedAt = -1;
 };
 
 long long Offset(const char* name) {
@@ -47,6 +53,7 @@ const Target& TheTarget() {
     t.eioAt = Offset("SOSTAV_SHIM_EIO_AT");
     t.eioOnce = std::getenv("SOSTAV_SHIM_EIO_ONCE") != nullptr;
     t.truncateAt = Offset("SOSTAV_SHIM_TRUNCATE_AT");
+    t.truncateMappedAt = Offset("SOSTAV_SHIM_TRUNCATE_MAPPED_AT");
     return t;
   }();
   return target;
@@ -54,6 +61,24 @@ const Target& TheTarget() {
 
 std::atomic<bool> failedOnce{false};
 std::atomic<bool> truncated{false};
+
+bool IsTarget(int fd) {
+  const Target& target = TheTarget();
+  struct stat info {};
+  return target.active && ::fstat(fd, &info) == 0 && info.st_dev == target.device &&
+         info.st_ino == target.inode;
+}
+
+/// Cuts the file under a mapping of `length` bytes at `offset` that holds
+/// the offset to cut at.
+void AfterMapping(int fd, long long offset, std::size_t length) {
+  const Target& target = TheTarget();
+  if (target.truncateMappedAt < 0 || !IsTarget(fd)) return;
+  if (offset > target.truncateMappedAt || offset + static_cast<long long>(length) <= target.truncateMappedAt)
+    return;
+  if (truncated.exchange(true)) return;
+  if (::truncate(target.path, target.truncateMappedAt) != 0) std::abort();
+}
 
 /// Decides a read of `count` bytes at `offset` of `fd`: false to fail it with
 /// EIO, else true with `count` perhaps cut short.
@@ -86,6 +111,20 @@ F Next(const char* name) {
 }  // namespace
 
 extern "C" {
+
+void* mmap(void* address, std::size_t length, int protection, int flags, int fd, off_t offset) {
+  static const auto real = Next<void* (*)(void*, std::size_t, int, int, int, off_t)>("mmap");
+  void* map = real(address, length, protection, flags, fd, offset);
+  if (map != MAP_FAILED && fd >= 0) AfterMapping(fd, offset, length);
+  return map;
+}
+
+void* mmap64(void* address, std::size_t length, int protection, int flags, int fd, off_t offset) {
+  static const auto real = Next<void* (*)(void*, std::size_t, int, int, int, off_t)>("mmap64");
+  void* map = real(address, length, protection, flags, fd, offset);
+  if (map != MAP_FAILED && fd >= 0) AfterMapping(fd, offset, length);
+  return map;
+}
 
 ssize_t read(int fd, void* buffer, std::size_t count) {
   static const auto real = Next<ssize_t (*)(int, void*, std::size_t)>("read");
