@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -108,22 +109,30 @@ F Next(const char* name) {
   return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
+// Only mappings of a file go through the library below: anonymous ones are
+// made before it is ready (the sanitizers' start-up), and go straight to the
+// kernel.
+void* MapFile(const char* name, void* address, std::size_t length, int protection, int flags, int fd,
+              off_t offset) {
+  if (fd < 0) {
+    return reinterpret_cast<void*>(::syscall(SYS_mmap, address, length, protection, flags, fd, offset));
+  }
+  const auto real = Next<void* (*)(void*, std::size_t, int, int, int, off_t)>(name);
+  void* map = real(address, length, protection, flags, fd, offset);
+  if (map != MAP_FAILED) AfterMapping(fd, offset, length);
+  return map;
+}
+
 }  // namespace
 
 extern "C" {
 
 void* mmap(void* address, std::size_t length, int protection, int flags, int fd, off_t offset) {
-  static const auto real = Next<void* (*)(void*, std::size_t, int, int, int, off_t)>("mmap");
-  void* map = real(address, length, protection, flags, fd, offset);
-  if (map != MAP_FAILED && fd >= 0) AfterMapping(fd, offset, length);
-  return map;
+  return MapFile("mmap", address, length, protection, flags, fd, offset);
 }
 
 void* mmap64(void* address, std::size_t length, int protection, int flags, int fd, off_t offset) {
-  static const auto real = Next<void* (*)(void*, std::size_t, int, int, int, off_t)>("mmap64");
-  void* map = real(address, length, protection, flags, fd, offset);
-  if (map != MAP_FAILED && fd >= 0) AfterMapping(fd, offset, length);
-  return map;
+  return MapFile("mmap64", address, length, protection, flags, fd, offset);
 }
 
 ssize_t read(int fd, void* buffer, std::size_t count) {
