@@ -3,12 +3,16 @@
 // the scan ends the search with an error instead of killing the program.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +23,7 @@
 #include "base/cp1251.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
+#include "search/scan/bus_error_guard.h"
 #include "search/scan/mapped_window.h"
 #include "testing/scan_harness.h"
 
@@ -232,4 +237,41 @@ TEST(MappedScan, AFileCutFromAnotherThreadAtAnyMomentEndsTheSearchCleanly) {
       }
     }
   }
+}
+
+// How a SIGBUS that nobody takes ends the program: by the signal, or, in
+// the sanitizers' builds, by their report of it. The test's own exit codes
+// (10 and up) say that it went on.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr const char* kBusErrorReport = "DEADLYSIGNAL";
+bool EndedByBusError(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) != 0 &&
+         (WEXITSTATUS(status) < 10 || WEXITSTATUS(status) == 66);
+}
+#else
+constexpr const char* kBusErrorReport = "";
+bool EndedByBusError(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS; }
+#endif
+
+// The handler takes only faults inside the windows it guards: any other
+// SIGBUS ends the program as before, whether a fault (a file of its own
+// mapped and cut) or sent.
+TEST(MappedScanDeathTest, ABusErrorOutsideTheWindowsStillEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TempFile file(std::string(8192, 'A'));
+  const auto touchACutMapping = [&] {
+    const int fd = ::open(file.path().c_str(), O_RDONLY);
+    const auto* map = static_cast<const volatile char*>(::mmap(nullptr, 8192, PROT_READ, MAP_SHARED, fd, 0));
+    const scan::BusErrorGuard other(nullptr, 0);  // installs the handler; guards nothing
+    if (::truncate(file.path().c_str(), 0) != 0) std::_Exit(10);
+    std::_Exit(map[4096] == 'A' ? 11 : 12);
+  };
+  EXPECT_EXIT(touchACutMapping(), EndedByBusError, kBusErrorReport);
+  EXPECT_EXIT(
+      {
+        const scan::BusErrorGuard other(nullptr, 0);
+        ::raise(SIGBUS);
+        std::_Exit(13);
+      },
+      EndedByBusError, kBusErrorReport);
 }
