@@ -54,8 +54,10 @@ bool MappedWindow::MapAt(std::uint64_t offset) {
   const std::uint64_t mapBegin = (at - std::min<std::uint64_t>(at, lookBehind_)) / pageSize * pageSize;
   const std::uint64_t end = std::min<std::uint64_t>(at + windowSize_, fileEnd);
   const auto length = static_cast<std::size_t>(end - mapBegin);
-  // Populated at once: a fault per page as the scan first touches each costs
-  // more than the copy read() makes.
+  // Populated in the one call rather than by a fault per page as the scan
+  // first touches each (where the first touch of a mapped page is dear in
+  // itself, as under shadow page tables, neither helps: see
+  // docs/performance.md).
   void* map =
       ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, file_.fd, static_cast<off_t>(mapBegin));
   if (map == MAP_FAILED) {
