@@ -1,6 +1,8 @@
 #include "base/cp1251.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/cp1251_table.h"
 #include "base/utf8.h"
@@ -46,6 +48,34 @@ constexpr std::array<unsigned char, 256> MakeUpperTable() {
 
 constexpr std::array<unsigned char, 256> kUpper = MakeUpperTable();
 
+/// The UTF-8 bytes of one character, padded to four.
+struct Utf8Char {
+  char bytes[4];
+  std::uint8_t length;
+};
+
+// Each byte's UTF-8 at hand: writing found words is a copy per character
+// rather than a branch and an append per byte.
+constexpr std::array<Utf8Char, 256> MakeToUtf8() {
+  std::array<Utf8Char, 256> table{};
+  const std::array<char32_t, 256> unicode = MakeToUnicode();
+  for (int i = 0; i < 256; ++i) {
+    const char32_t c = unicode[i];
+    Utf8Char& out = table[i];
+    if (c < 0x80) {
+      out = {{static_cast<char>(c)}, 1};
+    } else if (c < 0x800) {
+      out = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    } else {  // the upper half of Windows-1251 lies within the first 64 K
+      out = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))},
+             3};
+    }
+  }
+  return table;
+}
+constexpr std::array<Utf8Char, 256> kToUtf8 = MakeToUtf8();
+
 }  // namespace
 
 const std::array<char32_t, 256> kToUnicode = MakeToUnicode();
@@ -64,7 +94,14 @@ std::string ToUtf8(std::string_view text) {
 }
 
 void AppendUtf8(std::string& out, std::string_view text) {
-  for (unsigned char byte : text) utf8::Append(out, kToUnicode[byte]);
+  const std::size_t at = out.size();
+  out.resize(at + 4 * text.size() + 4);
+  char* end = out.data() + at;
+  for (unsigned char byte : text) {
+    std::memcpy(end, kToUtf8[byte].bytes, 4);
+    end += kToUtf8[byte].length;
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string FromUtf8(std::string_view text, char replacement) {

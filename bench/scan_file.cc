@@ -3,7 +3,9 @@
 // bench.sh times side by side.
 //
 // Usage: scan-file [--literal] [--threads=N] [--kernel=auto|portable|avx2|avx512]
-//                  [--read-size=BYTES] [--stretch-size=BYTES] [--print] WORD FILE
+//                  [--read-size=BYTES] [--stretch-size=BYTES] [--map-window=BYTES]
+//                  [--read] [--print] WORD FILE
+// --read reads the file with pread() instead of mapping it.
 // WORD is UTF-8 and is upper-cased; FILE is read as Windows-1251.
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +24,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: scan-file [--literal] [--threads=N] [--kernel=auto|portable|avx2|avx512]\n"
-               "                 [--read-size=BYTES] [--stretch-size=BYTES] [--print] WORD FILE\n");
+               "                 [--read-size=BYTES] [--stretch-size=BYTES] [--map-window=BYTES]\n"
+               "                 [--read] [--print] WORD FILE\n");
   return 2;
 }
 
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
     std::string_view value;
     if (a == "--literal") {
       literal = true;
+    } else if (a == "--read") {
+      options.mapWindowSize = 0;
     } else if (a == "--print") {
       print = true;
     } else if (Option(a, "--threads", value)) {
@@ -62,6 +67,8 @@ int main(int argc, char** argv) {
       }
     } else if (Option(a, "--read-size", value)) {
       options.readSize = std::strtoull(std::string(value).c_str(), nullptr, 10);
+    } else if (Option(a, "--map-window", value)) {
+      options.mapWindowSize = std::strtoull(std::string(value).c_str(), nullptr, 10);
     } else if (Option(a, "--stretch-size", value)) {
       options.stretchSize = std::strtoull(std::string(value).c_str(), nullptr, 10);
     } else {

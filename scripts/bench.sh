@@ -2,7 +2,9 @@
 # Times the search side by side with the literal algorithm, wordplay, wc -l
 # and cat, on the benchmark dictionaries (files in the page cache), and prints
 # a table of medians with throughput ratios to cat. Also the peak memory of a
-# 1 GB search against an empty one.
+# 1 GB search against an empty one. The scan's two ways of getting the bytes
+# run side by side: read (pread into a buffer, the default) and mapped
+# (windows of 4 MiB scanned in place, "mapped" rows).
 #
 # Usage: scripts/bench.sh [RUNS]   (default 10 runs per command; the literal
 #                                    algorithm and wordplay run 3 times)
@@ -25,6 +27,7 @@ wordplay=/usr/games/wordplay
 data=$root/bench/data
 ru_word=ПЕРПЕНДИКУЛЯРНОСТЬ
 en_word=PERPENDICULARITY
+window=$((4 * 1024 * 1024))
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -42,6 +45,9 @@ time_group ru160 "$runs" \
   -n "wc -l" "wc -l $data/ru-160mb-cp1251.txt" \
   -n "sostav-cli" "$cli $ru_word $data/ru-160mb-cp1251.txt" \
   -n "scan, 1 thread" "$scan --threads=1 $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "scan, 1 thread, mapped" "$scan --threads=1 --map-window=$window $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "scan, 2 threads" "$scan --threads=2 $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "scan, 2 threads, mapped" "$scan --threads=2 --map-window=$window $ru_word $data/ru-160mb-cp1251.txt" \
   -n "sostav-cli, UTF-8 twin" "$cli $ru_word $data/ru-160mb-utf8.txt"
 # The players' options of sostav-cli on the same file, beside the plain search.
 time_group ru160-players "$runs" \
@@ -60,11 +66,13 @@ time_group ru1g "$runs" \
   -n "cat" "cat $data/ru-1gb-cp1251.txt" \
   -n "wc -l" "wc -l $data/ru-1gb-cp1251.txt" \
   -n "sostav-cli" "$cli $ru_word $data/ru-1gb-cp1251.txt" \
-  -n "scan, 1 thread" "$scan --threads=1 $ru_word $data/ru-1gb-cp1251.txt"
+  -n "scan, 1 thread" "$scan --threads=1 $ru_word $data/ru-1gb-cp1251.txt" \
+  -n "scan, 2 threads, mapped" "$scan --threads=2 --map-window=$window $ru_word $data/ru-1gb-cp1251.txt"
 time_group en60 "$runs" \
   -n "cat" "cat $data/en-60mb.txt" \
   -n "wc -l" "wc -l $data/en-60mb.txt" \
-  -n "sostav-cli" "$cli $en_word $data/en-60mb.txt"
+  -n "sostav-cli" "$cli $en_word $data/en-60mb.txt" \
+  -n "sostav-cli, mapped" "env SOSTAV_MAP_WINDOW=$window $cli $en_word $data/en-60mb.txt"
 time_group en60-wordplay "$slow_runs" \
   -n "wordplay -s -l -x" "$wordplay $en_word -s -l -x -f $data/en-60mb.txt"
 
@@ -74,10 +82,11 @@ time_group en60-wordplay "$slow_runs" \
 peak() { /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -1; }
 peak_1g=$(peak "$scan" --threads=2 "$ru_word" "$data/ru-1gb-cp1251.txt")
 peak_empty=$(peak "$scan" --threads=2 "$ru_word" "$out/empty.txt")
+peak_mapped=$(peak "$scan" --threads=2 --map-window=$window "$ru_word" "$data/ru-1gb-cp1251.txt")
 
-python3 - "$out" "$data" "$peak_1g" "$peak_empty" <<'PY'
+python3 - "$out" "$data" "$peak_1g" "$peak_empty" "$peak_mapped" <<'PY'
 import json, os, sys
-out, data, peak_1g, peak_empty = sys.argv[1:]
+out, data, peak_1g, peak_empty, peak_mapped = sys.argv[1:]
 files = {"ru160": "ru-160mb-cp1251.txt", "ru1g": "ru-1gb-cp1251.txt", "en60": "en-60mb.txt"}
 groups = [("ru160", ["ru160", "ru160-literal"]), ("ru1g", ["ru1g"]), ("en60", ["en60", "en60-wordplay"])]
 print(f"{'dictionary':<22} {'command':<24} {'median':>10} {'MB/s':>8} {'x cat':>7} {'speed-up':>9}")
@@ -114,5 +123,6 @@ for name, r in players.items():
           f"{cpu * 1000:7.1f}ms {cpu / plain_cpu:8.2f}")
 print()
 print(f"peak memory: {int(peak_1g) / 1024:.1f} MiB for 1 GB, {int(peak_empty) / 1024:.1f} MiB for an empty file "
-      f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB)")
+      f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB); mapped: {int(peak_mapped) / 1024:.1f} MiB for 1 GB "
+      f"(+{(int(peak_mapped) - int(peak_empty)) / 1024:.1f} MiB, the windows' file pages included)")
 PY

@@ -52,6 +52,11 @@ class DescriptorByteSource : public ByteSource {
 
   bool CanReadAt() const override { return regular_; }
 
+  std::optional<MappableFile> Mappable() const override {
+    if (!regular_ || size_.value_or(0) == 0) return std::nullopt;
+    return MappableFile{fd_, origin_, *size_};
+  }
+
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
     for (;;) {
       const ssize_t count = ::pread(fd_, buffer, size, static_cast<off_t>(origin_ + offset));

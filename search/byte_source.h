@@ -8,6 +8,14 @@
 #include <string>
 #include <system_error>
 
+/// A regular file that can be mapped: its descriptor, where offset 0 of the
+/// source lies in it, and the size from there known at Open.
+struct MappableFile {
+  int fd;
+  std::uint64_t origin;
+  std::uint64_t size;
+};
+
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
@@ -26,6 +34,11 @@ class ByteSource {
 
   /// Reads up to `size` bytes at `offset`; 0 at the end or on failure (set in `error`).
   virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
+
+  /// The file behind the source when its bytes may be mapped instead of
+  /// read: a regular file that is not empty. Nothing for a pipe, a device,
+  /// a file of /proc (its size is 0) or memory.
+  virtual std::optional<MappableFile> Mappable() const { return std::nullopt; }
 };
 
 /// Which files OpenFileSource takes.

@@ -1,8 +1,11 @@
 #include "testing/scan_harness.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -52,6 +55,24 @@ std::size_t TestSource::ReadAt(std::uint64_t offset, char* buffer, std::size_t s
   std::memcpy(buffer, data_.data() + offset, count);
   return count;
 }
+
+TempFile::TempFile(const std::string& data) {
+  std::string name = (std::filesystem::temp_directory_path() / "sostav-scan-XXXXXX").string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) throw std::runtime_error("cannot make a temporary file");
+  path_ = name;
+  for (std::size_t written = 0; written < data.size();) {
+    const ssize_t count = ::write(fd, data.data() + written, data.size() - written);
+    if (count <= 0) {
+      ::close(fd);
+      throw std::runtime_error("cannot write a temporary file");
+    }
+    written += static_cast<std::size_t>(count);
+  }
+  ::close(fd);
+}
+
+TempFile::~TempFile() { ::unlink(path_.c_str()); }
 
 void ScanLog::Add(std::string event) {
   std::lock_guard lock(*mutex_);
@@ -128,8 +149,13 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
   Record(log, [&] {
     DictionaryScan scan;
     scan.Tune(tuning.options, tuning.kernel);
-    if (!scan.Open(std::make_unique<TestSource>(data, sourceSpec), encoding))
+    std::optional<TempFile> file;
+    if (sourceSpec.inFile) {
+      if (sourceSpec.failure != Failure::kNone) throw std::logic_error("a file on disk fails no read");
+      if (!scan.Open(file.emplace(data).path(), encoding)) throw std::runtime_error("not opened");
+    } else if (!scan.Open(std::make_unique<TestSource>(data, sourceSpec), encoding)) {
       throw std::runtime_error("not opened");
+    }
     ScanResult result;
     for (int run = 0; run < runs; ++run) result = scan.Run(word, period, log.OnProgress(), log.OnFound());
     return result;

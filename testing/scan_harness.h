@@ -37,6 +37,22 @@ struct SourceSpec {
   Failure failure = Failure::kNone;
   std::uint64_t failAt = 0;
   bool positional = true;  ///< false: like a pipe, no size and no positional reads
+  /// A regular file on disk opened by its name, mapped where the tuning
+  /// says so; it fails no read (`failure` must be kNone).
+  bool inFile = false;
+};
+
+/// A file in the temporary directory holding `data`, removed at the end.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& data);
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
 };
 
 /// Bytes from memory, read sequentially or at any offset from any thread.

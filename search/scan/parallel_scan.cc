@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -35,7 +36,7 @@ class StretchPipeline {
   /// that it is thrown only once every helper is joined.
   ParallelEnd Run(std::exception_ptr& failure) {
     for (unsigned i = 1; i < plan_.threads; ++i) helpers_.emplace_back([this] { HelperLoop(); });
-    StretchScanner reader(encoding_.scanner(), plan_.readSize, encoding_.maxWordBytes());
+    Reader reader(*this);
     std::unique_lock lock(mutex_);
     while (reported_ <= lastStretch_) {
       if (failure_) {
@@ -66,6 +67,18 @@ class StretchPipeline {
   }
 
  private:
+  /// What each thread reads through: its buffer, and its window when the
+  /// file is mapped.
+  struct Reader {
+    explicit Reader(const StretchPipeline& pipeline)
+        : scanner(pipeline.encoding_.scanner(), pipeline.plan_.readSize, pipeline.encoding_.maxWordBytes()) {
+      if (pipeline.plan_.mapWindowSize > 0)
+        window.emplace(*pipeline.input_.Mappable(), pipeline.plan_.mapWindowSize, scanner.lookBehind());
+    }
+    StretchScanner scanner;
+    std::optional<MappedWindow> window;
+  };
+
   struct Slot {
     StretchResult result;
     bool done = false;
@@ -90,7 +103,7 @@ class StretchPipeline {
 
   void HelperLoop() {
     try {
-      StretchScanner reader(encoding_.scanner(), plan_.readSize, encoding_.maxWordBytes());
+      Reader reader(*this);
       std::unique_lock lock(mutex_);
       for (;;) {
         std::uint64_t stretch;
@@ -114,13 +127,14 @@ class StretchPipeline {
   }
 
   /// Scans one stretch into its slot (mutex not held), then marks it done.
-  void ScanOne(std::uint64_t stretch, StretchScanner& reader) {
+  void ScanOne(std::uint64_t stretch, Reader& reader) {
     Slot& slot = slots_[stretch % slots_.size()];
     StretchResult& result = slot.result;
     result.Reset(notifier_.needsTerminators());
     const std::uint64_t begin = BeginOf(stretch);
-    ScanStretch(input_, {begin, begin + plan_.stretchSize, plan_.dataStart}, reader, encoding_,
-                AtFirstNonAscii::kStop, result, nullptr);
+    ScanStretch(input_, {begin, begin + plan_.stretchSize, plan_.dataStart}, reader.scanner,
+                reader.window ? &*reader.window : nullptr, encoding_, AtFirstNonAscii::kStop, result,
+                nullptr);
 
     std::lock_guard lock(mutex_);
     slot.done = true;

@@ -13,11 +13,12 @@
 namespace scan {
 
 struct ParallelPlan {
-  unsigned threads;         ///< the caller's thread and threads - 1 helpers
-  std::size_t stretchSize;  ///< a multiple of 64
-  std::size_t readSize;     ///< each thread's read buffer
-  std::uint64_t begin;      ///< offset of the first stretch
-  std::uint64_t dataStart;  ///< where the words begin
+  unsigned threads;           ///< the caller's thread and threads - 1 helpers
+  std::size_t stretchSize;    ///< a multiple of 64
+  std::size_t readSize;       ///< each thread's read buffer
+  std::size_t mapWindowSize;  ///< each thread's window of a mapped file; 0 to read it
+  std::uint64_t begin;        ///< offset of the first stretch
+  std::uint64_t dataStart;    ///< where the words begin
 };
 
 /// How a parallel scan ended.

@@ -42,6 +42,12 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
   return count;
 }
 
+std::optional<MappableFile> ScanInput::Mappable() const {
+  std::optional<MappableFile> file = source_.Mappable();
+  if (file && failAt_) file->size = std::min(file->size, *failAt_);
+  return file;
+}
+
 std::error_code ScanInput::firstFailure() const {
   std::lock_guard lock(mutex_);
   return firstFailure_;

@@ -28,6 +28,10 @@ class ScanInput {
   bool positional() const { return source_.CanReadAt(); }
   std::optional<std::uint64_t> Size() const { return source_.Size(); }
 
+  /// The file to map instead of reading it, when the source is one; its
+  /// size goes no further than a read failure already met.
+  std::optional<MappableFile> Mappable() const;
+
   /// Reads [offset, offset + size) until full, the end of the data, or a
   /// failure (set in `error`); returns the count read. Without positional
   /// reads, offsets must follow each other.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace scan {
 
@@ -32,6 +33,16 @@ StretchResult::BlockRecords StretchResult::AddBlocks(std::uint64_t offset, std::
 void StretchResult::AddFound(const char* word, std::size_t length, std::uint64_t end) {
   found_.push_back({end, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(length)});
   text_.append(word, length);
+}
+
+bool StretchResult::DropDamagedFound(std::size_t from) {
+  for (std::size_t i = from; i < found_.size(); ++i) {
+    if (std::memchr(text_.data() + found_[i].textOffset, '\0', found_[i].length) == nullptr) continue;
+    text_.resize(found_[i].textOffset);
+    found_.resize(i);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace scan

@@ -41,6 +41,11 @@ class StretchResult {
 
   void AddWords(std::uint64_t count) { words_ += count; }
 
+  /// Drops the found words from the `from`-th on when one of them holds a
+  /// zero byte, which no composable word holds: its bytes were zeroed under
+  /// the scan (a mapped file cut while it was scanned). True when it did.
+  bool DropDamagedFound(std::size_t from);
+
   /// Marks a stretch that stopped, unscanned from there on, at the data's
   /// first non-ASCII byte while the dictionary's encoding was unknown.
   void SetStoppedForEncoding() { stoppedForEncoding_ = true; }

@@ -6,9 +6,22 @@
 #include "search/text_encoding.h"
 
 namespace scan {
+namespace {
 
-void ScanStretch(ScanInput& input, const Stretch& stretch, StretchScanner& reader, EncodingChoice& encoding,
-                 AtFirstNonAscii atFirstNonAscii, StretchResult& out,
+// Whether a mapped file shrank under the scan, which saw the bytes past its
+// new end as zeros: by a fault there (the window is cut), by a found word
+// (from `foundFrom` on) holding a zero byte, which no composable word holds,
+// or, at the stretch's end, by the file's size now. The damaged words are
+// dropped.
+bool Shrank(const MappedWindow& window, StretchResult& out, std::size_t foundFrom, bool atStretchEnd) {
+  const bool damaged = out.DropDamagedFound(foundFrom);
+  return window.cut() || damaged || (atStretchEnd && window.ShrankUnderViews());
+}
+
+}  // namespace
+
+void ScanStretch(ScanInput& input, const Stretch& stretch, StretchScanner& reader, MappedWindow* window,
+                 EncodingChoice& encoding, AtFirstNonAscii atFirstNonAscii, StretchResult& out,
                  const std::function<void()>& afterRead) {
   std::error_code error;
   // Whether the stretch begins inside a word, and where that word began.
@@ -23,29 +36,53 @@ void ScanStretch(ScanInput& input, const Stretch& stretch, StretchScanner& reade
   reader.Start(stretch.begin, before);
 
   for (std::uint64_t offset = stretch.begin; offset < stretch.end;) {
-    const auto want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(reader.spaceSize(), stretch.end - offset));
-    const std::size_t got = input.Read(offset, reader.space(), want, error);
+    // Mapped bytes are scanned where they lie; the others are read into the
+    // reader's buffer: a short read there is the data's end or a failure.
+    std::string_view bytes;
+    std::size_t want = 0;
+    if (window != nullptr && reader.allScanned()) {
+      want = static_cast<std::size_t>(std::min<std::uint64_t>(reader.inPlaceSize(), stretch.end - offset));
+      bytes = window->View(offset, want);
+    }
+    const bool mapped = !bytes.empty();
+    if (!mapped) {
+      want = static_cast<std::size_t>(std::min<std::uint64_t>(reader.spaceSize(), stretch.end - offset));
+      bytes = {reader.space(), input.Read(offset, reader.space(), want, error)};
+    }
     if (!encoding.known()) {
-      const std::string_view read(reader.space(), got);
-      if (const std::size_t ascii = FirstNonAscii(read); ascii < got) {
+      if (const std::size_t ascii = FirstNonAscii(bytes); ascii < bytes.size()) {
         if (atFirstNonAscii == AtFirstNonAscii::kStop) {
           out.SetStoppedForEncoding();
           return;
         }
         using ReadEnd = EncodingChoice::ReadEnd;
-        encoding.Decide(input, offset + ascii, read.substr(ascii),
-                        got == want ? ReadEnd::kMore
-                        : error     ? ReadEnd::kFailure
-                                    : ReadEnd::kDataEnds);
+        encoding.Decide(input, offset + ascii, bytes.substr(ascii),
+                        mapped || bytes.size() == want ? ReadEnd::kMore
+                        : error                        ? ReadEnd::kFailure
+                                                       : ReadEnd::kDataEnds);
         reader.Rebind(encoding.scanner());
       }
     }
-    reader.Commit(got, out);
-    offset += got;
-    if (got < want) reader.Finish(error, out);
+    const std::size_t foundBefore = out.found().size();
+    if (mapped) {
+      reader.ScanInPlace(bytes, out);
+    } else {
+      reader.Commit(bytes.size(), out);
+    }
+    offset += bytes.size();
+    bool ended = !mapped && bytes.size() < want;
+    if (window != nullptr && !error && Shrank(*window, out, foundBefore, ended || offset == stretch.end)) {
+      error = FileShrankError();
+      ended = true;
+    }
+    if (ended) {
+      const std::size_t foundBeforeEnd = out.found().size();
+      reader.Finish(error, out);
+      if (window != nullptr && !error && Shrank(*window, out, foundBeforeEnd, false))
+        out.SetEnd(FileShrankError());
+    }
     if (afterRead) afterRead();
-    if (got < want) return;
+    if (ended) return;
   }
 }
 

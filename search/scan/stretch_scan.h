@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "search/scan/encoding_choice.h"
+#include "search/scan/mapped_window.h"
 #include "search/scan/scan_input.h"
 #include "search/scan/stretch_result.h"
 #include "search/scan/stretch_scanner.h"
@@ -29,11 +30,14 @@ struct Stretch {
 };
 
 /// Reads `stretch` through `input` and scans it into `out` with `reader`,
-/// which it starts. A word belongs to the stretch that holds its end.
+/// which it starts; with a `window`, the bytes it maps are scanned where they
+/// lie, and only the rest is read. A word belongs to the stretch that holds its end.
 /// `afterRead`, when given, is called after each read has been scanned (the
 /// one-thread scan reports there). At the end of the data, or at a read
-/// failure, out.atEnd() is set.
-void ScanStretch(ScanInput& input, const Stretch& stretch, StretchScanner& reader, EncodingChoice& encoding,
-                 AtFirstNonAscii atFirstNonAscii, StretchResult& out, const std::function<void()>& afterRead);
+/// failure (FileShrankError() when the mapped file shrank under the scan),
+/// out.atEnd() is set.
+void ScanStretch(ScanInput& input, const Stretch& stretch, StretchScanner& reader, MappedWindow* window,
+                 EncodingChoice& encoding, AtFirstNonAscii atFirstNonAscii, StretchResult& out,
+                 const std::function<void()>& afterRead);
 
 }  // namespace scan

@@ -71,6 +71,22 @@ void StretchScanner::Commit(std::size_t count, StretchResult& out) {
   CarryPartialWord();
 }
 
+void StretchScanner::ScanInPlace(std::string_view bytes, StretchResult& out) {
+  assert(allScanned());
+  const std::size_t blocks = bytes.size() / kBlock;
+  if (blocks > 0) {
+    scanner_->Scan(bytes.data(), scannedOffset_, blocks, carry_, out);
+    scannedOffset_ += blocks * kBlock;
+  }
+  // As CarryPartialWord does, from where the bytes lie.
+  const char* scannedEnd = bytes.data() + blocks * kBlock;
+  const std::size_t rest = bytes.size() - blocks * kBlock;
+  const std::size_t word = WordBytesToKeep();
+  std::memcpy(base_ + keepSize_ - word - rest, scannedEnd - word, word + rest);
+  scanned_ = keepSize_ - rest;
+  filled_ = keepSize_;
+}
+
 void StretchScanner::Finish(std::error_code error, StretchResult& out) {
   // One block of padding ends the data: whitespace ends the word in progress
   // at the data's end; zero bytes, never letters nor whitespace, leave a word
@@ -91,16 +107,18 @@ void StretchScanner::ScanWholeBlocks(StretchResult& out) {
   scannedOffset_ += blocks * kBlock;
 }
 
+std::size_t StretchScanner::WordBytesToKeep() const {
+  if (!carry_.inWord) return 0;
+  const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
+  return wordSoFar <= keepWordBytes_ ? static_cast<std::size_t>(wordSoFar) : 0;
+}
+
 // The one place where a word crosses from one buffer into the next: the bytes
 // not scanned yet, and the scanned bytes of a word in progress that is still
 // short enough to match, move to the front so that the next read follows them.
 // A longer word needs no bytes kept: the kernel only counts it.
 void StretchScanner::CarryPartialWord() {
-  std::size_t keepFrom = scanned_;
-  if (carry_.inWord) {
-    const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
-    if (wordSoFar <= keepWordBytes_) keepFrom = scanned_ - static_cast<std::size_t>(wordSoFar);
-  }
+  const std::size_t keepFrom = scanned_ - WordBytesToKeep();
   const std::size_t kept = filled_ - keepFrom;
   assert(kept <= keepSize_);
   std::memmove(base_ + keepSize_ - kept, base_ + keepFrom, kept);

@@ -1,8 +1,9 @@
-// Feeds the bytes of one stretch of a dictionary to a block kernel through a
-// read buffer, and carries the word that runs over a buffer's end into the
-// next buffer.
+// Feeds the bytes of one stretch of a dictionary to a block kernel, through a
+// read buffer or where they lie in a mapped file, and carries the word that
+// runs over a buffer's end into the next buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,14 +44,33 @@ class StretchScanner {
   /// were read into space(); the rest waits for more bytes.
   void Commit(std::size_t count, StretchResult& out);
 
+  /// Whether every byte given so far is scanned: then the next bytes may be
+  /// scanned in place (ScanInPlace) rather than read into space().
+  bool allScanned() const { return scanned_ == filled_; }
+
+  /// The bytes to scan in place at a time: the read size in whole blocks.
+  std::size_t inPlaceSize() const { return std::max(kBlockBytes, readSize_ / kBlockBytes * kBlockBytes); }
+
+  /// Scans the whole blocks of `bytes`, the next bytes of the stretch, where
+  /// they lie (allScanned() must hold); the bytes of a word in progress that
+  /// may still match must lie right before them, as in a mapped file. The
+  /// rest short of a block and that word are copied into the buffer, so that
+  /// the stretch may go on either way.
+  void ScanInPlace(std::string_view bytes, StretchResult& out);
+
   /// Ends the stretch where the data ends (`error` clear: the word in
   /// progress ends there too) or where reading failed (`error` set: the word
   /// in progress is cut and is no word).
   void Finish(std::error_code error, StretchResult& out);
 
  private:
+  static constexpr std::size_t kBlockBytes = 64;
+
   void ScanWholeBlocks(StretchResult& out);
   void CarryPartialWord();
+  /// How many scanned bytes of the word in progress are kept: all of them
+  /// while it may still match, else none.
+  std::size_t WordBytesToKeep() const;
   /// Whether the word in progress so far, `word`, is all letters of the set.
   bool AllLetters(std::string_view word) const;
 

@@ -195,6 +195,29 @@ std::string WordsAroundAFiller() {
 }
 constexpr int kFillerMiddle = 5 + 6 * 20000;  // a line start
 
+/// КОТ, `megabytes` MiB of a filler that nothing matches, then ДУРЬ, in
+/// `dir`/big.txt; returns the offset of the filler's line start at `cutMiB`.
+long long WriteBigFile(const fs::path& dir, int megabytes, int cutMiB) {
+  std::string filler;
+  for (int i = 0; i < 1 << 16; ++i) filler += Cp("ЯЯЯЯ\r\n");
+  std::ofstream out(dir / "big.txt", std::ios::binary);
+  out << Cp("КОТ\r\n");
+  for (std::size_t written = 0; written < static_cast<std::size_t>(megabytes) << 20; written += filler.size())
+    out << filler;
+  out << Cp("ДУРЬ\r\n");
+  return 5 + (static_cast<long long>(cutMiB) << 20) / 6 * 6;
+}
+
+/// big.txt mapped in windows of 4 MiB, cut at `cutMiB` MiB under the scan when
+/// `cutMiB` is not 0.
+RunOptions MappedBigFile(const fs::path& dir, int megabytes, int cutMiB) {
+  const long long cutAt = WriteBigFile(dir, megabytes, cutMiB);
+  RunOptions how;
+  how.env = Shim("big.txt", {{"SOSTAV_MAP_WINDOW", std::to_string(4 << 20)}});
+  if (cutMiB != 0) how.env.push_back({"SOSTAV_SHIM_TRUNCATE_MAPPED_AT", std::to_string(cutAt)});
+  return how;
+}
+
 /// One bad input and what sostav-cli must make of it.
 struct BadInput {
   const char* name;
@@ -204,7 +227,18 @@ struct BadInput {
   std::string message;            ///< part of standard error; with status 0 or 1 it must be empty
   std::function<RunOptions(const fs::path& dir)> how = [](const fs::path&) { return RunOptions{}; };
   int signal = 0;
+  bool cutUnderTheScan = false;  ///< see kCutMayBeMetAsTheEnd
 };
+
+#if SOSTAV_SCAN_ALWAYS_PARALLEL
+// The ThreadSanitizer build scans stretches of 256 bytes on two threads: a
+// thread that maps its window after the cut meets the cut as the file's
+// end, and may be the one to reach it first: the search then ends
+// completely, with the words before the cut.
+constexpr bool kCutMayBeMetAsTheEnd = true;
+#else
+constexpr bool kCutMayBeMetAsTheEnd = false;
+#endif
 
 std::ostream& operator<<(std::ostream& out, const BadInput& row) { return out << row.name; }
 
@@ -305,6 +339,30 @@ const BadInput kBadInputs[] = {
      [](const fs::path&) {
        return Preloaded({{"SOSTAV_SHIM_TRUNCATE_AT", std::to_string(kFillerMiddle)}});
      }},
+    // A regular file mapped instead of read: cut under the scan, the pages
+    // past its new end cannot be seen, on one thread or two (from 16 MiB).
+    {"MappedFile",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"},
+     0,
+     "КОТ\nДУРЬ\n",
+     "",
+     [](const fs::path& dir) { return MappedBigFile(dir, 6, 0); }},
+    {"MappedFileCutUnderTheScan",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"},
+     2,
+     "КОТ\n",
+     "big.txt: read error after",
+     [](const fs::path& dir) { return MappedBigFile(dir, 6, 3); },
+     0,
+     true},
+    {"MappedFileCutUnderTheScanOnTwoThreads",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"},
+     2,
+     "КОТ\n",
+     "big.txt: read error after",
+     [](const fs::path& dir) { return MappedBigFile(dir, 17, 10); },
+     0,
+     true},
     // Names are bytes to the command line: the file named is the file read.
     {"NameOutsideWindows1251", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "😀.txt"}, 0, "ДУРЬ\n", ""},
     {"NameNotUtf8", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "\xFF.txt"}, 0, "ПЕНСНЕ\n", ""},
@@ -353,6 +411,11 @@ const BadInput kBadInputs[] = {
 TEST_P(BadInputTest, Row) {
   const BadInput& row = GetParam();
   const Outcome run = Run(row.args, "", row.how(dir_));
+  if (row.cutUnderTheScan && kCutMayBeMetAsTheEnd && run.status == 0) {
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, "");
+    return;
+  }
   EXPECT_EQ(run.status, row.status) << run.err;
   EXPECT_EQ(run.signal, row.signal);
   EXPECT_EQ(run.out, row.out);
@@ -367,6 +430,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, testing::ValuesIn(kBadInputs),
                          [](const testing::TestParamInfo<BadInput>& info) {
                            return std::string(info.param.name);
                          });
+
+TEST_F(BadInputTest, AFileCutUnderTheScanIsNamedAsSuch) {
+  const Outcome run = Run({"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"}, "", MappedBigFile(dir_, 6, 3));
+  if (kCutMayBeMetAsTheEnd && run.status == 0) GTEST_SKIP() << "the cut was met as the file's end";
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(" words, the search is incomplete: the file shrank while it was read"),
+            std::string::npos)
+      << run.err;
+}
 
 // The report of an interrupted search has no total and no time, as the window.
 TEST_F(BadInputTest, ReportAfterAReadErrorHasNoTotalAndNoTime) {

@@ -32,6 +32,7 @@ struct Kernel {
 struct Reading {
   const char* name;
   ScanOptions options;
+  bool mapped = false;  ///< a file on disk, mapped in windows; else memory read
 };
 
 // Test names and failure messages show the names, not the bytes.
@@ -44,6 +45,15 @@ ScanOptions Options(std::size_t readSize, unsigned threads, std::size_t stretchS
   options.threads = threads;
   options.stretchSize = stretchSize;
   options.parallelFrom = 0;
+  return options;
+}
+
+/// A file mapped in windows of `windowSize` bytes and scanned in pieces of
+/// the read size in whole blocks (at least one).
+ScanOptions Mapped(std::size_t readSize, unsigned threads, std::size_t stretchSize, std::size_t windowSize) {
+  ScanOptions options = Options(readSize, threads, stretchSize);
+  options.mapWindowSize = windowSize;
+  options.mapFrom = 0;
   return options;
 }
 
@@ -60,6 +70,11 @@ const Reading kReadings[] = {
     {"two_threads_stretches_of_64_bytes", Options(50, 2, 64)},
     {"two_threads_stretches_of_320_bytes", Options(128, 2, 320)},
     {"three_threads_stretches_of_4_KiB", Options(1000, 3, 4096)},
+    // Windows and pieces end inside words of every length, as reads do.
+    {"mapped_one_thread_windows_of_64_bytes", Mapped(1, 1, 4096, 64), true},
+    {"mapped_one_thread_windows_of_4_KiB_pieces_of_320", Mapped(333, 1, 4096, 4096), true},
+    {"mapped_two_threads_stretches_of_320_bytes", Mapped(128, 2, 320, 1 << 20), true},
+    {"mapped_three_threads_windows_of_640_bytes", Mapped(100, 3, 4096, 640), true},
 };
 
 /// A source that fails in one of the ways a disk or a pipe can, now and then.
@@ -86,11 +101,14 @@ class ScanDriverTest : public ::testing::TestWithParam<std::tuple<Kernel, Readin
   }
   const Kernel& kernel() const { return std::get<0>(GetParam()); }
   harness::Tuning tuning() const { return {std::get<1>(GetParam()).options, kernel().choice}; }
+  bool mapped() const { return std::get<1>(GetParam()).mapped; }
 
-  /// The search against the reference, over `data` served as `sourceSpec` says.
+  /// The search against the reference, over `data` served as `sourceSpec` says
+  /// (from a file on disk, which fails no read, when the reading maps one).
   void ExpectSameAsReference(const std::string& data, const std::string& word, std::int32_t period,
-                             const SourceSpec& sourceSpec, std::optional<TextEncoding> encoding,
+                             SourceSpec sourceSpec, std::optional<TextEncoding> encoding,
                              const std::string& context) {
+    if (mapped()) sourceSpec = {.inFile = true};
     const auto tested = harness::RunDictionaryScan(data, word, period, sourceSpec, encoding, tuning());
     const auto reference = harness::RunReference(data, word, period, sourceSpec, encoding);
     const auto whole = harness::RunReference(data, word, period, {}, encoding);
@@ -159,10 +177,10 @@ TEST_P(ScanDriverTest, EncodingToldAfterAnAsciiStartAsFromTheStart) {
 TEST_P(ScanDriverTest, OneWordLongerThanManyStretchesIsCountedOnce) {
   for (const std::string& data :
        {std::string(50000, '\xC0'), " " + std::string(50000, '\xC0') + " \xC0\r\n"}) {
-    EXPECT_EQ(
-        harness::Difference(harness::RunDictionaryScan(data, "\xC0", 1, {}, TextEncoding::Cp1251, tuning()),
-                            harness::RunReference(data, "\xC0", 1, {}, TextEncoding::Cp1251)),
-        "")
+    EXPECT_EQ(harness::Difference(harness::RunDictionaryScan(data, "\xC0", 1, {.inFile = mapped()},
+                                                             TextEncoding::Cp1251, tuning()),
+                                  harness::RunReference(data, "\xC0", 1, {}, TextEncoding::Cp1251)),
+              "")
         << "size " << data.size();
   }
 }

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -198,6 +199,39 @@ int BindSocket(const char* name) {
 
 int heldOpen = -1;  // a descriptor a row keeps open during its search
 
+// Cuts Word.txt to its first line the first time the progress bar moves on
+// screen (at most once a frame, so some way into the search).
+bool cutWhenTheBarMoves = false;
+
+/// Word.txt: КОТ, 24 MiB that nothing matches, ДУРЬ; searched through one
+/// mapping of the whole file, in pieces of one block (slow enough to be
+/// caught in the middle), and cut under the scan once the bar moves.
+void CutUnderTheMappedScan() {
+  std::string filler;
+  for (int i = 0; i < 1 << 14; ++i) filler += Cp("ЯЯЯЯ\r\n");
+  std::ofstream out("Word.txt", std::ios::binary);
+  out << Cp("КОТ\r\n");
+  for (std::size_t written = 0; written < 24u << 20; written += filler.size()) out << filler;
+  out << Cp("ДУРЬ\r\n");
+  out.close();
+  MainForm->OpenDictionary = [](DictionaryScan& scan, const std::string& path) {
+    scan::ScanOptions options;
+    options.threads = 1;
+    options.readSize = 64;
+    options.mapWindowSize = 32u << 20;
+    options.mapFrom = 0;
+    scan.Tune(options);
+    scan.Open(path);
+    return scan.OpenError();
+  };
+  cutWhenTheBarMoves = true;
+  QObject::connect(MainForm->ProgressBar->Bar(), &QProgressBar::valueChanged, [](int value) {
+    if (value > 0 && std::exchange(cutWhenTheBarMoves, false)) {
+      EXPECT_EQ(::truncate("Word.txt", 5), 0);
+    }
+  });
+}
+
 const WindowBadInput kWindowBadInputs[] = {
     {"Missing",
      [] {},
@@ -345,6 +379,14 @@ const WindowBadInput kWindowBadInputs[] = {
      nullptr,
      {"КОТ"},
      "Всего найдено: 1 слов",
+     true},
+    // A mapped file cut under the scan: the words before, then the error.
+    {"CutUnderTheMappedScan",
+     CutUnderTheMappedScan,
+     {Press(QMessageBox::Ok)},
+     "Не удалось дочитать файл со словами «Word.txt»: the file shrank while it was read",
+     {"КОТ"},
+     nullptr,
      true},
     // The file chosen is the file searched, whatever its name; the caption
     // shows what Windows-1251 cannot as "?".

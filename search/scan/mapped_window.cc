@@ -1,0 +1,90 @@
+#include "search/scan/mapped_window.h"
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+namespace scan {
+
+std::error_code FileShrankError() {
+  class Category : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "mapped file"; }
+    std::string message(int) const override { return "the file shrank while it was read"; }
+  };
+  static const Category category;
+  return {1, category};
+}
+
+MappedWindow::MappedWindow(const MappableFile& file, std::size_t windowSize, std::size_t lookBehind)
+    : file_(file), windowSize_(std::max<std::size_t>(64, windowSize / 64 * 64)), lookBehind_(lookBehind) {}
+
+MappedWindow::~MappedWindow() { Unmap(); }
+
+std::string_view MappedWindow::View(std::uint64_t offset, std::size_t size) {
+  if (offset < windowBegin_ || offset >= windowEnd_) {
+    if (failed_ || !MapAt(offset)) return {};
+  }
+  const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(size, windowEnd_ - offset));
+  viewedEnd_ = std::max(viewedEnd_, offset + count);
+  return {windowData_ + (offset - windowBegin_), count};
+}
+
+bool MappedWindow::ShrankUnderViews() const {
+  struct stat info {};
+  return viewedEnd_ > 0 && ::fstat(file_.fd, &info) == 0 &&
+         static_cast<std::uint64_t>(info.st_size) < file_.origin + viewedEnd_;
+}
+
+// The file's size is asked again for every window: a file that shrank
+// before is mapped only as far as it goes now (the scan reads on from there
+// and meets its end), so that only a shrinking during a window cuts it.
+bool MappedWindow::MapAt(std::uint64_t offset) {
+  Unmap();
+  struct stat info {};
+  if (::fstat(file_.fd, &info) != 0) return false;
+  const std::uint64_t fileEnd =
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), file_.origin + file_.size);
+  const std::uint64_t at = file_.origin + offset;
+  if (at >= fileEnd) return false;
+  static const auto pageSize = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  const std::uint64_t mapBegin = (at - std::min<std::uint64_t>(at, lookBehind_)) / pageSize * pageSize;
+  const std::uint64_t end = std::min<std::uint64_t>(at + windowSize_, fileEnd);
+  const auto length = static_cast<std::size_t>(end - mapBegin);
+  // Populated in the one call rather than by a fault per page as the scan
+  // first touches each (where the first touch of a mapped page is dear in
+  // itself, as under shadow page tables, neither helps: see
+  // docs/performance.md).
+  void* map =
+      ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, file_.fd, static_cast<off_t>(mapBegin));
+  if (map == MAP_FAILED) {
+    failed_ = true;
+    return false;
+  }
+  guard_.emplace(map, length);
+  if (!guard_->active()) {
+    guard_.reset();
+    ::munmap(map, length);
+    failed_ = true;
+    return false;
+  }
+  map_ = static_cast<char*>(map);
+  mapLength_ = length;
+  windowBegin_ = offset;
+  windowEnd_ = offset + (end - at);
+  windowData_ = map_ + (at - mapBegin);
+  return true;
+}
+
+void MappedWindow::Unmap() {
+  if (map_ == nullptr) return;
+  guard_.reset();
+  ::munmap(map_, mapLength_);
+  map_ = nullptr;
+  windowBegin_ = windowEnd_ = 0;
+}
+
+}  // namespace scan
