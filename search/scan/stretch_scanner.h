@@ -51,8 +51,9 @@ class StretchScanner {
  private:
   void ScanWholeBlocks(StretchResult& out);
   void CarryPartialWord();
-  /// Whether the word in progress so far, `word`, is all letters of the set.
-  bool AllLetters(std::string_view word) const;
+  /// Sets the letter runs of the carry for the word in progress so far,
+  /// `word`: which carry chain, if any, it is still in.
+  void SetLetterRuns(std::string_view word);
 
   const BlockScanner* scanner_;
   std::size_t keepWordBytes_;
