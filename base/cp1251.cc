@@ -1,6 +1,7 @@
 #include "base/cp1251.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/cp1251_table.h"
 #include "base/utf8.h"
@@ -46,6 +47,33 @@ constexpr std::array<unsigned char, 256> MakeUpperTable() {
 
 constexpr std::array<unsigned char, 256> kUpper = MakeUpperTable();
 
+/// The UTF-8 form of a byte: at most three bytes (all below U+10000), padded
+/// to four so that it is copied in one go.
+struct Utf8Form {
+  char bytes[4];
+  std::size_t size;
+};
+
+constexpr std::array<Utf8Form, 256> MakeUtf8Forms() {
+  std::array<Utf8Form, 256> forms{};
+  for (int i = 0; i < 256; ++i) {
+    const char32_t c = i < 128 ? static_cast<char32_t>(i) : kHighHalf[i - 128];
+    Utf8Form& form = forms[i];
+    if (c < 0x80) {
+      form = {{static_cast<char>(c)}, 1};
+    } else if (c < 0x800) {
+      form = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    } else {
+      form = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+               static_cast<char>(0x80 | (c & 0x3F))},
+              3};
+    }
+  }
+  return forms;
+}
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
+
 }  // namespace
 
 const std::array<char32_t, 256> kToUnicode = MakeToUnicode();
@@ -63,8 +91,17 @@ std::string ToUtf8(std::string_view text) {
   return out;
 }
 
+// Found words are written out this way, millions of them with blanks: one
+// resize and a table look-up per byte instead of an append per UTF-8 byte.
 void AppendUtf8(std::string& out, std::string_view text) {
-  for (unsigned char byte : text) utf8::Append(out, kToUnicode[byte]);
+  const std::size_t at = out.size();
+  out.resize(at + 3 * text.size() + 1);  // the longest forms, and the padding of the last
+  char* end = out.data() + at;
+  for (unsigned char byte : text) {
+    std::memcpy(end, kUtf8Forms[byte].bytes, 4);
+    end += kUtf8Forms[byte].size;
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string FromUtf8(std::string_view text, char replacement) {
