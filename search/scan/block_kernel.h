@@ -71,7 +71,7 @@ std::uint64_t ScanBlocksCounting(const Matcher& matcher, const KernelArgs& args)
     const std::uint64_t terminators = bits::WordTerminators(classes.whitespace, previousIsWord);
     std::uint64_t runs = bits::LetterRuns(classes.letters, starts, carry.letterRuns[0]);
     std::uint64_t anyRuns = runs;
-#pragma GCC unroll 2
+#pragma GCC unroll 4
     for (std::size_t k = 1; k <= kExtraBytes; ++k) {
       runs = bits::RunsPastExtra(classes.letters, classes.extra, runs, carry.letterRuns[k]);
       anyRuns |= runs;
@@ -95,12 +95,16 @@ std::uint64_t ScanBlocksCounting(const Matcher& matcher, const KernelArgs& args)
 /// Scans args.blocks whole blocks, with the loop for the tables' extra bytes.
 template <class Classifier, class Matcher>
 std::uint64_t ScanBlocks(const Matcher& matcher, const KernelArgs& args) {
-  static_assert(LetterTables::kMaxExtraBytes == 2);
+  static_assert(LetterTables::kMaxExtraBytes == 4);
   switch (args.tables->extraBytes) {
     case 1:
       return ScanBlocksCounting<Classifier, 1>(matcher, args);
     case 2:
       return ScanBlocksCounting<Classifier, 2>(matcher, args);
+    case 3:
+      return ScanBlocksCounting<Classifier, 3>(matcher, args);
+    case 4:
+      return ScanBlocksCounting<Classifier, 4>(matcher, args);
     default:
       return ScanBlocksCounting<Classifier, 0>(matcher, args);
   }

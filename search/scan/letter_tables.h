@@ -15,9 +15,10 @@ constexpr bool IsWhitespace(unsigned char byte) { return byte == ' ' || (byte >=
 /// with blanks, apart from them, the extra bytes of which a word may hold
 /// at most `extraBytes` (see LetterTablesFor).
 struct LetterTables {
-  /// The most extra bytes the kernels count in a word; more blank bytes make
-  /// every byte a matching word may hold a letter instead.
-  static constexpr std::size_t kMaxExtraBytes = 2;
+  /// The most extra bytes the kernels count in a word (two blanks in UTF-8);
+  /// more blank bytes make every byte a matching word may hold a letter
+  /// instead.
+  static constexpr std::size_t kMaxExtraBytes = 4;
 
   /// Per byte: bit kWhitespaceBit for whitespace, bit kLetterBit for a
   /// letter of the set, bit kExtraBit for an extra byte; at most one of them.

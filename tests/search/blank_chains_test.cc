@@ -71,16 +71,16 @@ const ChainCase kCases[] = {
     {"two blanks, short words",
      "КОТ",
      {.blanks = 2},
-     {"ЖКОТЫ", "КЫОЯТ", "ЫЯ", "ЫЯЖ", "КЫЯЖ", "ЖКОТЫЯ", "ЫК-", "Кот", "ЯКОТ"},
+     {"ЖКОТЫ", "КЫОЯТ", "ЫЯ", "ЫЯЖ", "КЫЯЖ", "ЖКОТЫЯ", "ЫК-", "Кот", "ЯКОТ", "ҐҐ", "КҐОҐТ", "ҐЫҐ"},
      2,
-     0},
+     4},
     {"blanks in words longer than a block",
      Repeat("КОТ", 25),
      {.blanks = 2},
      {Repeat("КОТ", 22), "Ы" + Repeat("КОТ", 22) + "Я", Repeat("КОТ", 12) + "ЫЯ" + Repeat("КОТ", 12),
       Repeat("КОТ", 10) + "ЫЯЖ" + Repeat("КОТ", 10), Repeat("КОТ", 26) + "Ы"},
      2,
-     0},
+     4},
     {"one blank, the long source word",
      "ПЕРПЕНДИКУЛЯРНОСТЬ",
      {.blanks = 1},
@@ -95,10 +95,11 @@ const ChainCase kCases[] = {
      {"CATS", "CATЖ", "ЖCAT", "CЖAT", "CATЖЖ", "SCAT"},
      1,
      2},
-    {"three blanks: one chain over every letter",
+    {"three blanks", "КОТ", {.blanks = 3}, {"ЫЯЖ", "КЫЯЖ", "ЫЯЖЩ", "ЫЯЖ-", "ЫҐЯ"}, 3, 0},
+    {"five blanks: one chain over every letter",
      "КОТ",
-     {.blanks = 3},
-     {"ЫЯЖ", "КЫЯЖ", "ЫЯЖЩ", "ЫЯЖ-"},
+     {.blanks = 5},
+     {"ЫЯЖЩЭ", "КОТЫЯЖЩЭ", "ЫЯЖЩЭЮ", "ЫЯЖЩ-"},
      0,
      0},
     {"no blanks", "КОТ", {}, {"КОТ", "ТОК", "КОТЫ"}, 0, 0},
@@ -210,14 +211,15 @@ TEST_P(BlankChainsTest, WordsWithExtraBytesOnEveryBoundary) {
 
 // A list that starts with plain ASCII is scanned as Windows-1251 until its
 // first other byte; then the word in progress, begun in a block already
-// scanned, goes on in the chain the UTF-8 tables give it. With one blank a
-// Latin letter is one extra byte either way; with two the UTF-8 search has no
-// chains. Pieces of two blocks: the first is all ASCII, and the one that
-// decides holds the whole first letter after the ASCII.
+// scanned, goes on in the chain the UTF-8 tables give it. A Latin letter is
+// one extra byte either way, but UTF-8 counts more extra bytes (two per
+// blank), and with three blanks none: all letters. Pieces of two blocks: the
+// first is all ASCII, and the one that decides holds the whole first letter
+// after the ASCII.
 TEST_P(BlankChainsTest, TheWordInProgressWhenTheEncodingIsDecided) {
   const std::string source = cp1251::FromUtf8("КОТ");
-  for (const MatchRules rules : {MatchRules{.blanks = 1}, MatchRules{.blanks = 2}}) {
-    for (const std::string word : {"ZКОТ", "ZYКОТ", "ZYXКОТ", "ZК-"}) {
+  for (const MatchRules rules : {MatchRules{.blanks = 1}, MatchRules{.blanks = 2}, MatchRules{.blanks = 3}}) {
+    for (const std::string word : {"ZКОТ", "ZYКОТ", "ZYXКОТ", "ZYXWКОТ", "ZК-"}) {
       std::vector<std::string> expected;
       if (reference::ComposesUtf8(source, word, rules)) expected.assign(2, word);
       for (std::size_t position = 128; position < 192; ++position) {
