@@ -71,7 +71,9 @@ SOSTAV_BITS_INLINE std::uint64_t InSetWordTerminators(std::uint64_t inSet, std::
 /// is the previous chain's sum, whose bits on extra bytes are exactly where
 /// its carries stopped at one (the sum's other bits off the set are
 /// terminators and other bytes). The carry starts again at each such byte
-/// (counted as in the set and as a start) and runs on through the letters:
+/// (counted as in the set and as a start: no carry of this chain reaches it,
+/// since this chain carries a word only from that byte on, or, carried in,
+/// past it in an earlier block) and runs on through the letters:
 /// onto the terminator of a word with one extra byte more than the previous
 /// chain's words, or to a stop at its next byte outside the letters.
 /// `runCarry` as for LetterRuns, for the words with that many extra bytes.
