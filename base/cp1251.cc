@@ -1,7 +1,6 @@
 #include "base/cp1251.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "base/cp1251_table.h"
@@ -48,33 +47,32 @@ constexpr std::array<unsigned char, 256> MakeUpperTable() {
 
 constexpr std::array<unsigned char, 256> kUpper = MakeUpperTable();
 
-/// The UTF-8 bytes of one character, padded to four.
-struct Utf8Char {
+/// The UTF-8 form of a byte: at most three bytes (all below U+10000), padded
+/// to four so that it is copied in one go.
+struct Utf8Form {
   char bytes[4];
-  std::uint8_t length;
+  std::size_t size;
 };
 
-// Each byte's UTF-8 at hand: writing found words is a copy per character
-// rather than a branch and an append per byte.
-constexpr std::array<Utf8Char, 256> MakeToUtf8() {
-  std::array<Utf8Char, 256> table{};
-  const std::array<char32_t, 256> unicode = MakeToUnicode();
+constexpr std::array<Utf8Form, 256> MakeUtf8Forms() {
+  std::array<Utf8Form, 256> forms{};
   for (int i = 0; i < 256; ++i) {
-    const char32_t c = unicode[i];
-    Utf8Char& out = table[i];
+    const char32_t c = i < 128 ? static_cast<char32_t>(i) : kHighHalf[i - 128];
+    Utf8Form& form = forms[i];
     if (c < 0x80) {
-      out = {{static_cast<char>(c)}, 1};
+      form = {{static_cast<char>(c)}, 1};
     } else if (c < 0x800) {
-      out = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
-    } else {  // the upper half of Windows-1251 lies within the first 64 K
-      out = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-              static_cast<char>(0x80 | (c & 0x3F))},
-             3};
+      form = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    } else {
+      form = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+               static_cast<char>(0x80 | (c & 0x3F))},
+              3};
     }
   }
-  return table;
+  return forms;
 }
-constexpr std::array<Utf8Char, 256> kToUtf8 = MakeToUtf8();
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
 
 }  // namespace
 
@@ -93,13 +91,15 @@ std::string ToUtf8(std::string_view text) {
   return out;
 }
 
+// Found words are written out this way, millions of them with blanks: one
+// resize and a table look-up per byte instead of an append per UTF-8 byte.
 void AppendUtf8(std::string& out, std::string_view text) {
   const std::size_t at = out.size();
-  out.resize(at + 4 * text.size() + 4);
+  out.resize(at + 3 * text.size() + 1);  // the longest forms, and the padding of the last
   char* end = out.data() + at;
   for (unsigned char byte : text) {
-    std::memcpy(end, kToUtf8[byte].bytes, 4);
-    end += kToUtf8[byte].length;
+    std::memcpy(end, kUtf8Forms[byte].bytes, 4);
+    end += kUtf8Forms[byte].size;
   }
   out.resize(static_cast<std::size_t>(end - out.data()));
 }

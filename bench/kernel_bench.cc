@@ -54,14 +54,15 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-/// One kernel over the whole dictionary in 128 KiB calls, as the scan makes them.
-void Kernel(benchmark::State& state, scan::KernelChoice choice, bool (*supported)()) {
+/// One kernel over the whole dictionary in 128 KiB calls, as the scan makes
+/// them; with blanks, the kernel counts the bytes only a blank stands for.
+void Kernel(benchmark::State& state, scan::KernelChoice choice, bool (*supported)(), int blanks) {
   if (!supported()) {
     state.SkipWithError("not supported on this machine");
     return;
   }
   const std::string& data = Dictionary();
-  const WordMatcher matcher(kSource);
+  const WordMatcher matcher(kSource, {.blanks = blanks});
   const scan::BlockScanner scanner(matcher, choice);
   const std::size_t blocks = data.size() / 64;
   const std::size_t perCall = 128 * 1024 / 64;
@@ -78,9 +79,15 @@ void Kernel(benchmark::State& state, scan::KernelChoice choice, bool (*supported
   }
   SetBytes(state, 64 * blocks);
 }
-BENCHMARK_CAPTURE(Kernel, portable, scan::KernelChoice::kPortable, [] { return true; });
-BENCHMARK_CAPTURE(Kernel, avx2, scan::KernelChoice::kAvx2, scan::Avx2Supported);
-BENCHMARK_CAPTURE(Kernel, avx512, scan::KernelChoice::kAvx512, scan::Avx512Supported);
+BENCHMARK_CAPTURE(
+    Kernel, portable, scan::KernelChoice::kPortable, [] { return true; }, 0);
+BENCHMARK_CAPTURE(Kernel, avx2, scan::KernelChoice::kAvx2, scan::Avx2Supported, 0);
+BENCHMARK_CAPTURE(Kernel, avx512, scan::KernelChoice::kAvx512, scan::Avx512Supported, 0);
+BENCHMARK_CAPTURE(
+    Kernel, portable_one_blank, scan::KernelChoice::kPortable, [] { return true; }, 1);
+BENCHMARK_CAPTURE(Kernel, avx2_one_blank, scan::KernelChoice::kAvx2, scan::Avx2Supported, 1);
+BENCHMARK_CAPTURE(Kernel, avx512_one_blank, scan::KernelChoice::kAvx512, scan::Avx512Supported, 1);
+BENCHMARK_CAPTURE(Kernel, avx512_two_blanks, scan::KernelChoice::kAvx512, scan::Avx512Supported, 2);
 
 /// The exact test of one word that passed the prefilter.
 void WordTest(benchmark::State& state) {

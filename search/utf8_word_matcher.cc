@@ -1,6 +1,7 @@
 #include "search/utf8_word_matcher.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/cp1251.h"
@@ -9,16 +10,33 @@
 
 Utf8WordMatcher::Utf8WordMatcher(std::string_view sourceWord, const MatchRules& rules)
     : letters_(sourceWord, rules) {
-  // The UTF-8 bytes of every character a matching word may hold.
+  // The UTF-8 bytes of every character a matching word may hold, and those
+  // of the source's own letters.
+  std::array<std::string, 256> forms;
   std::size_t longestLetter = 0;
   for (int byte = 1; byte < 256; ++byte) {
-    if (!letters_.InSource(static_cast<unsigned char>(byte))) continue;
-    std::string utf8;
-    utf8::Append(utf8, cp1251::kToUnicode[byte]);
-    for (unsigned char b : utf8) sourceBytes_[b] = true;
-    longestLetter = std::max(longestLetter, utf8.size());
+    const auto b = static_cast<unsigned char>(byte);
+    if (!letters_.InSource(b)) continue;
+    utf8::Append(forms[b], cp1251::kToUnicode[b]);
+    for (unsigned char u : forms[b]) {
+      sourceBytes_[u] = true;
+      if (letters_.InSourceLetter(b)) sourceLetterBytes_[u] = true;
+    }
+    longestLetter = std::max(longestLetter, forms[b].size());
   }
   maxWordBytes_ = std::min(kMaxWordBytes, letters_.MaxWordBytes() * longestLetter);
+
+  // A letter only a blank stands for may share bytes with the source's own
+  // letters (the lead byte of a Cyrillic letter); the others count.
+  std::size_t blankLetterBytes = 0;
+  for (int byte = 1; byte < 256; ++byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (!letters_.InSource(b) || letters_.InSourceLetter(b)) continue;
+    const auto own = std::count_if(forms[b].begin(), forms[b].end(),
+                                   [&](unsigned char u) { return !sourceLetterBytes_[u]; });
+    blankLetterBytes = std::max(blankLetterBytes, static_cast<std::size_t>(own));
+  }
+  maxBlankBytes_ = letters_.MaxBlankBytes() * blankLetterBytes;
 }
 
 bool Utf8WordMatcher::Matches(std::string_view word) const {

@@ -27,11 +27,22 @@ class Utf8WordMatcher {
   /// hold: a word with any other byte cannot match.
   bool InSource(unsigned char byte) const { return sourceBytes_[byte]; }
 
+  /// Whether `byte` occurs in the UTF-8 form of a letter of the source
+  /// itself. The other bytes of a matching word belong to letters that
+  /// blanks stand for: MaxBlankBytes() of them at most.
+  bool InSourceLetter(unsigned char byte) const { return sourceLetterBytes_[byte]; }
+
+  /// The most bytes a matching word may hold that are not InSourceLetter:
+  /// per blank, the most such bytes in the UTF-8 form of one letter.
+  std::size_t MaxBlankBytes() const { return maxBlankBytes_; }
+
   /// The longest word in bytes that can match: at most kMaxWordBytes.
   std::size_t MaxWordBytes() const { return maxWordBytes_; }
 
  private:
   WordMatcher letters_;
   std::array<bool, 256> sourceBytes_{};
+  std::array<bool, 256> sourceLetterBytes_{};
   std::size_t maxWordBytes_ = 0;
+  std::size_t maxBlankBytes_ = 0;
 };

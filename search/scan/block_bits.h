@@ -44,20 +44,43 @@ SOSTAV_BITS_INLINE SumWithCarry AddWithCarry(std::uint64_t a, std::uint64_t b, s
 #endif
 }
 
-/// The terminators of the words made only of letters of the set.
-///
-/// Adding each word's start bit to the in-set bits starts a carry at the word's
-/// first byte that runs on while the bytes are in the set. It runs out of the
-/// word, onto its terminator, only when every byte of the word is in the set;
-/// a byte outside the set stops it inside the word. Whitespace is never in the
-/// set, so a terminator bit of the sum can only come from such a carry. The
-/// carry out of bit 63 goes into the next block (`runCarry`, 0 or 1): the word
-/// reaching the block's end is all in the set so far.
-SOSTAV_BITS_INLINE std::uint64_t InSetWordTerminators(std::uint64_t inSet, std::uint64_t starts,
-                                                      std::uint64_t whitespace, std::uint64_t& runCarry) {
+/// The carry chain of the letters: adding each word's start bit to the
+/// in-set bits starts a carry at the word's first byte that runs on while the
+/// bytes are in the set. A byte outside the set stops it: that byte's bit of
+/// the sum is set, the word's first byte outside the set. Whitespace is never
+/// in the set, so the carry runs out of a word, onto its terminator, only
+/// when every byte of the word is in the set. Elsewhere the sum keeps the
+/// in-set bits, and the start bits of words whose first byte is outside the
+/// set (which are that first byte outside). The carry out of bit 63 goes into
+/// the next block (`runCarry`, 0 or 1): the word reaching the block's end is
+/// all in the set so far.
+SOSTAV_BITS_INLINE std::uint64_t LetterRuns(std::uint64_t inSet, std::uint64_t starts,
+                                            std::uint64_t& runCarry) {
   const SumWithCarry added = AddWithCarry(inSet, starts, runCarry);
   runCarry = added.carry;
-  return added.sum & whitespace;
+  return added.sum;
+}
+
+/// The terminators of the words made only of letters of the set.
+SOSTAV_BITS_INLINE std::uint64_t InSetWordTerminators(std::uint64_t inSet, std::uint64_t starts,
+                                                      std::uint64_t whitespace, std::uint64_t& runCarry) {
+  return LetterRuns(inSet, starts, runCarry) & whitespace;
+}
+
+/// The next carry chain, for words with one more extra byte: `previousRuns`
+/// is the previous chain's sum, whose bits on extra bytes are exactly where
+/// its carries stopped at one (the sum's other bits off the set are
+/// terminators and other bytes). The carry starts again at each such byte
+/// (counted as in the set and as a start: no carry of this chain reaches it,
+/// since this chain carries a word only from that byte on, or, carried in,
+/// past it in an earlier block) and runs on through the letters:
+/// onto the terminator of a word with one extra byte more than the previous
+/// chain's words, or to a stop at its next byte outside the letters.
+/// `runCarry` as for LetterRuns, for the words with that many extra bytes.
+SOSTAV_BITS_INLINE std::uint64_t RunsPastExtra(std::uint64_t letters, std::uint64_t extra,
+                                               std::uint64_t previousRuns, std::uint64_t& runCarry) {
+  const std::uint64_t restarts = previousRuns & extra;
+  return LetterRuns(letters | restarts, restarts, runCarry);
 }
 
 /// Index of the highest set bit; `mask` must not be 0.

@@ -1,5 +1,6 @@
 // The block loop shared by the kernels: finds the words of whole 64-byte
-// blocks, counts them, and tests the words made only of letters of the set.
+// blocks, counts them, and tests the words made only of letters of the set
+// (and, with blanks, of at most the tables' extraBytes extra bytes).
 //
 // Included only by the kernel sources (kernel_*.cc), each of which supplies
 // its own classifier: every template here is instantiated for one kernel only.
@@ -11,18 +12,20 @@
 #include "search/scan/block_bits.h"
 #include "search/scan/kernel_args.h"
 #include "search/scan/kernels.h"
+#include "search/scan/letter_tables.h"
 #include "search/scan/stretch_result.h"
 
 namespace scan {
 
-/// The two masks a classifier gives for one block.
+/// The masks a classifier gives for one block.
 struct BlockClasses {
   std::uint64_t whitespace;
   std::uint64_t letters;  ///< bytes in the letter set (never whitespace)
+  std::uint64_t extra;    ///< the extra bytes; only asked for when the tables have them
 };
 
-/// Tests the candidates of one block: words whose every byte is in the set,
-/// given by their terminators. Kept out of the loop: most blocks have none.
+/// Tests the candidates of one block: words whose every byte is in the set
+/// (a few may be extra), given by their terminators. Kept out of the loop: most blocks have none.
 template <class Classifier, class Matcher>
 [[gnu::noinline]] void TestCandidates(const Matcher& matcher, const KernelArgs& args, const char* block,
                                       std::uint64_t blockOffset, std::uint64_t candidates,
@@ -46,9 +49,10 @@ template <class Classifier, class Matcher>
 }
 
 /// Scans args.blocks whole blocks with `Classifier` (constructed from the
-/// letter tables; Classify(const char*) → BlockClasses).
-template <class Classifier, class Matcher>
-std::uint64_t ScanBlocks(const Matcher& matcher, const KernelArgs& args) {
+/// letter tables; Classify<withExtra>(const char*) → BlockClasses), counting
+/// up to `kExtraBytes` extra bytes in a word: one carry chain more for each.
+template <class Classifier, std::size_t kExtraBytes, class Matcher>
+std::uint64_t ScanBlocksCounting(const Matcher& matcher, const KernelArgs& args) {
   const Classifier classifier(*args.tables);
   // Locals, not args fields: the stores below could alias those.
   BlockCarry carry = *args.carry;
@@ -60,13 +64,19 @@ std::uint64_t ScanBlocks(const Matcher& matcher, const KernelArgs& args) {
   const char* block = args.data;
   std::uint64_t offset = args.offset;
   for (std::size_t i = 0; i < blocks; ++i, block += 64, offset += 64) {
-    const BlockClasses classes = classifier.Classify(block);
+    const BlockClasses classes = classifier.template Classify<(kExtraBytes > 0)>(block);
     const std::uint64_t wordBytes = ~classes.whitespace;
     const std::uint64_t previousIsWord = bits::PreviousIsWord(wordBytes, carry.inWord);
     const std::uint64_t starts = bits::WordStarts(wordBytes, previousIsWord);
     const std::uint64_t terminators = bits::WordTerminators(classes.whitespace, previousIsWord);
-    const std::uint64_t candidates =
-        bits::InSetWordTerminators(classes.letters, starts, classes.whitespace, carry.letterRun);
+    std::uint64_t runs = bits::LetterRuns(classes.letters, starts, carry.letterRuns[0]);
+    std::uint64_t anyRuns = runs;
+#pragma GCC unroll 4
+    for (std::size_t k = 1; k <= kExtraBytes; ++k) {
+      runs = bits::RunsPastExtra(classes.letters, classes.extra, runs, carry.letterRuns[k]);
+      anyRuns |= runs;
+    }
+    const std::uint64_t candidates = anyRuns & classes.whitespace;
     carry.inWord = wordBytes >> 63;
 
     words += static_cast<std::uint64_t>(bits::PopCount(terminators));
@@ -80,6 +90,24 @@ std::uint64_t ScanBlocks(const Matcher& matcher, const KernelArgs& args) {
   }
   *args.carry = carry;
   return words;
+}
+
+/// Scans args.blocks whole blocks, with the loop for the tables' extra bytes.
+template <class Classifier, class Matcher>
+std::uint64_t ScanBlocks(const Matcher& matcher, const KernelArgs& args) {
+  static_assert(LetterTables::kMaxExtraBytes == 4);
+  switch (args.tables->extraBytes) {
+    case 1:
+      return ScanBlocksCounting<Classifier, 1>(matcher, args);
+    case 2:
+      return ScanBlocksCounting<Classifier, 2>(matcher, args);
+    case 3:
+      return ScanBlocksCounting<Classifier, 3>(matcher, args);
+    case 4:
+      return ScanBlocksCounting<Classifier, 4>(matcher, args);
+    default:
+      return ScanBlocksCounting<Classifier, 0>(matcher, args);
+  }
 }
 
 }  // namespace scan

@@ -20,7 +20,7 @@ class BlockScanner {
   explicit BlockScanner(const Matcher& matcher, KernelChoice choice = KernelChoice::kAuto)
       : kernel_(SelectKernel<Matcher>(choice)),
         matcher_(&matcher),
-        tables_(LetterTables::For([&](unsigned char byte) { return matcher.InSource(byte); })),
+        tables_(LetterTablesFor(matcher)),
         maxWordBytes_(matcher.MaxWordBytes()) {}
 
   /// Scans `blocks` whole 64-byte blocks at `data` (file offset `offset`),

@@ -1,18 +1,23 @@
 // What a block kernel is given and what it carries from one call to the next.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "search/scan/letter_tables.h"
+
 namespace scan {
 
-struct LetterTables;
 class StretchResult;
 
 /// The state at a block boundary: how the word running over it began.
 struct BlockCarry {
-  std::uint64_t inWord = 0;     ///< 1 when the byte before is a word byte
-  std::uint64_t letterRun = 0;  ///< 1 when, besides, that word so far is all letters of the set
+  std::uint64_t inWord = 0;  ///< 1 when the byte before is a word byte
+  /// letterRuns[k] is 1 when, besides, that word so far is all letters of
+  /// the set but for exactly k extra bytes (k up to the tables' extraBytes);
+  /// all 0 when it holds another byte or more extra bytes.
+  std::array<std::uint64_t, LetterTables::kMaxExtraBytes + 1> letterRuns{};
   std::uint64_t wordStart = 0;  ///< file offset of that word's first byte (or any offset far
                                 ///< enough back to make it too long to match)
 };

@@ -22,8 +22,11 @@ class Avx512Classifier {
   explicit Avx512Classifier(const LetterTables& tables)
       : lowRows_(Broadcast(tables.lowRows.data())),
         highRows_(Broadcast(tables.highRows.data())),
+        extraLowRows_(Broadcast(tables.extraLowRows.data())),
+        extraHighRows_(Broadcast(tables.extraHighRows.data())),
         bitOfHigh_(_mm512_set1_epi64(static_cast<long long>(0x8040201008040201ull))) {}
 
+  template <bool kWithExtra>
   BlockClasses Classify(const char* block) const {
     const __m512i x = _mm512_loadu_si512(block);
 
@@ -36,14 +39,20 @@ class Avx512Classifier {
     // shuffle index with its top bit set gives zero, so x & 0x8F asks the low
     // table only for bytes below 0x80 and its flip asks the high table only
     // for the others; the row found has bit (x >> 4) & 7 set for a letter.
+    // The extra bytes have tables of their own.
     const __m512i index = _mm512_and_si512(x, _mm512_set1_epi8(static_cast<char>(0x8F)));
-    const __m512i row = _mm512_or_si512(
-        _mm512_shuffle_epi8(lowRows_, index),
-        _mm512_shuffle_epi8(highRows_, _mm512_xor_si512(index, _mm512_set1_epi8(static_cast<char>(0x80)))));
+    const __m512i flipped = _mm512_xor_si512(index, _mm512_set1_epi8(static_cast<char>(0x80)));
     const __m512i high = _mm512_and_si512(_mm512_srli_epi16(x, 4), _mm512_set1_epi8(0x0F));
-    const __mmask64 letters = _mm512_test_epi8_mask(row, _mm512_shuffle_epi8(bitOfHigh_, high));
+    const __m512i bit = _mm512_shuffle_epi8(bitOfHigh_, high);
+    const auto hits = [&](__m512i lowRows, __m512i highRows) {
+      const __m512i row =
+          _mm512_or_si512(_mm512_shuffle_epi8(lowRows, index), _mm512_shuffle_epi8(highRows, flipped));
+      return static_cast<std::uint64_t>(_mm512_test_epi8_mask(row, bit));
+    };
 
-    return {static_cast<std::uint64_t>(whitespace), static_cast<std::uint64_t>(letters)};
+    BlockClasses classes{static_cast<std::uint64_t>(whitespace), hits(lowRows_, highRows_), 0};
+    if constexpr (kWithExtra) classes.extra = hits(extraLowRows_, extraHighRows_);
+    return classes;
   }
 
  private:
@@ -55,6 +64,8 @@ class Avx512Classifier {
 
   __m512i lowRows_;
   __m512i highRows_;
+  __m512i extraLowRows_;
+  __m512i extraHighRows_;
   __m512i bitOfHigh_;  // byte i of each lane: 1 << (i & 7)
 };
 

@@ -12,15 +12,18 @@ class PortableClassifier {
  public:
   explicit PortableClassifier(const LetterTables& tables) : classes_(tables.classes.data()) {}
 
+  template <bool kWithExtra>
   BlockClasses Classify(const char* block) const {
     std::uint64_t whitespace = 0;
     std::uint64_t letters = 0;
+    std::uint64_t extra = 0;
     for (int i = 0; i < 64; ++i) {
       const std::uint64_t byteClass = classes_[static_cast<unsigned char>(block[i])];
       whitespace |= ((byteClass >> LetterTables::kWhitespaceBit) & 1) << i;
       letters |= ((byteClass >> LetterTables::kLetterBit) & 1) << i;
+      if constexpr (kWithExtra) extra |= ((byteClass >> LetterTables::kExtraBit) & 1) << i;
     }
-    return {whitespace, letters};
+    return {whitespace, letters, extra};
   }
 
  private:

@@ -40,18 +40,27 @@ void StretchScanner::Start(std::uint64_t offset, std::string_view before) {
   carry_.wordStart = offset - word.size();
   if (!word.empty()) {
     carry_.inWord = 1;
-    carry_.letterRun = AllLetters(word);
+    SetLetterRuns(word);
   }
   if (!before.empty()) std::memcpy(base_ + keepSize_ - before.size(), before.data(), before.size());
   scanned_ = filled_ = keepSize_;
   scannedOffset_ = offset;
 }
 
-bool StretchScanner::AllLetters(std::string_view word) const {
+// The chain of a word is the number of its extra bytes, while it holds no
+// other byte outside the letters and no more extra bytes than the tables allow.
+void StretchScanner::SetLetterRuns(std::string_view word) {
+  carry_.letterRuns = {};
+  const LetterTables& tables = scanner_->tables();
+  std::size_t extra = 0;
   for (unsigned char byte : word) {
-    if (!scanner_->tables().IsLetter(byte)) return false;
+    if (tables.IsExtra(byte)) {
+      ++extra;
+    } else if (!tables.IsLetter(byte)) {
+      return;
+    }
   }
-  return true;
+  if (extra <= tables.extraBytes) carry_.letterRuns[extra] = 1;
 }
 
 // The scanned bytes of the word in progress are still in memory when it may
@@ -60,8 +69,11 @@ void StretchScanner::Rebind(const BlockScanner& scanner) {
   scanner_ = &scanner;
   if (!carry_.inWord) return;
   const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
-  carry_.letterRun = wordSoFar <= keepWordBytes_ &&
-                     AllLetters({base_ + scanned_ - wordSoFar, static_cast<std::size_t>(wordSoFar)});
+  if (wordSoFar <= keepWordBytes_) {
+    SetLetterRuns({base_ + scanned_ - wordSoFar, static_cast<std::size_t>(wordSoFar)});
+  } else {
+    carry_.letterRuns = {};
+  }
 }
 
 void StretchScanner::Commit(std::size_t count, StretchResult& out) {

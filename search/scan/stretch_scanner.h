@@ -71,8 +71,9 @@ class StretchScanner {
   /// How many scanned bytes of the word in progress are kept: all of them
   /// while it may still match, else none.
   std::size_t WordBytesToKeep() const;
-  /// Whether the word in progress so far, `word`, is all letters of the set.
-  bool AllLetters(std::string_view word) const;
+  /// Sets the letter runs of the carry for the word in progress so far,
+  /// `word`: which carry chain, if any, it is still in.
+  void SetLetterRuns(std::string_view word);
 
   const BlockScanner* scanner_;
   std::size_t keepWordBytes_;

@@ -1,10 +1,11 @@
 // The bit tricks of the block scan, on blocks written out as text: one
 // character a byte, '.' for whitespace, capitals for letters of the set,
-// small letters for other word bytes.
+// '#' for extra bytes, small letters for other word bytes.
 #include "search/scan/block_bits.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,9 @@ std::uint64_t Whitespace(const std::string& block) {
 }
 std::uint64_t Letters(const std::string& block) {
   return Mask(block, [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+}
+std::uint64_t Extra(const std::string& block) {
+  return Mask(block, [](char c) { return c == '#'; });
 }
 std::uint64_t Marks(const std::string& marks) {
   return Mask(marks, [](char c) { return c == '^'; });
@@ -79,6 +83,56 @@ TEST(BlockBits, TheLetterRunCarriesIntoTheNextBlock) {
   InSetWordTerminators(Letters(other), WordStarts(~Whitespace(other), PreviousIsWord(~Whitespace(other), 0)),
                        Whitespace(other), run);
   EXPECT_EQ(run, 0u);
+}
+
+TEST(BlockBits, EachChainEndsTheWordsWithOneExtraByteMore) {
+  using Runs = std::array<std::uint64_t, 3>;
+  struct ChainCase {
+    const char* name;
+    std::string block;
+    std::uint64_t lastWasWord;
+    Runs runsIn;          // the word from the block before: in chain k when runsIn[k] is 1
+    std::string ends[3];  // '^' under the terminators of each chain's words
+    Runs runsOut;
+  };
+  const std::string filled(60, '.');
+  const ChainCase cases[] = {
+      {"words with 0 to 3 extra bytes, and one with another byte",
+       "AB.#A.A#B#.##A#.#x.",
+       0,
+       {0, 0, 0},
+       {"..^", ".....^", "..........^"},
+       {0, 0, 0}},
+      {"a word of one extra byte from before takes another",
+       "A#.B",
+       1,
+       {0, 1, 0},
+       {"....^", "", "..^"},
+       {0, 0, 0}},
+      {"an extra byte at the block's first byte", "#A.", 1, {1, 0, 0}, {"", "..^", ""}, {0, 0, 0}},
+      {"a word from before with another byte stays out", "#A.", 1, {0, 0, 0}, {"", "", ""}, {0, 0, 0}},
+      {"one extra byte carried out", filled + "#AAA", 0, {0, 0, 0}, {"", "", ""}, {0, 1, 0}},
+      {"two extra bytes carried out", filled + "A#A#", 0, {0, 0, 0}, {"", "", ""}, {0, 0, 1}},
+      {"three extra bytes carry nothing", filled + "###A", 0, {0, 0, 0}, {"", "", ""}, {0, 0, 0}},
+      {"an extra byte at the block's last byte",
+       std::string(63, 'A') + "#",
+       0,
+       {0, 0, 0},
+       {"", "", ""},
+       {0, 1, 0}},
+  };
+  for (const ChainCase& c : cases) {
+    const std::uint64_t whitespace = Whitespace(c.block);
+    const std::uint64_t starts = WordStarts(~whitespace, PreviousIsWord(~whitespace, c.lastWasWord));
+    Runs runs = c.runsIn;
+    std::uint64_t sum = LetterRuns(Letters(c.block), starts, runs[0]);
+    EXPECT_EQ(sum & whitespace, Marks(c.ends[0])) << c.name;
+    for (std::size_t k = 1; k < 3; ++k) {
+      sum = RunsPastExtra(Letters(c.block), Extra(c.block), sum, runs[k]);
+      EXPECT_EQ(sum & whitespace, Marks(c.ends[k])) << c.name << ", chain " << k;
+    }
+    EXPECT_EQ(runs, c.runsOut) << c.name;
+  }
 }
 
 TEST(BlockBits, AddWithCarryWrapsAround) {

@@ -1,8 +1,10 @@
 // The word tests under other rules (blanks, case, Ё) against the obvious
 // reference, and the promises the block prefilter relies on: every byte of a
-// matching word is InSource, and no matching word is longer than the limit.
+// matching word is InSource, at most MaxBlankBytes() of them are not
+// InSourceLetter, and no matching word is longer than the limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <tuple>
@@ -90,6 +92,12 @@ TEST_P(MatchRulesTest, AgreesWithTheReference) {
       ASSERT_LE(utf8.size(), utf8Matcher.MaxWordBytes());
       for (unsigned char byte : word) ASSERT_TRUE(matcher.InSource(byte)) << "byte " << int{byte};
       for (unsigned char byte : utf8) ASSERT_TRUE(utf8Matcher.InSource(byte)) << "byte " << int{byte};
+      const auto notSourceLetters = [](const auto& m, std::string_view w) {
+        return static_cast<std::size_t>(
+            std::count_if(w.begin(), w.end(), [&](unsigned char byte) { return !m.InSourceLetter(byte); }));
+      };
+      ASSERT_LE(notSourceLetters(matcher, word), matcher.MaxBlankBytes()) << cp1251::ToUtf8(word);
+      ASSERT_LE(notSourceLetters(utf8Matcher, utf8), utf8Matcher.MaxBlankBytes()) << cp1251::ToUtf8(word);
     }
   }
   EXPECT_GT(matched, 100) << "too few matching words to test the prefilter's promises";

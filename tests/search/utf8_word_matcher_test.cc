@@ -41,6 +41,22 @@ TEST(Utf8WordMatcher, CountsLengthInCharacters) {
   EXPECT_FALSE(matcher.Matches(word + "А"));
 }
 
+// A blank's letter may share its lead byte with the source's letters, as a
+// Cyrillic letter beside К (D0 9A), or not: Ґ is D2 90, and beside a Latin
+// source every Cyrillic letter has two bytes of its own.
+TEST(Utf8WordMatcher, CountsTheBytesABlankMayAdd) {
+  const Utf8WordMatcher cyrillic("КОТ"_ansi, {.blanks = 1});
+  EXPECT_TRUE(cyrillic.InSourceLetter(0xD0));
+  EXPECT_TRUE(cyrillic.InSourceLetter(0x9A));
+  EXPECT_FALSE(cyrillic.InSourceLetter(0x90));  // the second byte of А
+  EXPECT_TRUE(cyrillic.InSource(0x90));
+  EXPECT_FALSE(cyrillic.InSourceLetter(0xD2));
+  EXPECT_EQ(cyrillic.MaxBlankBytes(), 2u);
+  EXPECT_EQ(Utf8WordMatcher("КОТ"_ansi, {.blanks = 3}).MaxBlankBytes(), 6u);
+  EXPECT_EQ(Utf8WordMatcher("CAT"_ansi, {.blanks = 1}).MaxBlankBytes(), 2u);
+  EXPECT_EQ(Utf8WordMatcher("КОТ"_ansi).MaxBlankBytes(), 0u);
+}
+
 TEST(Utf8WordMatcher, KnowsTheBytesOfTheSourceInUtf8) {
   const Utf8WordMatcher matcher("ЁA"_ansi);  // Ё is D0 81 in UTF-8
   EXPECT_TRUE(matcher.InSource(0xD0));
