@@ -54,15 +54,15 @@ bool DictionaryScan::Open(std::unique_ptr<ByteSource> source, std::optional<Text
 // data goes on: then the scan decides at the first piece that is not.
 void DictionaryScan::ReadStart(std::optional<TextEncoding> encoding) {
   const std::size_t pieceSize = options_.encodingPieceSize;
-  readAhead_.assign(pieceSize, '\0');
+  readAhead_.assign(pieceSize + kEncodingPieceOverlap, '\0');
   readAheadError_.clear();
   readAhead_.resize(ReadFull(*source_, 0, readAhead_.data(), readAhead_.size(), readAheadError_));
   readAheadSize_ = readAhead_.size();
   readOnce_ = false;
-  const bool short_ = readAhead_.size() < pieceSize;
+  const bool short_ = readAhead_.size() < pieceSize + kEncodingPieceOverlap;
   encoding_ = encoding;
   if (!encoding_ && (short_ || readAhead_.starts_with(kUtf8ByteOrderMark) ||
-                     FirstNonAscii(readAhead_) < readAhead_.size())) {
+                     FirstNonAscii(std::string_view(readAhead_).substr(0, pieceSize)) < pieceSize)) {
     encoding_ = DetectEncoding(readAhead_, short_ && !readAheadError_);
   }
   start_ = encoding_ == TextEncoding::Utf8 && readAhead_.starts_with(kUtf8ByteOrderMark)

@@ -124,7 +124,9 @@ TextEncoding PlainDetection(const std::string& data, const SourceSpec& sourceSpe
   for (std::size_t at = 0; at < readable.size(); at += pieceSize) {
     const std::string_view piece = readable.substr(at, pieceSize);
     if (FirstNonAscii(piece) == piece.size()) continue;
-    return DetectEncodingOfPiece(piece, at + pieceSize > data.size() && !cut);
+    // A character the piece's end cuts is looked at whole.
+    const std::size_t withOverlap = pieceSize + kEncodingPieceOverlap;
+    return DetectEncodingOfPiece(readable.substr(at, withOverlap), at + withOverlap > data.size() && !cut);
   }
   return TextEncoding::Cp1251;
 }

@@ -25,7 +25,7 @@ void EncodingChoice::Decide(ScanInput& input, std::uint64_t offset, std::string_
   // Everything before `offset` is ASCII: the piece from there on decides as
   // the whole piece would.
   const std::uint64_t pieceEnd = offset - offset % pieceSize_ + pieceSize_;
-  const auto wanted = static_cast<std::size_t>(pieceEnd - offset);
+  const auto wanted = static_cast<std::size_t>(pieceEnd - offset) + kEncodingPieceOverlap;
   std::string piece(read.substr(0, wanted));
   bool wholeData = end == ReadEnd::kDataEnds && piece.size() < wanted;
   if (end == ReadEnd::kMore && piece.size() < wanted) {
