@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "kernel_list.h"
 #include "rules_reference.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
@@ -25,21 +26,8 @@
 
 namespace {
 
-using scan::KernelChoice;
-
-struct Kernel {
-  const char* name;
-  KernelChoice choice;
-  bool (*supported)();
-};
-
-void PrintTo(const Kernel& kernel, std::ostream* out) { *out << kernel.name; }
-
-const Kernel kKernels[] = {
-    {"portable", KernelChoice::kPortable, [] { return true; }},
-    {"avx2", KernelChoice::kAvx2, scan::Avx2Supported},
-    {"avx512", KernelChoice::kAvx512, scan::Avx512Supported},
-};
+using kernel_list::Kernel;
+using kernel_list::kKernels;
 
 struct ChainCase {
   const char* name;

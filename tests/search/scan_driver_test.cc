@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "kernel_list.h"
 #include "search/letter_matching.h"
 #include "search/scan/kernels.h"
 #include "search/utf8_word_matcher.h"
@@ -20,14 +21,9 @@ namespace {
 
 using harness::Failure;
 using harness::SourceSpec;
-using scan::KernelChoice;
+using kernel_list::Kernel;
+using kernel_list::kKernels;
 using scan::ScanOptions;
-
-struct Kernel {
-  const char* name;
-  KernelChoice choice;
-  bool (*supported)();
-};
 
 struct Reading {
   const char* name;
@@ -36,7 +32,6 @@ struct Reading {
 };
 
 // Test names and failure messages show the names, not the bytes.
-void PrintTo(const Kernel& kernel, std::ostream* out) { *out << kernel.name; }
 void PrintTo(const Reading& reading, std::ostream* out) { *out << reading.name; }
 
 ScanOptions Options(std::size_t readSize, unsigned threads, std::size_t stretchSize = 4096) {
@@ -56,12 +51,6 @@ ScanOptions Mapped(std::size_t readSize, unsigned threads, std::size_t stretchSi
   options.mapFrom = 0;
   return options;
 }
-
-const Kernel kKernels[] = {
-    {"portable", KernelChoice::kPortable, [] { return true; }},
-    {"avx2", KernelChoice::kAvx2, scan::Avx2Supported},
-    {"avx512", KernelChoice::kAvx512, scan::Avx512Supported},
-};
 
 const Reading kReadings[] = {
     {"one_thread_reads_of_1_byte", Options(1, 1)},
