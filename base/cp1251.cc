@@ -56,19 +56,8 @@ struct Utf8Form {
 
 constexpr std::array<Utf8Form, 256> MakeUtf8Forms() {
   std::array<Utf8Form, 256> forms{};
-  for (int i = 0; i < 256; ++i) {
-    const char32_t c = i < 128 ? static_cast<char32_t>(i) : kHighHalf[i - 128];
-    Utf8Form& form = forms[i];
-    if (c < 0x80) {
-      form = {{static_cast<char>(c)}, 1};
-    } else if (c < 0x800) {
-      form = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
-    } else {
-      form = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-               static_cast<char>(0x80 | (c & 0x3F))},
-              3};
-    }
-  }
+  const std::array<char32_t, 256> unicode = MakeToUnicode();
+  for (int i = 0; i < 256; ++i) forms[i].size = utf8::Encode(unicode[i], forms[i].bytes);
   return forms;
 }
 

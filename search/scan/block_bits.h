@@ -61,12 +61,6 @@ SOSTAV_BITS_INLINE std::uint64_t LetterRuns(std::uint64_t inSet, std::uint64_t s
   return added.sum;
 }
 
-/// The terminators of the words made only of letters of the set.
-SOSTAV_BITS_INLINE std::uint64_t InSetWordTerminators(std::uint64_t inSet, std::uint64_t starts,
-                                                      std::uint64_t whitespace, std::uint64_t& runCarry) {
-  return LetterRuns(inSet, starts, runCarry) & whitespace;
-}
-
 /// The next carry chain, for words with one more extra byte: `previousRuns`
 /// is the previous chain's sum, whose bits on extra bytes are exactly where
 /// its carries stopped at one (the sum's other bits off the set are

@@ -83,6 +83,8 @@ void StretchScanner::Commit(std::size_t count, StretchResult& out) {
   CarryPartialWord();
 }
 
+std::size_t StretchScanner::inPlaceSize() const { return std::max(kBlock, readSize_ / kBlock * kBlock); }
+
 void StretchScanner::ScanInPlace(std::string_view bytes, StretchResult& out) {
   assert(allScanned());
   const std::size_t blocks = bytes.size() / kBlock;

@@ -3,7 +3,6 @@
 // runs over a buffer's end into the next buffer.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -49,7 +48,7 @@ class StretchScanner {
   bool allScanned() const { return scanned_ == filled_; }
 
   /// The bytes to scan in place at a time: the read size in whole blocks.
-  std::size_t inPlaceSize() const { return std::max(kBlockBytes, readSize_ / kBlockBytes * kBlockBytes); }
+  std::size_t inPlaceSize() const;
 
   /// Scans the whole blocks of `bytes`, the next bytes of the stretch, where
   /// they lie (allScanned() must hold); the bytes of a word in progress that
@@ -64,8 +63,6 @@ class StretchScanner {
   void Finish(std::error_code error, StretchResult& out);
 
  private:
-  static constexpr std::size_t kBlockBytes = 64;
-
   void ScanWholeBlocks(StretchResult& out);
   void CarryPartialWord();
   /// How many scanned bytes of the word in progress are kept: all of them

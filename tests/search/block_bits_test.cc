@@ -63,7 +63,7 @@ TEST(BlockBits, FindWordsAndTheWordsMadeOfLetters) {
     EXPECT_EQ(starts, Marks(c.starts)) << c.name;
     EXPECT_EQ(WordTerminators(whitespace, previous), Marks(c.terminators)) << c.name;
     std::uint64_t run = c.letterRun;
-    EXPECT_EQ(InSetWordTerminators(Letters(c.block), starts, whitespace, run), Marks(c.inSetEnds)) << c.name;
+    EXPECT_EQ(LetterRuns(Letters(c.block), starts, run) & whitespace, Marks(c.inSetEnds)) << c.name;
     EXPECT_EQ(run, c.runAfter) << c.name;
   }
 }
@@ -74,14 +74,13 @@ TEST(BlockBits, TheLetterRunCarriesIntoTheNextBlock) {
   const std::uint64_t whitespace = Whitespace(block);
   const std::uint64_t starts = WordStarts(~whitespace, PreviousIsWord(~whitespace, 0));
   std::uint64_t run = 0;
-  EXPECT_EQ(InSetWordTerminators(Letters(block), starts, whitespace, run), 0u);
+  EXPECT_EQ(LetterRuns(Letters(block), starts, run) & whitespace, 0u);
   EXPECT_EQ(run, 1u);
 
   // The same with a byte outside the set: nothing carried.
   const std::string other = std::string(60, '.') + "ABcD";
   run = 0;
-  InSetWordTerminators(Letters(other), WordStarts(~Whitespace(other), PreviousIsWord(~Whitespace(other), 0)),
-                       Whitespace(other), run);
+  LetterRuns(Letters(other), WordStarts(~Whitespace(other), PreviousIsWord(~Whitespace(other), 0)), run);
   EXPECT_EQ(run, 0u);
 }
 
