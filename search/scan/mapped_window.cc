@@ -33,10 +33,12 @@ std::string_view MappedWindow::View(std::uint64_t offset, std::size_t size) {
   return {windowData_ + (offset - windowBegin_), count};
 }
 
-bool MappedWindow::ShrankUnderViews() const {
+std::optional<std::uint64_t> MappedWindow::ShrunkEnd() const {
   struct stat info {};
-  return viewedEnd_ > 0 && ::fstat(file_.fd, &info) == 0 &&
-         static_cast<std::uint64_t>(info.st_size) < file_.origin + viewedEnd_;
+  if (viewedEnd_ == 0 || ::fstat(file_.fd, &info) != 0) return std::nullopt;
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size >= file_.origin + viewedEnd_) return std::nullopt;
+  return size > file_.origin ? size - file_.origin : 0;
 }
 
 // The file's size is asked again for every window: a file that shrank

@@ -39,10 +39,13 @@ class MappedWindow {
   /// looked at: those past the new end read as zero bytes.
   bool cut() const { return guard_ && guard_->cut(); }
 
-  /// Whether the file now ends before the end of the bytes handed out in
-  /// place: it shrank under them, perhaps without a fault (the part of its
-  /// new last page past its end reads as zeros).
-  bool ShrankUnderViews() const;
+  /// Where the source's data ends now, when the file ends before the end of
+  /// the bytes handed out in place: it shrank under them, perhaps without a
+  /// fault (the part of its new last page past its end is zeroed, perhaps
+  /// while it was looked at). A truncation sets the file's size before it
+  /// zeroes or unmaps anything, so a size taken after the bytes were looked
+  /// at tells which of them may have changed: only those past the new end.
+  std::optional<std::uint64_t> ShrunkEnd() const;
 
  private:
   bool MapAt(std::uint64_t offset);

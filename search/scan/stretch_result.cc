@@ -35,6 +35,15 @@ void StretchResult::AddFound(const char* word, std::size_t length, std::uint64_t
   text_.append(word, length);
 }
 
+void StretchResult::DropFoundPast(std::size_t from, std::uint64_t end) {
+  for (std::size_t i = from; i < found_.size(); ++i) {
+    if (found_[i].end <= end) continue;
+    text_.resize(found_[i].textOffset);
+    found_.resize(i);
+    return;
+  }
+}
+
 bool StretchResult::DropDamagedFound(std::size_t from) {
   for (std::size_t i = from; i < found_.size(); ++i) {
     if (std::memchr(text_.data() + found_[i].textOffset, '\0', found_[i].length) == nullptr) continue;

@@ -46,6 +46,10 @@ class StretchResult {
   /// the scan (a mapped file cut while it was scanned). True when it did.
   bool DropDamagedFound(std::size_t from);
 
+  /// Drops the found words from the `from`-th on that end past file offset
+  /// `end` (their bytes may have changed under the scan).
+  void DropFoundPast(std::size_t from, std::uint64_t end);
+
   /// Marks a stretch that stopped, unscanned from there on, at the data's
   /// first non-ASCII byte while the dictionary's encoding was unknown.
   void SetStoppedForEncoding() { stoppedForEncoding_ = true; }

@@ -1,6 +1,7 @@
 #include "search/scan/stretch_scan.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "search/text_encoding.h"
@@ -8,14 +9,18 @@
 namespace scan {
 namespace {
 
-// Whether a mapped file shrank under the scan, which saw the bytes past its
-// new end as zeros: by a fault there (the window is cut), by a found word
-// (from `foundFrom` on) holding a zero byte, which no composable word holds,
-// or, at the stretch's end, by the file's size now. The damaged words are
-// dropped.
-bool Shrank(const MappedWindow& window, StretchResult& out, std::size_t foundFrom, bool atStretchEnd) {
-  const bool damaged = out.DropDamagedFound(foundFrom);
-  return window.cut() || damaged || (atStretchEnd && window.ShrankUnderViews());
+// Whether a mapped file shrank under the bytes just scanned, which may then
+// have been seen as zeros past its new end, or half zeroed: by a fault there
+// (the window is cut), by the file's size now, or by a found word (from
+// `foundFrom` on) holding a zero byte, which no composable word holds. The
+// words found past the new end, and the damaged ones, are dropped.
+bool Shrank(const MappedWindow& window, StretchResult& out, std::size_t foundFrom) {
+  bool shrank = window.cut();
+  if (const std::optional<std::uint64_t> end = window.ShrunkEnd()) {
+    out.DropFoundPast(foundFrom, *end);
+    shrank = true;
+  }
+  return out.DropDamagedFound(foundFrom) || shrank;
 }
 
 }  // namespace
@@ -71,15 +76,14 @@ void ScanStretch(ScanInput& input, const Stretch& stretch, StretchScanner& reade
     }
     offset += bytes.size();
     bool ended = !mapped && bytes.size() < want;
-    if (window != nullptr && !error && Shrank(*window, out, foundBefore, ended || offset == stretch.end)) {
+    if (window != nullptr && !error && Shrank(*window, out, foundBefore)) {
       error = FileShrankError();
       ended = true;
     }
     if (ended) {
       const std::size_t foundBeforeEnd = out.found().size();
       reader.Finish(error, out);
-      if (window != nullptr && !error && Shrank(*window, out, foundBeforeEnd, false))
-        out.SetEnd(FileShrankError());
+      if (window != nullptr && !error && Shrank(*window, out, foundBeforeEnd)) out.SetEnd(FileShrankError());
     }
     if (afterRead) afterRead();
     if (ended) return;
