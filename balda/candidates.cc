@@ -1,0 +1,21 @@
+#include "balda/candidates.h"
+
+namespace balda {
+
+Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool yo) {
+  Candidates candidates;
+  MatchRules rules;
+  rules.blanks = 1;  // the letter put in this move
+  rules.yoAsYe = yo;
+  candidates.scan = dictionary.Run(field.Letters(), rules, 0, nullptr,
+                                   [&](const FoundWord& word) { candidates.words.push_back(word.Ansi()); });
+  return candidates;
+}
+
+MoveList FindMoves(DictionaryScan& dictionary, const Field& field, const std::vector<std::string>& played,
+                   const Rules& rules) {
+  Candidates candidates = ScanCandidates(dictionary, field, rules.yo);
+  return MoveList{FindMoves(field, played, rules, candidates.words), candidates.scan};
+}
+
+}  // namespace balda

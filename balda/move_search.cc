@@ -1,0 +1,157 @@
+#include "balda/move_search.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+namespace balda {
+
+namespace {
+
+constexpr char kCapitalYo = static_cast<char>(0xA8);  // Ё
+constexpr char kCapitalYe = static_cast<char>(0xC5);  // Е
+
+/// Alphabetical place of a capital: Ё right after Е.
+int LetterRank(char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  if (letter == kCapitalYo) return (static_cast<unsigned char>(kCapitalYe) - 0xC0) * 2 + 1;
+  return (byte - 0xC0) * 2;
+}
+
+/// Traces one word over the field through one new cell.
+class ChainTracer {
+ public:
+  ChainTracer(const Field& field, bool diagonal) : field_(field) {
+    for (int cell = 0; cell < field.CellCount(); ++cell)
+      neighbours_.push_back(Neighbours(field.size, cell, diagonal));
+  }
+
+  /// Whether `word`, its letter `at` put into the empty `cell`, lies on the
+  /// field; the chain is then in chain().
+  bool Trace(std::string_view word, std::size_t at, int cell) {
+    word_ = word;
+    at_ = at;
+    cell_ = cell;
+    used_.fill(false);
+    used_[static_cast<std::size_t>(cell)] = true;
+    forward_.clear();
+    backward_.clear();
+    return Forward(cell, at + 1);
+  }
+
+  std::vector<int> chain() const {
+    std::vector<int> chain(backward_.rbegin(), backward_.rend());
+    chain.push_back(cell_);
+    chain.insert(chain.end(), forward_.begin(), forward_.end());
+    return chain;
+  }
+
+ private:
+  // The letters after the new one, then, for each way they lie, those before.
+  bool Forward(int from, std::size_t next) {
+    if (next == word_.size()) return Backward(cell_, at_);
+    for (const int cell : neighbours_[static_cast<std::size_t>(from)]) {
+      if (!Step(cell, next)) continue;
+      forward_.push_back(cell);
+      if (Forward(cell, next + 1)) return true;
+      forward_.pop_back();
+      used_[static_cast<std::size_t>(cell)] = false;
+    }
+    return false;
+  }
+
+  // `left` letters before the new one are still to be found.
+  bool Backward(int from, std::size_t left) {
+    if (left == 0) return true;
+    for (const int cell : neighbours_[static_cast<std::size_t>(from)]) {
+      if (!Step(cell, left - 1)) continue;
+      backward_.push_back(cell);
+      if (Backward(cell, left - 1)) return true;
+      backward_.pop_back();
+      used_[static_cast<std::size_t>(cell)] = false;
+    }
+    return false;
+  }
+
+  // Takes `cell` for the word's letter `index` when it holds it and is free.
+  bool Step(int cell, std::size_t index) {
+    const auto at = static_cast<std::size_t>(cell);
+    if (used_[at] || field_.cells[at] != word_[index]) return false;
+    used_[at] = true;
+    return true;
+  }
+
+  const Field& field_;
+  std::vector<std::vector<int>> neighbours_;
+  std::array<bool, kMaxSize * kMaxSize> used_{};
+  std::string_view word_;
+  std::size_t at_ = 0;
+  int cell_ = 0;
+  std::vector<int> forward_, backward_;
+};
+
+/// The empty cells that touch a filled one by a side.
+std::vector<int> OpenCells(const Field& field) {
+  std::vector<int> open;
+  for (int cell = 0; cell < field.CellCount(); ++cell) {
+    if (field.Filled(cell)) continue;
+    const auto touching = Neighbours(field.size, cell, false);
+    if (std::any_of(touching.begin(), touching.end(), [&](int n) { return field.Filled(n); }))
+      open.push_back(cell);
+  }
+  return open;
+}
+
+}  // namespace
+
+std::string FoldYo(std::string word, bool yo) {
+  if (yo) std::replace(word.begin(), word.end(), kCapitalYo, kCapitalYe);
+  return word;
+}
+
+bool MoveBefore(const Move& a, const Move& b) {
+  if (a.word.size() != b.word.size()) return a.word.size() > b.word.size();
+  if (a.word != b.word) {
+    return std::lexicographical_compare(a.word.begin(), a.word.end(), b.word.begin(), b.word.end(),
+                                        [](char x, char y) { return LetterRank(x) < LetterRank(y); });
+  }
+  if (a.cell != b.cell) return a.cell < b.cell;
+  return LetterRank(a.letter) < LetterRank(b.letter);
+}
+
+std::vector<Move> FindMoves(const Field& original, const std::vector<std::string>& played, const Rules& rules,
+                            const std::vector<std::string>& candidates) {
+  Field field = original;
+  field.cells = FoldYo(field.cells, rules.yo);
+  // Words already on the table, and each candidate once.
+  std::unordered_set<std::string> seen;
+  for (const std::string& word : played) seen.insert(FoldYo(word, rules.yo));
+  if (const auto start = field.StartWord()) seen.insert(*start);
+
+  const std::vector<int> open = OpenCells(field);
+  const std::size_t letters = field.Letters().size();
+  ChainTracer tracer(field, rules.diagonal);
+  std::vector<Move> moves;
+  for (const std::string& candidate : candidates) {
+    const std::string word = FoldYo(candidate, rules.yo);
+    if (word.size() < rules.minLength || word.size() > letters + 1 || !seen.insert(word).second) {
+      continue;
+    }
+    for (const int cell : open) {
+      std::string tried;  // a letter standing twice in the word is put once
+      for (std::size_t at = 0; at < word.size(); ++at) {
+        const char letter = word[at];
+        if (!IsRussianLetter(static_cast<unsigned char>(letter)) || tried.find(letter) != std::string::npos)
+          continue;
+        if (tracer.Trace(word, at, cell)) {
+          tried += letter;
+          moves.push_back(Move{word, cell, letter, tracer.chain()});
+        }
+      }
+    }
+  }
+  std::sort(moves.begin(), moves.end(), MoveBefore);
+  return moves;
+}
+
+}  // namespace balda

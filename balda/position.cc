@@ -1,0 +1,162 @@
+#include "balda/position.h"
+
+#include <cstdio>
+
+#include "base/cp1251.h"
+#include "base/utf8.h"
+#include "search/text_encoding.h"
+
+namespace balda {
+
+namespace {
+
+/// The lines of the text, without their line ends (LF, CRLF).
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::string LineLabel(std::size_t index) { return "line " + std::to_string(index + 1); }
+
+/// A UTF-8 line in Windows-1251, or nothing with `error` naming the
+/// character that cannot be.
+std::optional<std::string> LineToAnsi(std::string_view utf8, std::size_t index, std::string& error) {
+  if (auto ansi = cp1251::FromUtf8Exact(utf8)) return ansi;
+  utf8::Decoder decoder(utf8);
+  for (std::size_t at = 0;; at = decoder.position()) {
+    const auto c = decoder.Next();
+    if (!c) break;
+    char code[16];
+    if (*c == utf8::kInvalid) {
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(utf8[at]));
+      error = LineLabel(index) + ": byte " + code + " is not valid UTF-8";
+      return std::nullopt;
+    }
+    if (!cp1251::FromUnicode(*c)) {
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
+      error = LineLabel(index) + ": " + code + " is not a Russian letter";
+      return std::nullopt;
+    }
+  }
+  error = LineLabel(index) + ": not valid UTF-8";
+  return std::nullopt;
+}
+
+/// A character for a message: itself, or its code when it does not print.
+std::string Shown(unsigned char byte) {
+  if (byte >= 0x20 && byte != 0x7F && byte != 0x98)
+    return "'" + std::string(1, static_cast<char>(byte)) + "'";
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", byte);
+  return code;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::optional<int> GapInStartWord(const Field& field) {
+  const int first = field.MiddleRow() * field.size;
+  int gap = -1;
+  bool outside = false;
+  for (int cell = 0; cell < field.CellCount(); ++cell) {
+    const bool inMiddle = cell >= first && cell < first + field.size;
+    if (inMiddle && !field.Filled(cell) && gap < 0) gap = cell;
+    if (!inMiddle && field.Filled(cell)) outside = true;
+  }
+  if (gap >= 0 && outside) return gap;
+  return std::nullopt;
+}
+
+std::optional<Position> ParsePosition(std::string_view text, std::string& error) {
+  const bool isUtf8 = DetectEncoding(text, true) == TextEncoding::Utf8;
+  if (isUtf8 && text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+  std::vector<std::string> lines;
+  for (const std::string_view line : SplitLines(text)) {
+    if (!isUtf8) {
+      lines.emplace_back(line);
+    } else if (auto ansi = LineToAnsi(line, lines.size(), error)) {
+      lines.push_back(std::move(*ansi));
+    } else {
+      return std::nullopt;
+    }
+  }
+
+  // The field: the lines up to the first empty one.
+  std::vector<std::string> rows;
+  std::size_t line = 0;
+  for (; line < lines.size() && lines[line].find_first_not_of(" \t") != std::string::npos; ++line) {
+    std::string row;
+    for (const char c : lines[line]) {
+      if (!IsSpace(c)) row += c;
+    }
+    rows.push_back(std::move(row));
+  }
+  if (rows.empty()) {
+    error = "the position has no field: its first line must be the field's first row";
+    return std::nullopt;
+  }
+  const int size = static_cast<int>(rows.size());
+  if (size < kMinSize || size > kMaxSize) {
+    const std::string count = std::to_string(size);
+    error = "the field has " + (size == 1 ? "1 row (line 1)" : count + " rows (lines 1-" + count + ")") +
+            ": fields of " + std::to_string(kMinSize) + " to " + std::to_string(kMaxSize) +
+            " rows are supported";
+    return std::nullopt;
+  }
+  Position position{Field::Empty(size), {}};
+  for (int row = 0; row < size; ++row) {
+    const std::string& cells = rows[static_cast<std::size_t>(row)];
+    if (static_cast<int>(cells.size()) != size) {
+      error = LineLabel(static_cast<std::size_t>(row)) + ": row " + std::to_string(row + 1) + " has " +
+              std::to_string(cells.size()) + " cells, but the field has " + std::to_string(size) +
+              " rows: a field is square";
+      return std::nullopt;
+    }
+    for (int column = 0; column < size; ++column) {
+      const auto byte = static_cast<unsigned char>(cells[static_cast<std::size_t>(column)]);
+      if (byte == '.') continue;
+      const unsigned char letter = cp1251::UpperByte(byte);
+      const int cell = row * size + column;
+      if (!IsRussianLetter(letter)) {
+        error = LineLabel(static_cast<std::size_t>(row)) + ", cell " + CellName(size, cell) + ": " +
+                Shown(byte) + " is not a Russian letter (a cell holds a letter or '.')";
+        return std::nullopt;
+      }
+      position.field.cells[static_cast<std::size_t>(cell)] = static_cast<char>(letter);
+    }
+  }
+  if (const auto gap = GapInStartWord(position.field)) {
+    error = LineLabel(static_cast<std::size_t>(position.field.MiddleRow())) +
+            ": the middle row holds no whole word (" + CellName(size, *gap) +
+            " is empty) while letters stand elsewhere: a game starts with a word there";
+    return std::nullopt;
+  }
+
+  // The words played, one a line; empty lines are skipped.
+  for (++line; line < lines.size(); ++line) {
+    const std::string& text = lines[line];
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    const std::string word = cp1251::UpperCase(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
+    for (const char c : word) {
+      if (!IsRussianLetter(static_cast<unsigned char>(c))) {
+        error = LineLabel(line) + ": the played word holds " + Shown(static_cast<unsigned char>(c)) +
+                ", which is not a Russian letter (one word a line)";
+        return std::nullopt;
+      }
+    }
+    position.played.push_back(std::move(word));
+  }
+  return position;
+}
+
+}  // namespace balda
