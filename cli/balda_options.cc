@@ -1,0 +1,173 @@
+#include "cli/balda_options.h"
+
+#include <getopt.h>
+
+#include <charconv>
+#include <string_view>
+
+#include "cli/default_dictionary.h"
+
+namespace {
+
+enum LongOnly : int { kYo = 256, kJson };
+
+const option kOptions[] = {
+    {"diagonal", no_argument, nullptr, 'd'},         {"yo", no_argument, nullptr, kYo},
+    {"min-length", required_argument, nullptr, 'm'}, {"limit", required_argument, nullptr, 'n'},
+    {"json", no_argument, nullptr, kJson},           {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},          {nullptr, 0, nullptr, 0},
+};
+// As sostav-cli's: ':' first, so that a missing value is told apart.
+constexpr char kShortOptions[] = ":dm:n:hV";
+
+std::string NameOf(int value) {
+  for (const option* o = kOptions; o->name != nullptr; ++o) {
+    if (o->val == value) return std::string("--") + o->name;
+  }
+  return "-" + std::string(1, static_cast<char>(value));
+}
+
+std::optional<std::size_t> ParseCount(const std::string& text, std::size_t lowest) {
+  std::size_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, problem] = std::from_chars(text.data(), end, value);
+  if (text.empty() || problem != std::errc() || rest != end || value < lowest) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<BaldaOptions> ParseBaldaOptions(const std::vector<std::string>& args, std::string& error) {
+  BaldaOptions options;
+  std::vector<std::string> storage = args;
+  std::vector<char*> argv{const_cast<char*>("sostav-balda")};
+  for (std::string& arg : storage) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(argv.size()) - 1;
+
+  opterr = 0;
+  optind = 0;  // glibc starts over, as for a new command line
+  for (;;) {
+    const int c = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
+    if (c == -1) break;
+    const std::string value = optarg != nullptr ? optarg : "";
+    switch (c) {
+      case 'd':
+        options.diagonal = true;
+        break;
+      case kYo:
+        options.yo = true;
+        break;
+      case 'm':
+      case 'n': {
+        const auto count = ParseCount(value, 1);
+        if (!count) {
+          error = "invalid " + NameOf(c) + " '" + value + "': expected a number, at least 1";
+          return std::nullopt;
+        }
+        if (c == 'm') {
+          options.minLength = *count;
+        } else {
+          options.limit = count;
+        }
+        break;
+      }
+      case kJson:
+        options.json = true;
+        break;
+      case 'h':
+        options.help = true;
+        break;
+      case 'V':
+        options.version = true;
+        break;
+      case ':':
+        error = "option '" + std::string(argv[optind - 1]) + "' needs a value";
+        return std::nullopt;
+      default: {  // '?': an unknown option, or a value given to one that takes none
+        const std::string arg = argv[optind - 1];
+        if (optopt >= kYo ||
+            (optopt > 0 && optopt != ':' &&
+             std::string_view(kShortOptions + 1).find(static_cast<char>(optopt)) != std::string_view::npos)) {
+          error = "option '" + arg.substr(0, arg.find('=')) + "' takes no value";
+        } else if (optopt != 0) {
+          error = "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+        } else {
+          error = "unknown option '" + arg + "'";
+        }
+        return std::nullopt;
+      }
+    }
+  }
+  if (options.help || options.version) return options;
+
+  const std::vector<std::string> operands(argv.begin() + optind, argv.end() - 1);
+  if (operands.size() > 2) {
+    error = "too many arguments: '" + operands[2] + "'";
+    return std::nullopt;
+  }
+  if (!operands.empty()) options.position = operands[0];
+  options.dictionary = operands.size() == 2 ? operands[1] : DefaultDictionary();
+  if (options.position == "-" && options.dictionary == "-") {
+    error = "standard input cannot be both the position and the dictionary";
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::string BaldaUsage() {
+  return R"(Usage: sostav-balda [OPTIONS] [POSITION] [DICTIONARY]
+Print every legal move of a position of Балда, best first: longer words
+first, then in alphabetical order.
+
+POSITION is a text file, or "-" (the default) for standard input: N lines
+of N cells (a letter, or '.' for an empty cell; spaces between cells are
+ignored), the start word in the middle row (the upper of the two middle
+rows of an even size), then, after an empty line, the words already
+played, one a line. Fields of 3 to 10 rows; the start word counts as
+played. DICTIONARY is a text file of whitespace-separated words in capitals;
+"-" reads standard input. Without DICTIONARY, Word.txt in the current
+directory is read when there is one, else the installed )" +
+         std::string(kInstalledDictionary) + R"( (the
+nouns). Both are read in UTF-8 or Windows-1251.
+
+A move puts one letter into an empty cell that touches a filled cell by a
+side, then spells a word along a chain of cells, each next touching the
+previous by a side, no cell twice, through the new letter.
+
+Each move is a line of UTF-8: the word, the cell and the letter put there,
+the chain of cells; tabs between them. Columns are а, б, в, г, д, е, ж, з,
+и, к from the left, rows 1, 2, 3... from the top:
+
+      а б в г д
+    1 . . . . .
+    2 . . . . .        ПАРУС	г4=У	б3-в3-г3-г4-д4
+    3 О П А Р А          put У into г4, then spell ПАРУС along
+    4 . . . . С          б3, в3, г3, г4 and д4
+    5 . . . . .
+
+Options:
+  -d, --diagonal           chains may also step from corner to corner
+      --yo                 Ё is read as Е, on the field, in the played words
+                           and in the dictionary; moves are written with Е
+  -m, --min-length=N       only words of at least N letters (default 2)
+  -n, --limit=N            at most N moves, the best ones
+      --json               JSON Lines: one object a move, with "word",
+                           "length", "cell", "letter" and "chain" (a list of
+                           cells)
+  -h, --help               display this help and exit
+  -V, --version            output version information and exit
+
+Exit status:
+ 0  a legal move was found
+ 1  the position has no legal move
+ 2  an error: bad arguments, a position that is no field of Балда (the
+    message says what and where), an unreadable file, a read error
+
+Examples:
+  sostav-balda position.txt
+      every move of the position in position.txt with the nouns of Word.txt
+  printf '.....\n.....\nбалда\n.....\n.....\n' | sostav-balda -n 5
+      the five best first moves after the start word БАЛДА
+)";
+}
