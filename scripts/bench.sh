@@ -19,7 +19,8 @@ slow_runs=3
 scripts/setup.sh --bench
 bench/prepare-data.sh
 cmake --preset bench > /dev/null
-cmake --build build/bench -j2 --target sostav-cli scan-file > /dev/null
+cmake --build build/bench -j2 --target sostav-cli scan-file sostav-balda > /dev/null
+scripts/make-dictionary.sh > /dev/null  # Word.txt, the nouns, for sostav-balda
 
 cli=$root/build/bench/cli/sostav-cli
 scan=$root/build/bench/bench/scan-file
@@ -75,6 +76,12 @@ time_group en60 "$runs" \
   -n "sostav-cli, mapped" "env SOSTAV_MAP_WINDOW=$window $cli $en_word $data/en-60mb.txt"
 time_group en60-wordplay "$slow_runs" \
   -n "wordplay -s -l -x" "$wordplay $en_word -s -l -x -f $data/en-60mb.txt"
+# sostav-balda, the whole process, on mid-game positions with the nouns.
+balda=$root/build/bench/cli/sostav-balda
+time_group balda "$runs" \
+  -n "5x5" "$balda $root/bench/balda/mid-5x5.txt $root/Word.txt" \
+  -n "5x5, diagonal" "$balda --diagonal $root/bench/balda/mid-5x5.txt $root/Word.txt" \
+  -n "7x7" "$balda $root/bench/balda/mid-7x7.txt $root/Word.txt"
 
 # Peak resident memory, in KiB, of a search over 1 GB and over an empty file,
 # with progress every 300 words as the window asks (scan-file), on two threads.
@@ -121,6 +128,10 @@ for name, r in players.items():
     plain_cpu = plain["user"] + plain["system"]
     print(f"{name:<42} {r['median'] * 1000:8.1f}ms {r['median'] / plain['median']:8.2f} "
           f"{cpu * 1000:7.1f}ms {cpu / plain_cpu:8.2f}")
+print()
+with open(os.path.join(out, "balda.json")) as f:
+    for r in json.load(f)["results"]:
+        print(f"{'sostav-balda, mid-game ' + r['command']:<42} {r['median'] * 1000:8.1f}ms")
 print()
 print(f"peak memory: {int(peak_1g) / 1024:.1f} MiB for 1 GB, {int(peak_empty) / 1024:.1f} MiB for an empty file "
       f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB); mapped: {int(peak_mapped) / 1024:.1f} MiB for 1 GB "

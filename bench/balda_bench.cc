@@ -1,0 +1,86 @@
+// The Балда engine on mid-game positions with the nouns of Word.txt: the
+// whole search of a position's moves (the dictionary scan with one blank,
+// then the chains), and the chain search alone over the scan's candidates.
+//
+// The positions are bench/balda/*.txt; the dictionary is Word.txt in the
+// project root (scripts/make-dictionary.sh), or SOSTAV_BENCH_DICTIONARY.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "balda/candidates.h"
+#include "balda/position.h"
+#include "search/byte_source.h"
+#include "search/dictionary_scan.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+const std::string& Dictionary() {
+  static const std::string data = [] {
+    const char* path = std::getenv("SOSTAV_BENCH_DICTIONARY");
+    return ReadAll(path != nullptr ? path : SOSTAV_SOURCE_DIR "/Word.txt");
+  }();
+  return data;
+}
+
+balda::Position LoadPosition(const std::string& name) {
+  std::string error;
+  auto position = balda::ParsePosition(ReadAll(SOSTAV_SOURCE_DIR "/bench/balda/" + name), error);
+  if (!position) throw std::runtime_error(name + ": " + error);
+  return *position;
+}
+
+std::unique_ptr<DictionaryScan> OpenDictionary() {
+  auto scan = std::make_unique<DictionaryScan>();
+  scan->Open(std::make_unique<MemorySource>(Dictionary()));
+  return scan;
+}
+
+/// The scan of the dictionary in memory, then the chains.
+void WholeSearch(benchmark::State& state, const std::string& name, bool diagonal) {
+  const balda::Position position = LoadPosition(name);
+  const auto scan = OpenDictionary();
+  std::size_t moves = 0;
+  for (auto _ : state) {
+    const auto list = balda::FindMoves(*scan, position.field, position.played, {.diagonal = diagonal});
+    moves = list.moves.size();
+    benchmark::DoNotOptimize(moves);
+  }
+  state.counters["moves"] = static_cast<double>(moves);
+}
+
+/// The chains alone, over the candidates the scan found.
+void ChainSearch(benchmark::State& state, const std::string& name, bool diagonal) {
+  const balda::Position position = LoadPosition(name);
+  const auto scan = OpenDictionary();
+  const balda::Candidates candidates = balda::ScanCandidates(*scan, position.field, false);
+  for (auto _ : state) {
+    const auto moves =
+        balda::FindMoves(position.field, position.played, {.diagonal = diagonal}, candidates.words);
+    benchmark::DoNotOptimize(moves.data());
+  }
+  state.counters["candidates"] = static_cast<double>(candidates.words.size());
+}
+
+BENCHMARK_CAPTURE(WholeSearch, mid_5x5, "mid-5x5.txt", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSearch, mid_5x5_diagonal, "mid-5x5.txt", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSearch, mid_7x7, "mid-7x7.txt", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChainSearch, mid_5x5, "mid-5x5.txt", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChainSearch, mid_7x7, "mid-7x7.txt", false)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
