@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -191,6 +192,26 @@ void TEdit::SetCharCase(TEditCharCase charCase) {
   auto* validator = static_cast<CodePageValidator*>(const_cast<QValidator*>(Edit()->validator()));
   validator->upperCase = charCase == ecUpperCase;
 }
+
+void TEdit::SetMaxLength(int maxLength) { Edit()->setMaxLength(maxLength > 0 ? maxLength : 32767); }
+
+void TEdit::SetAlignment(TAlignment alignment) { Edit()->setAlignment(HorizontalAlignment(alignment)); }
+
+void TEdit::SetColor(TColor color) {
+  if (color == clWindow) {
+    Edit()->setPalette(QPalette());  // the application's again
+    return;
+  }
+  QPalette palette = Edit()->palette();
+  palette.setColor(QPalette::Base,
+                   QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                          static_cast<int>((color >> 16) & 0xFF)));
+  Edit()->setPalette(palette);
+}
+
+void TEdit::SetTextHint(std::string_view hint) { Edit()->setPlaceholderText(platform::ToQString(hint)); }
+
+std::string TEdit::TextHint() const { return platform::FromQString(Edit()->placeholderText()); }
 
 // ---------------------------------------------------------------------------
 

@@ -63,6 +63,12 @@ class TButton : public TControl {
 
 enum TEditCharCase { ecNormal, ecUpperCase };
 
+/// A colour as the VCL writes it, 0x00BBGGRR; clWindow is the style's own.
+using TColor = std::uint32_t;
+inline constexpr TColor clWindow = 0x80000005;
+inline constexpr TColor clYellow = 0x0000FFFF;
+inline constexpr TColor clAqua = 0x00FFFF00;
+
 /// A one-line text entry.
 class TEdit : public TControl {
  public:
@@ -77,6 +83,15 @@ class TEdit : public TControl {
   /// (Windows-1251 rules); the cursor stays where it is.
   void SetCharCase(TEditCharCase charCase);
   TEditCharCase CharCase() const { return charCase_; }
+
+  /// At most this many characters; 0: no limit.
+  void SetMaxLength(int maxLength);
+  void SetAlignment(TAlignment alignment);
+  /// The background.
+  void SetColor(TColor color);
+  /// A text shown greyed while the edit is empty; never part of Text().
+  void SetTextHint(std::string_view hint);
+  std::string TextHint() const;
 
   /// Runs for each character typed, before it reaches the text, with the
   /// character in Windows-1251 (13 for Enter). The handler may change it; 0
