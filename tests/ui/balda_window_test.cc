@@ -1,0 +1,146 @@
+// The window of Балда, driven through its widgets: the moves of the field
+// typed in, a move shown on the field, and the positions it refuses.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "tests/platform/gui_testing.h"
+#include "ui/Unit3.h"
+
+namespace {
+
+using testing_gui::Ansi;
+using testing_gui::DialogAnswers;
+using testing_gui::Press;
+
+class BaldaWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previousDir_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    // БАЛДА is the start word the window opens with; ЛАДА needs a corner step.
+    std::ofstream("Word.txt", std::ios::binary) << cp1251::FromUtf8("БАЛДА\r\nБАЛ\r\nЛАДА\r\n");
+    Application->CreateForm(BaldaForm);
+    BaldaForm->Show();
+  }
+  void TearDown() override {
+    delete BaldaForm;
+    BaldaForm = nullptr;
+    QDir::setCurrent(previousDir_);
+  }
+
+  static void FindMoves() { QTest::mouseClick(BaldaForm->Button1->Button(), Qt::LeftButton); }
+
+  static std::vector<std::string> Listed() {
+    std::vector<std::string> items;
+    for (int i = 0; i < BaldaForm->MovesList->Count(); ++i)
+      items.push_back(cp1251::ToUtf8(BaldaForm->MovesList->Item(i)));
+    return items;
+  }
+
+  static QColor Background(int row, int column) {
+    return BaldaForm->Cell(row, column)->Edit()->palette().color(QPalette::Base);
+  }
+
+  QTemporaryDir dir_;
+  QString previousDir_;
+};
+
+TEST_F(BaldaWindowTest, ListsTheMovesOfTheFieldBestFirst) {
+  EXPECT_EQ(BaldaForm->Caption(), Ansi("Балда — ходы"));
+  EXPECT_EQ(BaldaForm->FieldSize(), 5);
+  FindMoves();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"БАЛ б2=Б б2-б3-в3", "БАЛ б2=Л а3-б3-б2", "БАЛ б4=Б б4-б3-в3",
+                                                "БАЛ б4=Л а3-б3-б4"}));
+  EXPECT_EQ(BaldaForm->MovesCount->Caption(), Ansi("Ходов: 4"));
+
+  // Played words are left out; corner steps only when asked.
+  testing_gui::Type(BaldaForm->PlayedWords->Edit(), QString::fromUtf8("бал"));
+  FindMoves();
+  EXPECT_EQ(Listed(), std::vector<std::string>{});
+  EXPECT_EQ(BaldaForm->MovesCount->Caption(), Ansi("Ходов нет"));
+  QTest::mouseClick(BaldaForm->Diagonal->CheckBox(), Qt::LeftButton, {}, QPoint(6, 12));
+  ASSERT_TRUE(BaldaForm->Diagonal->Checked());
+  FindMoves();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"ЛАДА в2=А в3-в2-г3-д3", "ЛАДА г2=А в3-г2-г3-д3",
+                                                "ЛАДА в4=А в3-в4-г3-д3", "ЛАДА г4=А в3-г4-г3-д3"}));
+}
+
+TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
+  FindMoves();
+  const QColor plain = Background(0, 0);
+  QListWidget* list = BaldaForm->MovesList->ListWidget();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+  // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty.
+  EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), Ansi("Л"));
+  EXPECT_EQ(BaldaForm->Cell(3, 1)->Text(), "");
+  EXPECT_EQ(Background(3, 1), QColor(Qt::yellow));
+  EXPECT_EQ(Background(2, 0), QColor(Qt::cyan));
+  EXPECT_EQ(Background(2, 1), QColor(Qt::cyan));
+  EXPECT_EQ(Background(2, 2), plain);
+  EXPECT_EQ(Background(1, 1), plain);
+  // Another move moves the marks: two up, БАЛ with Л put into б2.
+  QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(BaldaForm->Cell(1, 1)->TextHint(), Ansi("Л"));
+  EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "");
+  EXPECT_EQ(Background(3, 1), plain);
+}
+
+TEST_F(BaldaWindowTest, ASizeOfItsOwnAndLettersOnly) {
+  QComboBox* sizes = BaldaForm->SizeBox->ComboBox();
+  sizes->setFocus();
+  QTest::keyClick(sizes, Qt::Key_Down);
+  QTest::keyClick(sizes, Qt::Key_Down);
+  EXPECT_EQ(BaldaForm->FieldSize(), 7);
+  EXPECT_TRUE(BaldaForm->Cell(6, 6)->Visible());
+  EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), "");  // the start word of 5 on 5 is gone
+
+  QLineEdit* cell = BaldaForm->Cell(3, 0)->Edit();
+  testing_gui::Type(cell, QString::fromUtf8("1zж"));
+  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), Ansi("Ж"));
+  testing_gui::Type(cell, QString::fromUtf8("к"));  // in place of the letter there
+  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), Ansi("К"));
+}
+
+TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
+  struct Row {
+    std::function<void()> prepare;
+    const char* message;
+  };
+  const Row rows[] = {
+      {[] { BaldaForm->Cell(0, 0)->SetText(Ansi("Ж")), BaldaForm->Cell(2, 2)->SetText(""); },
+       "В средней строке нет целого слова (клетка в3 пуста), а буквы стоят и в других строках: игра "
+       "начинается "
+       "со слова в средней строке."},
+      {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
+      {[] { BaldaForm->DictionaryFile = "missing.txt"; },
+       "Не удаётся открыть словарь missing.txt: No such file or directory"},
+  };
+  for (const Row& row : rows) {
+    BaldaForm->FormCreate();
+    BaldaForm->PlayedWords->SetText("");
+    row.prepare();
+    DialogAnswers answers({Press(QMessageBox::Ok)});
+    FindMoves();
+    ASSERT_TRUE(answers.AllAnswered()) << row.message;
+    EXPECT_EQ(answers.Seen()[0].title, QString::fromUtf8("Ошибка"));
+    EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8(row.message));
+    EXPECT_EQ(BaldaForm->MovesList->Count(), 0);
+  }
+}
+
+}  // namespace

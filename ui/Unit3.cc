@@ -1,0 +1,230 @@
+#include "ui/Unit3.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "balda/candidates.h"
+#include "balda/move_format.h"
+#include "balda/position.h"
+#include "base/ansi.h"
+#include "base/cp1251.h"
+#include "cli/default_dictionary.h"
+#include "search/dictionary_scan.h"
+
+TBaldaForm* BaldaForm = nullptr;
+
+namespace {
+
+constexpr int kCellLeft = 32, kCellTop = 64, kCellStep = 34, kCellSide = 32;
+
+/// The parts one after another (the _ansi literals are string views).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
+
+void ShowError(std::string_view text) {
+  Application->MessageBox(text, "Ошибка"_ansi, TMsgButtons::Ok, TMsgIcon::Error);
+}
+
+}  // namespace
+
+TBaldaForm::TBaldaForm() {
+  SetCaption("Балда — ходы"_ansi);
+  SetBounds(300, 150, 640, 490);
+
+  Label1 = new TLabel(this);
+  Label1->SetBounds(8, 12, 90, 16);
+  Label1->SetCaption("Размер поля"_ansi);
+
+  SizeBox = new TComboBox(this);
+  SizeBox->SetBounds(104, 8, 80, 24);
+  for (const int size : kSizes)
+    SizeBox->AddItem(std::to_string(size) + std::string(" на "_ansi) + std::to_string(size));
+  SizeBox->SetTabOrder(0);
+  SizeBox->OnChange = [this] { SizeBoxChange(); };
+
+  // The names of the columns and rows, as the moves name the cells.
+  for (int i = 0; i < kMaxShown; ++i) {
+    ColumnNames[static_cast<std::size_t>(i)] = new TLabel(this);
+    ColumnNames[static_cast<std::size_t>(i)]->SetAutoSize(false);
+    ColumnNames[static_cast<std::size_t>(i)]->SetAlignment(taCenter);
+    ColumnNames[static_cast<std::size_t>(i)]->SetBounds(kCellLeft + i * kCellStep, kCellTop - 20, kCellSide,
+                                                        16);
+    ColumnNames[static_cast<std::size_t>(i)]->SetCaption(balda::CellName(kMaxShown, i).substr(0, 1));
+    RowNames[static_cast<std::size_t>(i)] = new TLabel(this);
+    RowNames[static_cast<std::size_t>(i)]->SetAutoSize(false);
+    RowNames[static_cast<std::size_t>(i)]->SetAlignment(taRightJustify);
+    RowNames[static_cast<std::size_t>(i)]->SetLayout(tlCenter);
+    RowNames[static_cast<std::size_t>(i)]->SetBounds(4, kCellTop + i * kCellStep, kCellLeft - 10, kCellSide);
+    RowNames[static_cast<std::size_t>(i)]->SetCaption(std::to_string(i + 1));
+  }
+  for (int row = 0; row < kMaxShown; ++row) {
+    for (int column = 0; column < kMaxShown; ++column) {
+      TEdit* cell = new TEdit(this);
+      cell->SetBounds(kCellLeft + column * kCellStep, kCellTop + row * kCellStep, kCellSide, kCellSide);
+      cell->SetMaxLength(1);
+      cell->SetAlignment(taCenter);
+      cell->SetCharCase(ecUpperCase);
+      cell->SetTabOrder(1 + row * kMaxShown + column);
+      cell->OnKeyPress = [this, cell](char& key) { CellKeyPress(cell, key); };
+      Cells[static_cast<std::size_t>(row * kMaxShown + column)] = cell;
+    }
+  }
+
+  const int below = kCellTop + kMaxShown * kCellStep + 8;
+  Label2 = new TLabel(this);
+  Label2->SetBounds(8, below, 280, 16);
+  Label2->SetCaption("Сыгранные слова (через пробел)"_ansi);
+
+  PlayedWords = new TEdit(this);
+  PlayedWords->SetBounds(8, below + 20, 272, 24);
+  PlayedWords->SetCharCase(ecUpperCase);
+  PlayedWords->SetTabOrder(1 + kMaxShown * kMaxShown);
+
+  Diagonal = new TCheckBox(this);
+  Diagonal->SetBounds(8, below + 52, 272, 24);
+  Diagonal->SetCaption("Слова и по диагонали"_ansi);
+  Diagonal->SetTabOrder(2 + kMaxShown * kMaxShown);
+
+  Button1 = new TButton(this);
+  Button1->SetBounds(8, below + 84, 120, 30);
+  Button1->SetCaption("Найти ходы"_ansi);
+  Button1->SetTabOrder(3 + kMaxShown * kMaxShown);
+  Button1->OnClick = [this] { Button1Click(); };
+
+  MovesCount = new TLabel(this);
+  MovesCount->SetBounds(140, below + 91, 140, 16);
+  MovesCount->SetCaption("");
+
+  MovesList = new TListBox(this);
+  MovesList->SetBounds(296, 8, 330, 440);
+  MovesList->SetTabOrder(4 + kMaxShown * kMaxShown);
+  MovesList->OnClick = [this] { MovesListClick(); };
+
+  OnCreate = [this] { FormCreate(); };
+}
+
+void TBaldaForm::FormCreate() {
+  DictionaryFile = DefaultDictionary();
+  SizeBox->SetItemIndex(0);
+  ShowSize(kSizes[0]);
+  // A first position to try the button on.
+  const std::string start(std::string_view("БАЛДА"_ansi));
+  for (int column = 0; column < kSizes[0]; ++column)
+    Cell((kSizes[0] - 1) / 2, column)->SetText(start.substr(static_cast<std::size_t>(column), 1));
+}
+
+int TBaldaForm::FieldSize() const { return kSizes[SizeBox->ItemIndex() < 0 ? 0 : SizeBox->ItemIndex()]; }
+
+void TBaldaForm::SizeBoxChange() { ShowSize(FieldSize()); }
+
+void TBaldaForm::ShowSize(int size) {
+  ClearMoveShown();
+  moves_.clear();
+  MovesList->Clear();
+  MovesCount->SetCaption("");
+  for (int row = 0; row < kMaxShown; ++row) {
+    ColumnNames[static_cast<std::size_t>(row)]->SetVisible(row < size);
+    RowNames[static_cast<std::size_t>(row)]->SetVisible(row < size);
+    for (int column = 0; column < kMaxShown; ++column) {
+      Cell(row, column)->SetText("");
+      Cell(row, column)->SetVisible(row < size && column < size);
+    }
+  }
+}
+
+void TBaldaForm::CellKeyPress(TEdit* sender, char& key) {
+  const auto letter = cp1251::UpperByte(static_cast<unsigned char>(key));
+  if (balda::IsRussianLetter(letter)) {
+    sender->SetText("");  // a letter typed into a filled cell takes its place
+  } else if (static_cast<unsigned char>(key) >= 0x20) {
+    key = 0;  // a cell holds a Russian letter or nothing
+  }
+}
+
+void TBaldaForm::Button1Click() {
+  ClearMoveShown();
+  moves_.clear();
+  MovesList->Clear();
+  MovesCount->SetCaption("");
+
+  const int size = FieldSize();
+  balda::Field field = balda::Field::Empty(size);
+  for (int row = 0; row < size; ++row) {
+    for (int column = 0; column < size; ++column) {
+      const std::string text = Cell(row, column)->Text();
+      if (text.empty()) continue;
+      const auto letter = cp1251::UpperByte(static_cast<unsigned char>(text[0]));
+      if (text.size() != 1 || !balda::IsRussianLetter(letter)) {
+        ShowError(Joined(
+            {"В клетке "_ansi, balda::CellName(size, row * size + column), " не русская буква."_ansi}));
+        return;
+      }
+      field.cells[static_cast<std::size_t>(row * size + column)] = static_cast<char>(letter);
+    }
+  }
+  if (const auto gap = balda::GapInStartWord(field)) {
+    ShowError(Joined(
+        {"В средней строке нет целого слова (клетка "_ansi, balda::CellName(size, *gap),
+         " пуста), а буквы стоят и в других строках: игра начинается со слова в средней строке."_ansi}));
+    return;
+  }
+  std::vector<std::string> played;
+  std::string word;
+  for (const char c : PlayedWords->Text() + ' ') {
+    const auto letter = cp1251::UpperByte(static_cast<unsigned char>(c));
+    if (balda::IsRussianLetter(letter)) {
+      word += static_cast<char>(letter);
+    } else if (c == ' ' || c == ',' || c == ';') {
+      if (!word.empty()) played.push_back(word);
+      word.clear();
+    } else {
+      ShowError(Joined({"В сыгранных словах не русская буква: \""_ansi, std::string(1, c), "\"."_ansi}));
+      return;
+    }
+  }
+
+  DictionaryScan dictionary;
+  if (!dictionary.Open(DictionaryFile)) {
+    ShowError(Joined({"Не удаётся открыть словарь "_ansi, cp1251::FromUtf8(DictionaryFile), ": ",
+                      cp1251::FromUtf8(dictionary.OpenError().message())}));
+    return;
+  }
+  balda::MoveList list = balda::FindMoves(dictionary, field, played, {.diagonal = Diagonal->Checked()});
+  if (!list.scan.Complete()) {
+    // The moves of part of the dictionary would pass for all of them.
+    ShowError(Joined({"Словарь "_ansi, cp1251::FromUtf8(DictionaryFile), " прочитан не до конца: "_ansi,
+                      cp1251::FromUtf8(list.scan.error.message())}));
+    return;
+  }
+  moves_ = std::move(list.moves);
+  for (const balda::Move& move : moves_) {
+    std::string text = balda::MoveText(size, move);
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    MovesList->AddItem(text);
+  }
+  MovesCount->SetCaption(moves_.empty() ? std::string("Ходов нет"_ansi)
+                                        : std::string("Ходов: "_ansi) + std::to_string(moves_.size()));
+}
+
+void TBaldaForm::MovesListClick() {
+  ClearMoveShown();
+  const int index = MovesList->ItemIndex();
+  if (index < 0 || index >= static_cast<int>(moves_.size())) return;
+  const balda::Move& move = moves_[static_cast<std::size_t>(index)];
+  const int size = FieldSize();
+  for (const int cell : move.chain) Cell(cell / size, cell % size)->SetColor(clAqua);
+  TEdit* placed = Cell(move.cell / size, move.cell % size);
+  placed->SetColor(clYellow);
+  placed->SetTextHint(std::string(1, move.letter));
+}
+
+void TBaldaForm::ClearMoveShown() {
+  for (TEdit* cell : Cells) {
+    cell->SetColor(clWindow);
+    cell->SetTextHint("");
+  }
+}

@@ -1,0 +1,22 @@
+// sostav-balda-window: the moves of a position of Балда, in a window.
+#include "base/ansi.h"
+#include "platform/app_icon.h"
+#include "platform/forms.h"
+#include "platform/sysutils.h"
+#include "ui/Unit3.h"
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  try {
+    Application->Initialize();
+    Application->SetTitle("Балда — ходы"_ansi);
+    SetApplicationIcon(SOSTAV_APP_ID);
+    Application->CreateForm(BaldaForm);
+    Application->Run();
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  } catch (...) {
+    Application->ShowException(Exception(std::string("Неизвестная ошибка"_ansi)));
+  }
+  return 0;
+}
