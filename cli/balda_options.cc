@@ -136,15 +136,12 @@ side, then spells a word along a chain of cells, each next touching the
 previous by a side, no cell twice, through the new letter.
 
 Each move is a line of UTF-8: the word, the cell and the letter put there,
-the chain of cells; tabs between them. Columns are а, б, в, г, д, е, ж, з,
-и, к from the left, rows 1, 2, 3... from the top:
-
-      а б в г д
-    1 . . . . .
-    2 . . . . .        ПАРУС	г4=У	б3-в3-г3-г4-д4
-    3 О П А Р А          put У into г4, then spell ПАРУС along
-    4 . . . . С          б3, в3, г3, г4 and д4
-    5 . . . . .
+and the chain of cells the word is spelled along, tabs between them. Columns
+are а, б, в, г, д, е, ж, з, и, к from the left, rows 1, 2, 3... from the
+top, so that
+  ПАРУС  г4=У  б3-в3-г3-г4-д4
+puts У into г4, the fourth row's cell in column г, then spells ПАРУС along
+б3, в3, г3, г4 and д4.
 
 Options:
   -d, --diagonal           chains may also step from corner to corner

@@ -108,7 +108,7 @@ TEST_F(BaldaCliTest, HelpShowsTheNotation) {
   const auto result = Run({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("Usage: sostav-balda [OPTIONS] [POSITION] [DICTIONARY]"), std::string::npos);
-  EXPECT_NE(result.out.find("ПАРУС\tг4=У\tб3-в3-г3-г4-д4"), std::string::npos);
+  EXPECT_NE(result.out.find("ПАРУС  г4=У  б3-в3-г3-г4-д4"), std::string::npos);
 }
 
 TEST_F(BaldaCliTest, OutputThatCannotBeWrittenIsAnError) {

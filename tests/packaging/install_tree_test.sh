@@ -58,5 +58,18 @@ for doc in copyright changelog.gz; do
   [[ -f $p/share/doc/sostav/$doc ]] || fail "share/doc/sostav/$doc missing"
 done
 
+# Балда: the program, its manual page with every option, its completion,
+# and the window's desktop entry.
+[[ -x $p/bin/sostav-balda ]] || fail "bin/sostav-balda missing"
+[[ -x $p/bin/sostav-balda-window ]] || fail "bin/sostav-balda-window missing"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$p/share/man/man1/sostav-balda.1.gz" 2>&1)
+for option in $("$p/bin/sostav-balda" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "$option" <<< "$page" || fail "sostav-balda.1 lacks $option"
+done
+[[ -f $work/root$completions/sostav-balda ]] || fail "no bash completion of sostav-balda"
+entry=$p/share/applications/io.github.sostav.Balda.desktop
+grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
+grep -qx "Name=Балда — ходы" "$entry" || fail "$entry: Name is not Балда — ходы"
+
 [[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
 exit $failed
