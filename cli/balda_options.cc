@@ -1,11 +1,7 @@
 #include "cli/balda_options.h"
 
-#include <getopt.h>
-
-#include <charconv>
-#include <string_view>
-
 #include "cli/default_dictionary.h"
+#include "cli/option_parser.h"
 
 namespace {
 
@@ -17,40 +13,17 @@ const option kOptions[] = {
     {"json", no_argument, nullptr, kJson},           {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},          {nullptr, 0, nullptr, 0},
 };
-// As sostav-cli's: ':' first, so that a missing value is told apart.
+// ':' first, so that a missing value is told apart (OptionParser).
 constexpr char kShortOptions[] = ":dm:n:hV";
-
-std::string NameOf(int value) {
-  for (const option* o = kOptions; o->name != nullptr; ++o) {
-    if (o->val == value) return std::string("--") + o->name;
-  }
-  return "-" + std::string(1, static_cast<char>(value));
-}
-
-std::optional<std::size_t> ParseCount(const std::string& text, std::size_t lowest) {
-  std::size_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, problem] = std::from_chars(text.data(), end, value);
-  if (text.empty() || problem != std::errc() || rest != end || value < lowest) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
 std::optional<BaldaOptions> ParseBaldaOptions(const std::vector<std::string>& args, std::string& error) {
   BaldaOptions options;
-  std::vector<std::string> storage = args;
-  std::vector<char*> argv{const_cast<char*>("sostav-balda")};
-  for (std::string& arg : storage) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(argv.size()) - 1;
-
-  opterr = 0;
-  optind = 0;  // glibc starts over, as for a new command line
+  OptionParser parser("sostav-balda", args, kOptions, kShortOptions, kYo);
   for (;;) {
-    const int c = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
+    const int c = parser.Next();
     if (c == -1) break;
-    const std::string value = optarg != nullptr ? optarg : "";
     switch (c) {
       case 'd':
         options.diagonal = true;
@@ -60,9 +33,9 @@ std::optional<BaldaOptions> ParseBaldaOptions(const std::vector<std::string>& ar
         break;
       case 'm':
       case 'n': {
-        const auto count = ParseCount(value, 1);
+        const auto count = ParseCount(parser.Value(), 1);
         if (!count) {
-          error = "invalid " + NameOf(c) + " '" + value + "': expected a number, at least 1";
+          error = parser.BadValue(c, "a number, at least 1");
           return std::nullopt;
         }
         if (c == 'm') {
@@ -81,27 +54,14 @@ std::optional<BaldaOptions> ParseBaldaOptions(const std::vector<std::string>& ar
       case 'V':
         options.version = true;
         break;
-      case ':':
-        error = "option '" + std::string(argv[optind - 1]) + "' needs a value";
+      default:  // ':' or '?'
+        error = parser.Mistake(c);
         return std::nullopt;
-      default: {  // '?': an unknown option, or a value given to one that takes none
-        const std::string arg = argv[optind - 1];
-        if (optopt >= kYo ||
-            (optopt > 0 && optopt != ':' &&
-             std::string_view(kShortOptions + 1).find(static_cast<char>(optopt)) != std::string_view::npos)) {
-          error = "option '" + arg.substr(0, arg.find('=')) + "' takes no value";
-        } else if (optopt != 0) {
-          error = "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
-        } else {
-          error = "unknown option '" + arg + "'";
-        }
-        return std::nullopt;
-      }
     }
   }
   if (options.help || options.version) return options;
 
-  const std::vector<std::string> operands(argv.begin() + optind, argv.end() - 1);
+  const std::vector<std::string> operands = parser.Operands();
   if (operands.size() > 2) {
     error = "too many arguments: '" + operands[2] + "'";
     return std::nullopt;

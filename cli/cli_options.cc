@@ -1,11 +1,9 @@
 #include "cli/cli_options.h"
 
-#include <getopt.h>
-
-#include <charconv>
 #include <string_view>
 
 #include "cli/default_dictionary.h"
+#include "cli/option_parser.h"
 
 namespace {
 
@@ -48,25 +46,8 @@ const option kOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 // A leading ':' makes getopt report a missing argument as ':', and its
-// messages are ours: opterr is cleared below.
+// messages are ours (OptionParser).
 constexpr char kShortOptions[] = ":rhVm:M:ap:ius:gcn:";
-
-/// The long name of the option with value `value`, for messages.
-std::string NameOf(int value) {
-  for (const option* o = kOptions; o->name != nullptr; ++o) {
-    if (o->val == value) return std::string("--") + o->name;
-  }
-  return "-" + std::string(1, static_cast<char>(value));
-}
-
-/// A whole number from `lowest` up, or nothing.
-std::optional<std::size_t> ParseCount(const std::string& text, std::size_t lowest) {
-  std::size_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, problem] = std::from_chars(text.data(), end, value);
-  if (text.empty() || problem != std::errc() || rest != end || value < lowest) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -77,20 +58,13 @@ bool CliOptions::ShapesOutput() const {
 
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, std::string& error) {
   CliOptions options;
-  std::vector<std::string> storage = args;
-  std::vector<char*> argv{const_cast<char*>("sostav-cli")};
-  for (std::string& arg : storage) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(argv.size()) - 1;
-
-  opterr = 0;
-  optind = 0;  // 0, not 1: glibc starts over, as for a new command line
+  OptionParser parser("sostav-cli", args, kOptions, kShortOptions, kEncoding);
   for (;;) {
-    const int c = getopt_long(argc, argv.data(), kShortOptions, kOptions, nullptr);
+    const int c = parser.Next();
     if (c == -1) break;
-    const std::string value = optarg != nullptr ? optarg : "";
+    const std::string& value = parser.Value();
     auto badNumber = [&](std::string_view what) {
-      error = "invalid " + NameOf(c) + " '" + value + "': expected " + std::string(what);
+      error = parser.BadValue(c, what);
       return std::nullopt;
     };
     switch (c) {
@@ -180,29 +154,14 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args, 
       case kJson:
         options.json = true;
         break;
-      case ':':
-        error = "option '" + std::string(argv[optind - 1]) + "' needs a value";
+      default:  // ':' or '?'
+        error = parser.Mistake(c);
         return std::nullopt;
-      default: {  // '?': an unknown option, or a value given to one that takes none
-        const bool known =
-            optopt >= kEncoding ||
-            (optopt > 0 && optopt != ':' &&
-             std::string_view(kShortOptions + 1).find(static_cast<char>(optopt)) != std::string_view::npos);
-        const std::string arg = argv[optind - 1];
-        if (known) {
-          error = "option '" + arg.substr(0, arg.find('=')) + "' takes no value";
-        } else if (optopt != 0) {
-          error = "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
-        } else {
-          error = "unknown option '" + arg + "'";
-        }
-        return std::nullopt;
-      }
     }
   }
   if (options.help || options.version) return options;
 
-  const std::vector<std::string> operands(argv.begin() + optind, argv.end() - 1);
+  const std::vector<std::string> operands = parser.Operands();
   if (operands.empty()) {
     error = "missing WORD";
     return std::nullopt;
