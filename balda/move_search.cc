@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace balda {
@@ -121,6 +122,10 @@ bool MoveBefore(const Move& a, const Move& b) {
 
 std::vector<Move> FindMoves(const Field& original, const std::vector<std::string>& played, const Rules& rules,
                             const std::vector<std::string>& candidates) {
+  // The tracer's marks are sized for the largest field.
+  if (original.size < 1 || original.size > kMaxSize ||
+      original.cells.size() != static_cast<std::size_t>(original.CellCount()))
+    throw std::invalid_argument("a field of " + std::to_string(original.size) + " rows cannot be searched");
   Field field = original;
   field.cells = FoldYo(field.cells, rules.yo);
   // Words already on the table, and each candidate once.

@@ -44,7 +44,8 @@ bool MoveBefore(const Move& a, const Move& b);
 /// repeats allowed), in the order of MoveBefore. A move puts a Russian letter
 /// into an empty cell that touches a filled one by a side, and its word, not
 /// in `played` and not the start word, passes through that cell. A word has
-/// one move per cell and letter, with the first chain found.
+/// one move per cell and letter, with the first chain found. A field
+/// larger than kMaxSize throws std::invalid_argument.
 std::vector<Move> FindMoves(const Field& field, const std::vector<std::string>& played, const Rules& rules,
                             const std::vector<std::string>& candidates);
 

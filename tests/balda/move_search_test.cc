@@ -1,6 +1,7 @@
 // The rules of a move, on small fields worked out by hand.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,16 @@ TEST(MoveJson, OneObjectWithTheChain) {
   const balda::Move move{S("КОТЫ"_ansi), 8, S("Ы"_ansi)[0], {3, 4, 5, 8}};
   EXPECT_EQ(balda::MoveJson(3, move),
             R"({"word":"КОТЫ","length":4,"cell":"в3","letter":"Ы","chain":["а2","б2","в2","в3"]})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MoveSearch, RefusesAFieldItCannotHold) {
+  EXPECT_THROW(balda::FindMoves(balda::Field::Empty(balda::kMaxSize + 1), {}, {}, {}), std::invalid_argument);
+  EXPECT_THROW(balda::FindMoves(balda::Field{5, std::string(24, balda::kEmpty)}, {}, {}, {}), std::invalid_argument);
+  EXPECT_NO_THROW(balda::FindMoves(balda::Field::Empty(balda::kMaxSize), {}, {}, {}));
 }
 
 }  // namespace
