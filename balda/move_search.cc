@@ -33,11 +33,16 @@ class ChainTracer {
     word_ = word;
     at_ = at;
     cell_ = cell;
-    used_.fill(false);
-    used_[static_cast<std::size_t>(cell)] = true;
     forward_.clear();
     backward_.clear();
-    return Forward(cell, at + 1);
+    // A failed trace takes its marks back on the way; a found chain keeps
+    // them, and they are taken back here.
+    used_[static_cast<std::size_t>(cell)] = true;
+    const bool found = Forward(cell, at + 1);
+    for (const int taken : forward_) used_[static_cast<std::size_t>(taken)] = false;
+    for (const int taken : backward_) used_[static_cast<std::size_t>(taken)] = false;
+    used_[static_cast<std::size_t>(cell)] = false;
+    return found;
   }
 
   std::vector<int> chain() const {

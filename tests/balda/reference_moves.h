@@ -29,7 +29,7 @@ inline std::string FoldedYo(std::string word, bool yo) {
 /// Whether `word` can be spelled from `from` on, its letter `index` at
 /// `from`, over unused cells, passing `must` somewhere.
 inline bool SpellFrom(const std::string& cells, int size, bool diagonal, const std::string& word,
-                      std::size_t index, int from, int must, std::vector<bool>& used) {
+                      std::size_t index, int from, int must, std::vector<char>& used) {
   if (cells[static_cast<std::size_t>(from)] != word[index]) return false;
   used[static_cast<std::size_t>(from)] = true;
   bool found = false;
@@ -77,7 +77,7 @@ inline std::set<MoveKey> ReferenceMoves(const balda::Field& field, const std::ve
       open.push_back(cell);
   }
   std::set<MoveKey> moves;
-  std::vector<bool> used(static_cast<std::size_t>(size * size));
+  std::vector<char> used(static_cast<std::size_t>(size * size));
   std::string tried = cells;
   std::array<int, 256> onField{};
   for (const char c : cells) ++onField[static_cast<unsigned char>(c)];
@@ -102,7 +102,8 @@ inline std::set<MoveKey> ReferenceMoves(const balda::Field& field, const std::ve
           continue;
         tried[static_cast<std::size_t>(cell)] = letter;
         for (int start = 0; start < size * size; ++start) {
-          if (SpellFrom(tried, size, rules.diagonal, word, 0, start, cell, used)) {
+          if (tried[static_cast<std::size_t>(start)] == word[0] &&
+              SpellFrom(tried, size, rules.diagonal, word, 0, start, cell, used)) {
             moves.emplace(word, cell, letter);
             break;
           }
