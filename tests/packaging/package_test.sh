@@ -81,8 +81,14 @@ done
 echo "$found" | tr '\n' ' '
 echo
 
+phase "sostav-balda on a position from standard input, in /"
+moves=$(in_root sh -c 'cd / && printf ".....\n.....\nбалда\n.....\n.....\n" | sostav-balda -n 3') ||
+  fail "sostav-balda: exit status $?"
+[ "$(grep -c . <<< "$moves")" -eq 3 ] || fail "sostav-balda does not list three moves (got: $moves)"
+echo "$moves"
+
 phase "man -w"
-for page in sostav sostav-cli; do
+for page in sostav sostav-cli sostav-balda; do
   in_root man -w "$page" || fail "man -w $page finds no page"
 done
 
