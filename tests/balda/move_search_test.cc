@@ -29,7 +29,6 @@ class BaldaField : public ::testing::Test {
   // БАЛДА is the start word and БАЛ was played: both lie on the field through
   // a new cell (А at г2, Л at б2), neither is a move.
   const std::vector<std::string> dictionary_ = {S("БАЛДА"_ansi), S("БАЛ"_ansi), S("ЛАДА"_ansi)};
-  const std::vector<std::string> played_ = {S("бал"_ansi)};
 };
 
 TEST_F(BaldaField, PlayedWordsAndTheStartWordAreNoMoves) {
@@ -102,7 +101,8 @@ namespace {
 
 TEST(MoveSearch, RefusesAFieldItCannotHold) {
   EXPECT_THROW(balda::FindMoves(balda::Field::Empty(balda::kMaxSize + 1), {}, {}, {}), std::invalid_argument);
-  EXPECT_THROW(balda::FindMoves(balda::Field{5, std::string(24, balda::kEmpty)}, {}, {}, {}), std::invalid_argument);
+  EXPECT_THROW(balda::FindMoves(balda::Field{5, std::string(24, balda::kEmpty)}, {}, {}, {}),
+               std::invalid_argument);
   EXPECT_NO_THROW(balda::FindMoves(balda::Field::Empty(balda::kMaxSize), {}, {}, {}));
 }
 
