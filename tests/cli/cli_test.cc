@@ -279,6 +279,27 @@ struct BadInput {
   bool cutUnderTheScan = false;  ///< see kCutMayBeMetAsTheEnd
 };
 
+/// A SOSTAV_MAP_WINDOW that is no sane size: refused, named.
+BadInput NoSaneMapWindow(const char* name, const std::string& value) {
+  return {name,
+          {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+          2,
+          "",
+          "SOSTAV_MAP_WINDOW '" + value + "' is not a size in bytes",
+          [value](const fs::path&) { return MapWindow(value); }};
+}
+
+/// --values=`file` refused with `message`.
+BadInput RefusedValues(const char* name, const std::string& file, const std::string& message) {
+  return {name, {"--values=" + file, "--score", "КОТ", "crlf.txt"}, 2, "", file + ": " + message};
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 #if SOSTAV_SCAN_ALWAYS_PARALLEL
 // The ThreadSanitizer build scans stretches of 256 bytes on two threads: a
 // thread that maps its window after the cut meets the cut as the file's
@@ -423,54 +444,14 @@ const BadInput kBadInputs[] = {
     {"NameNotUtf8", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "\xFF.txt"}, 0, "ПЕНСНЕ\n", ""},
     // A map window that is no sane size: a window past 2^64 used to wrap,
     // and a value half read used to be taken for a size.
-    {"MapWindowMinusOne",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW '-1' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("-1"); }},
-    {"MapWindowOf2To64MinusOne",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW '18446744073709551615' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("18446744073709551615"); }},
-    {"MapWindowPast2To64",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW '18446744073709551616' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("18446744073709551616"); }},
-    {"MapWindowInHex",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW '0x1000' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("0x1000"); }},
-    {"MapWindowNotANumber",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW 'garbage' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("garbage"); }},
-    {"MapWindowWithATail",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW '4096abc' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("4096abc"); }},
-    {"MapWindowBelow64",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW '63' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("63"); }},
-    {"MapWindowOverAGibibyte",
-     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
-     2,
-     "",
-     "SOSTAV_MAP_WINDOW '1073741825' is not a size in bytes",
-     [](const fs::path&) { return MapWindow("1073741825"); }},
+    NoSaneMapWindow("MapWindowMinusOne", "-1"),
+    NoSaneMapWindow("MapWindowOf2To64MinusOne", "18446744073709551615"),
+    NoSaneMapWindow("MapWindowPast2To64", "18446744073709551616"),
+    NoSaneMapWindow("MapWindowInHex", "0x1000"),
+    NoSaneMapWindow("MapWindowNotANumber", "garbage"),
+    NoSaneMapWindow("MapWindowWithATail", "4096abc"),
+    NoSaneMapWindow("MapWindowBelow64", "63"),
+    NoSaneMapWindow("MapWindowOverAGibibyte", "1073741825"),
     {"MapWindowEmptyIsUnset",
      {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
      0,
@@ -487,47 +468,19 @@ const BadInput kBadInputs[] = {
        return Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}});
      }},
     // The values file: small, regular, each letter once; quoted short.
-    {"ValuesFromADevice",
-     {"--values=/dev/zero", "--score", "КОТ", "crlf.txt"},
-     2,
-     "",
-     "/dev/zero: not a regular file"},
-    {"ValuesFromAFifoWithoutAWriter",
-     {"--values=fifo.txt", "--score", "КОТ", "crlf.txt"},
-     2,
-     "",
-     "fifo.txt: not a regular file"},
-    {"ValuesFileTooLarge",
-     {"--values=values-too-large.txt", "--score", "КОТ", "crlf.txt"},
-     2,
-     "",
-     "values-too-large.txt: larger than 64 KiB"},
-    {"ValuesFileBinary",
-     {"--values=values-binary.txt", "--score", "КОТ", "crlf.txt"},
-     2,
-     "",
-     "values-binary.txt: line 1: '" +
-         [] {
-           std::string escaped;
-           for (int i = 0; i < 40; ++i) escaped += "\\x01";
-           return escaped;
-         }() +
-         "...': expected one letter"},
-    {"ValuesLetterTwice",
-     {"--values=values-twice.txt", "--score", "КОТ", "crlf.txt"},
-     2,
-     "",
-     "values-twice.txt: line 3: 'к 7': the letter's value was already given on line 1"},
+    RefusedValues("ValuesFromADevice", "/dev/zero", "not a regular file"),
+    RefusedValues("ValuesFromAFifoWithoutAWriter", "fifo.txt", "not a regular file"),
+    RefusedValues("ValuesFileTooLarge", "values-too-large.txt", "larger than 64 KiB"),
+    RefusedValues("ValuesFileBinary", "values-binary.txt",
+                  "line 1: '" + Repeated("\\x01", 40) + "...': expected one letter"),
+    RefusedValues("ValuesLetterTwice", "values-twice.txt",
+                  "line 3: 'к 7': the letter's value was already given on line 1"),
     {"ValuesWithAByteOrderMark",
      {"--values=values-bom.txt", "--score", "КОТ", "crlf.txt"},
      0,
      "КОТ\t10\n",
      ""},
-    {"ValuesForABlank",
-     {"--values=values-blank.txt", "--score", "КОТ", "crlf.txt"},
-     2,
-     "",
-     "values-blank.txt: line 1: '? 9': expected one letter"},
+    RefusedValues("ValuesForABlank", "values-blank.txt", "line 1: '? 9': expected one letter"),
     // A letter scores as the source's tile that forms it: under --yo an Е
     // of the source makes a Ё worth an Е, and the reverse.
     {"YoScoredAsTheSourcesE", {"--yo", "--score", "-a", "ЕЖ", "yo.txt"}, 0, "ЁЖ\t6\nЕЖ\t6\n", ""},
