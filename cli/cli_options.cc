@@ -235,10 +235,11 @@ Order and output:
   -c, --count              print only the number of words found
       --score              print each word's score after a tab: the sum of
                            its letters' tile values; a letter from a blank
-                           scores 0
-      --values=FILE        tile values from FILE, a line 'LETTER VALUE' each
-                           (blank lines and lines starting with # skipped;
-                           letters not named score 0); without it, the
+                           scores 0, any other as the tile of WORD that
+                           forms it (with --yo, a Ё made from Е as Е)
+      --values=FILE        tile values from FILE, a line 'LETTER VALUE' each,
+                           each letter once (blank lines and lines starting
+                           with # skipped; letters not named score 0); without it, the
                            Russian tiles: 1 А В Е И Н О Р С Т, 2 Д К Л М П
                            У, 3 Б Г Ё Ь Я, 4 Й Ы, 5 Ж З Х Ц Ч, 8 Ш Э Ю, 10 Ф
                            Щ Ъ, and the English ones for Latin letters
