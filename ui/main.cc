@@ -1,14 +1,21 @@
 // sostav: finds the dictionary words that can be composed from the letters
 // of a given word.
+#include <optional>
+
 #include "base/ansi.h"
 #include "platform/app_icon.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/command_line.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+  if (!DisplayNamed(argc, argv)) return 1;
+  std::optional<DisplayFailureExit> startingQt(std::in_place);
   TApplication application(argc, argv);
+  startingQt.reset();
   try {
     Application->Initialize();
     Application->SetTitle("Программа составления слов"_ansi);
