@@ -30,10 +30,19 @@ fi
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 QT_QPA_PLATFORM=xcb "$sostav" &
-pids+=($!)
+program=$!
+pids+=("$program")
 
 # The decimal id of the visible window titled exactly $1.
-window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+window() { timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+# Waits until the program shows more than $1 windows (a menu is one).
+windows_over() {
+  for _ in $(seq 100); do
+    [[ $(xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l) -gt $1 ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 hex() { printf '0x%x' "$1"; }
 
 main=$(window MainForm) || stop "the main window did not appear"
@@ -47,7 +56,7 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 # Файл → Настройки, with the mouse and the keyboard as a user does it.
 xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 15 8 click 1
-sleep 0.5
+windows_over 1 || stop "the menu Файл did not open"
 xdotool key Down Down Return
 settings=$(window SetUpWindow) || stop "the settings window did not appear"
 
@@ -65,7 +74,7 @@ above() {
 }
 above || fail "the settings window opened below the main window"
 xdotool mousemove --window "$main" 10 250 click 1
-sleep 0.5
+sleep 1
 above || fail "a click on the disabled main window hid the settings window behind it"
 [[ $failures -eq 0 ]] || exit 1
 echo "$wm_class; the settings window $(hex "$settings") is transient for $(hex "$main") and stays above it"
