@@ -263,8 +263,8 @@ void TApplication::Initialize() {
 }
 
 void TApplication::SetTitle(std::string_view title) {
-  // Kept from Qt's application name, which X11 gives as the window class
-  // (WM_CLASS, in Latin-1) that docks match with the desktop entry: that
+  // Not Qt's application name: that is also the window class (WM_CLASS,
+  // Latin-1) by which docks match the window with its desktop entry, so it
   // stays the program's file name.
   title_ = title;
 }
