@@ -69,12 +69,22 @@ TScreen* Screen = &theScreen;
 
 class TForm::Window : public QMainWindow {
  public:
-  Window(TForm* form, QWidget* parent) : QMainWindow(parent, Qt::Window), form_(form) {}
+  Window(TForm* form, QWidget* parent) : QMainWindow(parent, Flags(parent)), form_(form) {}
   ~Window() override {
     if (form_ != nullptr) form_->window_ = nullptr;
   }
 
   void Detach() { form_ = nullptr; }
+
+ private:
+  /// A window of another window is a dialog to the window system, which
+  /// then keeps it above that window (WM_TRANSIENT_FOR under X11); it keeps
+  /// an ordinary window's title-bar buttons.
+  static Qt::WindowFlags Flags(const QWidget* parent) {
+    if (parent == nullptr) return Qt::Window;
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+           Qt::WindowCloseButtonHint;
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -125,7 +135,7 @@ void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 // ---------------------------------------------------------------------------
 
 TForm::TForm() {
-  // Later forms stay above the main form, as dialogs of it.
+  // Later forms are windows of the main form and stay above it.
   QWidget* parent = Application != nullptr && Application->MainForm() != nullptr
                         ? Application->MainForm()->Widget()
                         : nullptr;
@@ -253,9 +263,10 @@ void TApplication::Initialize() {
 }
 
 void TApplication::SetTitle(std::string_view title) {
+  // Not Qt's application name: that is also the window class (WM_CLASS,
+  // Latin-1) by which docks match the window with its desktop entry, so it
+  // stays the program's file name.
   title_ = title;
-  // The window system shows it where a window has no title of its own.
-  QCoreApplication::setApplicationName(platform::ToQString(title));
 }
 
 void TApplication::Run() {

@@ -185,7 +185,7 @@ class TApplication {
   bool Terminated() const { return terminated_; }
 
   /// A modal message box; returns the button pressed. An empty caption
-  /// gives an empty title.
+  /// gives an empty title, which Qt under X11 shows as the program's name.
   TMsgResult MessageBox(std::string_view text, std::string_view caption, TMsgButtons buttons,
                         TMsgIcon icon = TMsgIcon::None);
 

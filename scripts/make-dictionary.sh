@@ -6,14 +6,15 @@
 #                   word game counts them; no proper names, abbreviations,
 #                   hyphenated words, verbs, adjectives, adverbs, pronouns or
 #                   numerals (scripts/dictionary/select-nouns.sh tells how),
-#                   sorted alphabetically; checked by
+#                   sorted alphabetically, Ё beside Е; checked by
 #                   scripts/dictionary-check.sh, which stops the script when
 #                   too few of its nouns or too many of its non-nouns are in.
 #   Word-all.txt    every base form of hunspell-ru: the part of each entry
 #                   before "/", only entries made entirely of small Russian
-#                   letters, in the order of hunspell-ru's list.
+#                   letters, sorted as Word.txt is.
 #   Word-forms.txt  every word form of hunspell-ru (unmunch), proper names'
-#                   forms included: the benchmarks' word list.
+#                   forms included, sorted as Word.txt is: the benchmarks'
+#                   word list.
 # A file is made again only when it is older than its sources or scripts.
 #
 # Usage: scripts/make-dictionary.sh [DIR [FILE...]]
@@ -47,19 +48,16 @@ for file in "${files[@]}"; do
   case $file in
     Word-all.txt)
       stale "$out" "${hunspell_sources[@]}" || continue
-      hunspell_entries | cut -d/ -f1 | only_words | to_cp1251_lines > "$work/$file"
+      hunspell_entries | cut -d/ -f1 | only_words | to_cp1251_lines | in_alphabetical_order > "$work/$file"
       ;;
     Word-forms.txt)
       stale "$out" "${hunspell_sources[@]}" || continue
-      forms_list > "$work/$file"
+      forms_list | in_alphabetical_order > "$work/$file"
       ;;
     Word.txt)
       stale "$out" "${noun_sources[@]}" || continue
       mkdir "$work/nouns"
-      # Alphabetical order, Ё beside Е.
-      "$root/scripts/dictionary/select-nouns.sh" "$work/nouns" |
-        awk '{ key = $0; gsub(/ё/, "е", key); print key "\t" $0 }' | LC_ALL=C sort | cut -f2 |
-        to_cp1251_lines > "$work/$file"
+      "$root/scripts/dictionary/select-nouns.sh" "$work/nouns" | to_cp1251_lines | in_alphabetical_order > "$work/$file"
       (cd "$work" && "$root/scripts/dictionary-check.sh" "$file") >&2
       ;;
     *)

@@ -8,6 +8,10 @@ cd "$root"
 build=build/package
 
 scripts/setup.sh > /dev/null
+# One date for every file of the package, the manual page's included, so that
+# two builds of one commit give the same .deb: the latest changelog entry's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/changelog -STimestamp)}
+export SOURCE_DATE_EPOCH
 # The compiler and linker flags of Debian's packages, with every hardening.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \

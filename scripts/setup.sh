@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-dejavu-core fonts-liberation fontconfig
   xvfb xauth
+  # a window manager for the window tests on Xvfb, and the tools that drive it
+  openbox xdotool x11-utils
   clang libclang-rt-dev
   # the dictionaries' sources and tools (scripts/make-dictionary.sh)
   hunspell-ru hunspell-tools apertium-bel-rus apertium-rus-ukr lttoolbox lttoolbox-dev mueller7-dict

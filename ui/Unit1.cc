@@ -16,6 +16,7 @@
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "ui/Unit2.h"
+#include "ui/error_reasons.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -152,13 +153,13 @@ class SearchInProgress {
   TProgressBar* bar_;
 };
 
-/// "<what> «<file>»: <the system's reason>"; the reason comes in UTF-8.
+/// "<what> «<file>»: <the reason>", in Russian.
 std::string FileError(std::string_view what, std::string_view file, const std::error_code& error) {
   std::string text(what);
   text += "«"_ansi;
   text += file;
   text += "»: "_ansi;
-  text += cp1251::FromUtf8(error.message());
+  text += ErrorReason(error);
   return text;
 }
 

@@ -1,6 +1,7 @@
 // sostav: finds the dictionary words that can be composed from the letters
 // of a given word.
 #include <cstdio>
+#include <optional>
 
 #include "base/ansi.h"
 #include "platform/app_icon.h"
@@ -9,12 +10,17 @@
 #include "search/scan/map_window_setting.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/command_line.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+  if (!DisplayNamed(argc, argv)) return 1;
+  std::optional<DisplayFailureExit> startingQt(std::in_place);
   // A bad SOSTAV_MAP_WINDOW is no reason to refuse a search: say so and read the files.
   if (const auto& mapWindow = scan::MapWindowFromEnvironment(); !mapWindow.problem.empty())
     std::fprintf(stderr, "sostav: %s: files are read\n", mapWindow.problem.c_str());
   TApplication application(argc, argv);
+  startingQt.reset();
   try {
     Application->Initialize();
     Application->SetTitle("Программа составления слов"_ansi);

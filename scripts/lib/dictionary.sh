@@ -44,6 +44,15 @@ to_cp1251_lines() {
   LC_ALL=C.UTF-8 sed 's/.*/\U&/' | iconv -f UTF-8 -t WINDOWS-1251 | sed 's/$/\r/'
 }
 
+# in_alphabetical_order: dictionary lines (capitals, Windows-1251) in
+# alphabetical order with Ё beside Е: a word sorts as if written with Е, and
+# before its spelling with Ё (ЕЛКА, ЁЛКА, ЕЛЬ). Windows-1251 has Ё (\250)
+# far from Е (\305), so plain byte order would put ЁЛКА before АБАЖУР.
+in_alphabetical_order() {
+  LC_ALL=C awk '{ key = $0; gsub(/\250/, "\305", key); print key "\t" $0 }' |
+    LC_ALL=C sort -t "$(printf '\t')" -k1,1 -k2,2r | cut -f2
+}
+
 # stale OUT DEPENDENCY...: true when OUT is missing or empty or older than one
 # of the dependencies.
 stale() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: made by scripts/package.sh, checked by
-# lintian, installed with apt-get into a fresh Debian 12 root, used there
+# The Debian package as a user gets it: made by scripts/package.sh (twice,
+# from scratch, to the same bytes), checked by lintian, installed with apt-get into a fresh Debian 12 root, used there
 # (sostav-cli, man, the window started as the desktop entry says), and
 # removed without a trace. Everything it downloads stays in that root, under
 # build/, which it deletes at the end.
@@ -14,6 +14,8 @@ started=$SECONDS
 phase() { echo "== $* ($((SECONDS - started)) s)"; }
 
 as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
 
 phase "making the package"
 deb=$(scripts/package.sh | tail -n 1)
@@ -22,6 +24,18 @@ echo "$deb"
 phase "lintian"
 tags=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || { echo "$tags"; exit 1; }
 grep -v '^running with root privileges' <<< "$tags" || true
+
+phase "a second build from scratch gives the same package"
+first=$(mktemp --suffix=.deb)
+cp "$deb" "$first"
+rm -rf build/package
+scripts/package.sh > /dev/null
+if ! cmp "$first" "$deb"; then
+  fail "two builds of one commit differ"
+  diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$deb") || true
+  diff <(dpkg-deb -I "$first" md5sums) <(dpkg-deb -I "$deb" md5sums) || true
+fi
+rm -f "$first"
 
 # The mirror this machine installs Debian 12 from (apt's sources, one-line or
 # deb822 form), else Debian's own.
@@ -66,9 +80,6 @@ in_root sh -c 'apt-get update -q > /dev/null && cd /tmp &&
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$1" man-db > /tmp/install.log 2>&1 ||
   { tail -n 30 /tmp/install.log; exit 1; }' - "$(basename "$deb")"
 in_root dpkg-query -L sostav > "$work/files"
-
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
 
 phase "sostav-cli КОТ in /, as root and as nobody"
 for user in root nobody:nogroup; do

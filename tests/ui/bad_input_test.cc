@@ -203,8 +203,9 @@ struct WindowBadInput {
 
 std::ostream& operator<<(std::ostream& out, const WindowBadInput& row) { return out << row.name; }
 
-constexpr const char* kCannotOpen = "Не удалось открыть файл со словами «Word.txt»: ";
-constexpr const char* kCannotRead = "Не удалось дочитать файл со словами «Word.txt»: ";
+constexpr const char* kCannotOpenASocket =
+    "Не удалось открыть файл со словами «Word.txt»: это не обычный файл, а сокет";
+constexpr const char* kCannotRead = "Не удалось дочитать файл со словами «Word.txt»: ошибка ввода-вывода.\n";
 
 /// A socket exists but cannot be opened, even by root (tests may run as root).
 int BindSocket(const char* name) {
@@ -262,7 +263,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"Unreadable",
      [] { heldOpen = BindSocket("Word.txt"); },
      {Press(QMessageBox::Ok)},
-     kCannotOpen,
+     kCannotOpenASocket,
      {},
      nullptr,
      false},
@@ -287,7 +288,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"FifoWithoutAWriter",
      [] { ASSERT_EQ(::mkfifo("Word.txt", 0600), 0); },
      {Press(QMessageBox::Ok)},
-     "Не удалось открыть файл со словами «Word.txt»: Not a regular file: a named pipe",
+     "Не удалось открыть файл со словами «Word.txt»: это не обычный файл, а именованный канал",
      {},
      nullptr,
      false},
@@ -299,7 +300,7 @@ const WindowBadInput kWindowBadInputs[] = {
        ASSERT_EQ(::write(heldOpen, words.data(), words.size()), static_cast<ssize_t>(words.size()));
      },
      {Press(QMessageBox::Ok)},
-     "Не удалось открыть файл со словами «Word.txt»: Not a regular file: a named pipe",
+     "Не удалось открыть файл со словами «Word.txt»: это не обычный файл, а именованный канал",
      {},
      nullptr,
      false},
@@ -307,14 +308,14 @@ const WindowBadInput kWindowBadInputs[] = {
     {"DevZero",
      [] { ASSERT_EQ(::symlink("/dev/zero", "Word.txt"), 0); },
      {Press(QMessageBox::Ok)},
-     "Не удалось открыть файл со словами «Word.txt»: Not a regular file: a character device",
+     "Не удалось открыть файл со словами «Word.txt»: это не обычный файл, а символьное устройство",
      {},
      nullptr,
      false},
     {"DevUrandom",
      [] { ASSERT_EQ(::symlink("/dev/urandom", "Word.txt"), 0); },
      {Press(QMessageBox::Ok)},
-     "Не удалось открыть файл со словами «Word.txt»: Not a regular file: a character device",
+     "Не удалось открыть файл со словами «Word.txt»: это не обычный файл, а символьное устройство",
      {},
      nullptr,
      false},
@@ -423,7 +424,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"CutUnderTheMappedScan",
      CutUnderTheMappedScan,
      {Press(QMessageBox::Ok)},
-     "Не удалось дочитать файл со словами «Word.txt»: the file shrank while it was read",
+     "Не удалось дочитать файл со словами «Word.txt»: файл стал короче, пока его читали",
      {"КОТ"},
      nullptr,
      true},

@@ -311,7 +311,7 @@ TEST_F(StartCommandTest, DictionaryWithoutReadPermissionIsAnError) {
   DialogAnswers answers({Press(QMessageBox::Ok)});
   ClickStart();
   ASSERT_TRUE(answers.AllAnswered());
-  EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("Permission denied")));
+  EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromUtf8("«Word.txt»: нет доступа")));
   ExpectRestored();
 }
 
@@ -330,7 +330,7 @@ TEST_F(StartCommandTest, ReadErrorKeepsTheWordsFoundAndSaysTheSearchIsIncomplete
   ASSERT_TRUE(answers.AllAnswered());
   EXPECT_EQ(answers.Seen()[0].title, QString::fromUtf8("Ошибка"));
   EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromUtf8("«Word.txt»")));
-  EXPECT_TRUE(answers.Seen()[0].text.contains(QStringLiteral("Input/output error")))
+  EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromUtf8("«Word.txt»: ошибка ввода-вывода.")))
       << answers.Seen()[0].text.toStdString();
   EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ"}));
   EXPECT_EQ(MainForm->TotalWords->Caption(), "");
