@@ -280,7 +280,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"Unreachable",
      [] { ASSERT_EQ(::symlink("Word.txt", "Word.txt"), 0); },
      {Press(QMessageBox::Ok)},
-     kCannotOpen,
+     "Не удалось открыть файл со словами «Word.txt»: слишком много символьных ссылок подряд",
      {},
      nullptr,
      false},
@@ -416,7 +416,7 @@ const WindowBadInput kWindowBadInputs[] = {
        UseSource([] { return std::make_unique<OutOfMemorySource>(WordsAroundAFiller(), kPastTheFirstRead); });
      },
      {Press(QMessageBox::Ok)},
-     kCannotRead,
+     "Не удалось дочитать файл со словами «Word.txt»: недостаточно памяти",
      {"КОТ"},
      nullptr,
      true},
