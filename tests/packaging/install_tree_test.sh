@@ -69,7 +69,8 @@ done
 [[ -f $work/root$completions/sostav-balda ]] || fail "no bash completion of sostav-balda"
 entry=$p/share/applications/io.github.sostav.Balda.desktop
 grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
-grep -qx "Name=Балда — ходы" "$entry" || fail "$entry: Name is not Балда — ходы"
+grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"
+grep -qx "StartupWMClass=sostav-balda-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
 
 [[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
 exit $failed
