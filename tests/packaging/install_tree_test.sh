@@ -62,6 +62,7 @@ done
 # and the window's desktop entry.
 [[ -x $p/bin/sostav-balda ]] || fail "bin/sostav-balda missing"
 [[ -x $p/bin/sostav-balda-window ]] || fail "bin/sostav-balda-window missing"
+[[ -f $p/share/man/man1/sostav-balda-window.1.gz ]] || fail "no manual page of sostav-balda-window"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$p/share/man/man1/sostav-balda.1.gz" 2>&1)
 for option in $("$p/bin/sostav-balda" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -q -- "$option" <<< "$page" || fail "sostav-balda.1 lacks $option"
