@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "game/found_words.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
+#include "search/scan/map_window_setting.h"
 #include "search/text_encoding.h"
 
 namespace {
@@ -21,16 +24,22 @@ constexpr int kFound = 0;
 constexpr int kNothingFound = 1;
 constexpr int kError = 2;
 
+constexpr const char* kCannotWriteWords = "cannot write the found words to standard output";
+
+/// Thrown out of the search when the found words cannot be written: an
+/// endless input must not be read on for nobody.
+struct OutputFailed {};
+
 /// Collects output lines and writes them in large pieces.
 class LineWriter {
  public:
   explicit LineWriter(std::FILE* out) : out_(out) { buffer_.reserve(kFlushSize * 2); }
 
-  /// Adds a found word as a line of UTF-8.
+  /// Adds a found word as a line of UTF-8; throws OutputFailed when a write failed.
   void Add(const FoundWord& word) {
     word.AppendUtf8(buffer_);
     buffer_ += '\n';
-    if (buffer_.size() >= kFlushSize) Flush();
+    if (buffer_.size() >= kFlushSize && !Flush()) throw OutputFailed{};
   }
 
   /// False when the output could not be written (a full disk, a closed pipe).
@@ -87,9 +96,14 @@ std::optional<std::string> SearchableWord(std::string_view utf8, std::string& pr
   return std::nullopt;
 }
 
-}  // namespace
+/// Leaves a regular file on standard input at its end once it was read to
+/// the end, as cat does: the search reads it at offsets, which move nothing.
+void SkipToTheEnd(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::lseek(fd, 0, SEEK_END);
+}
 
-int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+int Run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   std::string problem;
   const auto options = ParseCliOptions(args, problem);
   if (!options) {
@@ -128,6 +142,11 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     });
   }
 
+  // A window size that is no sane size would be a guess either way.
+  if (const auto& mapWindow = scan::MapWindowFromEnvironment(); !mapWindow.problem.empty()) {
+    PrintError(err, mapWindow.problem);
+    return kError;
+  }
   const bool fromStdin = options->dictionary == "-";
   const std::string dictionaryName = fromStdin ? "(standard input)" : options->dictionary;
   DictionaryScan scan;
@@ -138,15 +157,22 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kError;
   }
 
-  const ScanResult result =
-      scan.Run(word, MakeMatchRules(*options, source), 0, nullptr, [&](const FoundWord& found) {
-        if (shaped) {
-          shaped->Add(found.Ansi());
-        } else {
-          writer.Add(found);
-        }
-      });
-  if (shaped) shaped->Finish();
+  ScanResult result;
+  try {
+    result = scan.Run(word, MakeMatchRules(*options, source), 0, nullptr, [&](const FoundWord& found) {
+      if (shaped) {
+        shaped->Add(found.Ansi());
+      } else {
+        writer.Add(found);
+      }
+    });
+    if (fromStdin && result.Complete()) SkipToTheEnd(STDIN_FILENO);
+    // A count is a promise of completeness, as a total is: none after a read error.
+    if (shaped && (result.Complete() || !options->count)) shaped->Finish();
+  } catch (const OutputFailed&) {
+    PrintError(err, kCannotWriteWords);
+    return kError;
+  }
   const std::int64_t found = shaped ? static_cast<std::int64_t>(shaped->listed()) : result.found;
   const bool written = writer.Flush();
 
@@ -169,9 +195,21 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     return kError;
   }
   if (!written) {
-    PrintError(err, "cannot write the found words to standard output");
+    PrintError(err, kCannotWriteWords);
     return kError;
   }
   if (!reported) return kError;  // standard error itself failed: nowhere to say so
   return found > 0 ? kFound : kNothingFound;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  try {
+    return Run(args, out, err);
+  } catch (const std::bad_alloc&) {
+    // Said without asking for more memory: stderr is unbuffered.
+    std::fputs("sostav-cli: out of memory\n", err);
+    return kError;
+  }
 }

@@ -1,8 +1,11 @@
 #include "cli/game_setup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "base/cp1251.h"
@@ -19,23 +22,56 @@ std::optional<std::string> Letters(const std::string& utf8, std::string_view opt
   return cp1251::UpperCase(*letters);
 }
 
-/// The bytes of a small file, or nothing with the reason in `error`.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
+/// The letters of --include or --exclude. With blanks, '?' is no letter to
+/// require or forbid: it would find nothing or do nothing.
+std::optional<std::string> FilterLetters(const std::string& utf8, std::string_view option, bool blanks,
+                                         std::string& error) {
+  auto letters = Letters(utf8, option, error);
+  if (letters && blanks && letters->find('?') != std::string::npos) {
+    error = std::string(option) + " '" + utf8 + "' holds '?', a blank, which is no letter";
+    return std::nullopt;
+  }
+  return letters;
+}
+
+/// A values file names a few dozen letters: more than this is not one.
+constexpr std::size_t kMaxValuesFileSize = 64 * 1024;
+
+/// The bytes of a small regular file, or nothing with the reason in
+/// `error`: a device or a pipe could give bytes without end.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::string& error) {
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // a pipe without a writer must not hold it
+  if (fd < 0) {
     error = path + ": " + std::strerror(errno);
     return std::nullopt;
   }
   std::string text;
-  char buffer[4096];
-  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  const int reason = errno;
-  std::fclose(file);
-  if (failed) {
-    error = path + ": " + std::strerror(reason);
-    return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = path + ": " + std::strerror(errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    error = path + ": " + std::strerror(EISDIR);
+  } else if (!S_ISREG(info.st_mode)) {
+    error = path + ": not a regular file";
+  } else {
+    // Read one byte past the limit, whatever the size said: the file may grow.
+    text.resize(kMaxValuesFileSize + 1);
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+      const ssize_t count = ::read(fd, text.data() + filled, text.size() - filled);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) error = path + ": " + std::strerror(errno);
+      if (count <= 0) break;
+      filled += static_cast<std::size_t>(count);
+    }
+    text.resize(filled);
+    if (error.empty() && filled > kMaxValuesFileSize)
+      error = path + ": larger than " + std::to_string(kMaxValuesFileSize / 1024) +
+              " KiB, too large for a table of letter values";
   }
+  ::close(fd);
+  if (!error.empty()) return std::nullopt;
   return text;
 }
 
@@ -70,8 +106,10 @@ std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const Sour
   game.filter.SetLengths(minLength, maxLength);
 
   std::optional<std::string> include, exclude;
-  if (options.include && !(include = Letters(*options.include, "--include", error))) return std::nullopt;
-  if (options.exclude && !(exclude = Letters(*options.exclude, "--exclude", error))) return std::nullopt;
+  if (options.include && !(include = FilterLetters(*options.include, "--include", options.blanks, error)))
+    return std::nullopt;
+  if (options.exclude && !(exclude = FilterLetters(*options.exclude, "--exclude", options.blanks, error)))
+    return std::nullopt;
   if (include && exclude) {
     const auto folding = LetterFolding(game.rules);
     for (unsigned char a : *include) {
@@ -99,7 +137,7 @@ std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const Sour
   game.limit = options.limit;
   game.format = {.score = options.score, .markBlanks = options.markBlanks, .json = options.json};
   if (options.valuesFile) {
-    const auto text = ReadWholeFile(*options.valuesFile, error);
+    const auto text = ReadSmallFile(*options.valuesFile, error);
     if (!text) return std::nullopt;
     std::string problem;
     const auto values = TileValues::Parse(*text, problem);

@@ -4,23 +4,10 @@
 #include <cstdint>
 
 #include "base/cp1251.h"
+#include "game/source_letters.h"
 
 std::vector<bool> LettersFromBlanks(std::string_view source, std::string_view word, const MatchRules& rules) {
-  const auto folding = LetterFolding(rules);
-  std::array<std::uint8_t, 256> left{};
-  for (unsigned char byte : source) {
-    if (left[folding[byte]] < 255) ++left[folding[byte]];
-  }
-  std::vector<bool> fromBlanks(word.size());
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    std::uint8_t& count = left[folding[static_cast<unsigned char>(word[i])]];
-    if (count != 0) {
-      --count;
-    } else {
-      fromBlanks[i] = true;
-    }
-  }
-  return fromBlanks;
+  return SourceLetters(source, rules).FromBlanks(word);
 }
 
 std::string MarkBlanks(std::string_view word, const std::vector<bool>& fromBlanks) {

@@ -1,6 +1,7 @@
 // The found words on their way out: filtered, each once if asked, ordered,
 // grouped by length, limited, counted, and formatted. Keeps only the found
-// words that pass, and only when the order or a count needs them.
+// words that pass, and only when their order needs them; with a limit,
+// only as many more than the best as keep the cost of dropping the rest low.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "game/source_letters.h"
 #include "game/tile_values.h"
 #include "game/word_filter.h"
 #include "game/word_format.h"
@@ -50,16 +52,26 @@ class FoundWords {
   struct Kept {
     std::string word;
     int score;
+    std::size_t order;  // as found: ties keep the dictionary's order
   };
 
-  bool KeepsWords() const { return options_.sort != SortKey::kDictionary || options_.group; }
+  /// Ordered words are kept until the end; a count needs no order.
+  bool KeepsWords() const {
+    return (options_.sort != SortKey::kDictionary || options_.group) && !options_.count;
+  }
   bool LimitReached() const { return options_.limit && listed_ >= *options_.limit; }
+  /// Whether `a` is listed before `b`.
+  bool Before(const Kept& a, const Kept& b) const;
+  /// With a limit, only the best words are kept: the rest could never be listed.
+  void DropBeyondTheLimit();
   void Print(std::string_view word, int score);
   int Score(std::string_view word, const std::vector<bool>& fromBlanks) const;
 
   GameOptions options_;
+  SourceLetters letters_;
   LineSink emit_;
   std::unordered_set<std::string> seen_;  // with `unique`
   std::vector<Kept> kept_;
+  std::size_t keptSoFar_ = 0;  // the order of the next word kept
   std::size_t listed_ = 0;
 };

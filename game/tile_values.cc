@@ -4,6 +4,8 @@
 
 #include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/excerpt.h"
+#include "game/blank_marks.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ TileValues TileValues::Default() {
 
 std::optional<TileValues> TileValues::Parse(std::string_view text, std::string& error) {
   TileValues tiles;
+  std::array<int, 256> givenOnLine{};                           // by capital: the line that gave its value
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte-order mark
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -50,8 +54,12 @@ std::optional<TileValues> TileValues::Parse(std::string_view text, std::string& 
     int value = -1;
     const auto [rest, problem] =
         std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
-    const std::string where = "line " + std::to_string(lineNumber) + ": '" + std::string(line) + "': ";
-    if (!letter || letter->size() != 1) {
+    // The line is quoted short and escaped: it may come from a binary file.
+    const std::string where = "line " + std::to_string(lineNumber) + ": " + QuotedExcerpt(line) + ": ";
+    // A letter has a small and a capital form; '?' (a blank) and digits have none.
+    const auto capital =
+        letter && letter->size() == 1 ? cp1251::UpperByte(static_cast<unsigned char>((*letter)[0])) : 0;
+    if (capital == 0 || LowerByte(capital) == capital) {
       error = where + "expected one letter, then its value";
       return std::nullopt;
     }
@@ -60,7 +68,12 @@ std::optional<TileValues> TileValues::Parse(std::string_view text, std::string& 
       error = where + "expected a value from 0 to " + std::to_string(kMaxValue) + " after the letter";
       return std::nullopt;
     }
-    tiles.values_[cp1251::UpperByte(static_cast<unsigned char>((*letter)[0]))] = value;
+    if (givenOnLine[capital] != 0) {
+      error = where + "the letter's value was already given on line " + std::to_string(givenOnLine[capital]);
+      return std::nullopt;
+    }
+    givenOnLine[capital] = lineNumber;
+    tiles.values_[capital] = value;
   }
   return tiles;
 }

@@ -13,8 +13,9 @@ class TileValues {
   /// 5 Ж З Х Ц Ч; 8 Ш Э Ю; 10 Ф Щ Ъ. Latin letters: the English tiles.
   static TileValues Default();
 
-  /// Reads a table of `LETTER VALUE` lines (UTF-8; blank lines and lines
-  /// starting with # are skipped). Letters it does not name score 0. On a bad
+  /// Reads a table of `LETTER VALUE` lines (UTF-8, a byte-order mark
+  /// allowed; blank lines and lines starting with # are skipped), each
+  /// letter once, in either case. Letters it does not name score 0. On a bad
   /// line returns nothing and says which line and why in `error`.
   static std::optional<TileValues> Parse(std::string_view text, std::string& error);
 

@@ -179,6 +179,8 @@ void TButton::Click() {
 
 TEdit::TEdit(TForm* owner) : TControl(owner, new EditWidget(owner->ClientArea(), this)) {
   Edit()->setValidator(new CodePageValidator(Edit()));
+  // Qt keeps 32767 characters by default and drops the rest of a paste unseen.
+  Edit()->setMaxLength(std::numeric_limits<int>::max());
 }
 
 QLineEdit* TEdit::Edit() const { return static_cast<QLineEdit*>(Widget()); }

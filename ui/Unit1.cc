@@ -1,6 +1,10 @@
 #include "ui/Unit1.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -158,12 +162,21 @@ std::string FileError(std::string_view what, std::string_view file, const std::e
   return text;
 }
 
+/// Whether the dictionary is not there: no such file, or a folder. One that
+/// exists but cannot be reached (behind a folder the user may not enter) is
+/// not missing: opening it tells why.
+bool Missing(const std::string& file) {
+  if (FileExists(file)) return false;
+  struct stat info {};
+  return ::stat(SystemFileName(file).c_str(), &info) == 0 || errno == ENOENT || errno == ENOTDIR;
+}
+
 }  // namespace
 
 void TMainForm::Button1Click() {
   DictionaryScan scan;
   OutPutWindow->Lines->Clear();
-  if (!FileExists(DictionaryFile)) {
+  if (Missing(DictionaryFile)) {
     if (Application->MessageBox("Отсутствует файл со словами.\nПродолжить?"_ansi, "Ошибка"_ansi,
                                 TMsgButtons::YesNo) != TMsgResult::Yes) {
       return;
@@ -183,16 +196,21 @@ void TMainForm::Button1Click() {
   ScanResult result;
   {
     SearchInProgress searching(OutPutWindow, ProgressBar);
-    result = scan.Run(
-        word, UpdatePeriod,
-        [this](std::uint64_t position) { ProgressBar->SetPosition(static_cast<std::int64_t>(position)); },
-        [this](const FoundWord& found) {
-          if (found.encoding == TextEncoding::Cp1251) {
-            OutPutWindow->Lines->Add(found.stored);
-          } else {
-            OutPutWindow->Lines->Add(found.Ansi());
-          }
-        });
+    try {
+      result = scan.Run(
+          word, UpdatePeriod,
+          [this](std::uint64_t position) { ProgressBar->SetPosition(static_cast<std::int64_t>(position)); },
+          [this](const FoundWord& found) {
+            if (found.encoding == TextEncoding::Cp1251) {
+              OutPutWindow->Lines->Add(found.stored);
+            } else {
+              OutPutWindow->Lines->Add(found.Ansi());
+            }
+          });
+    } catch (const std::bad_alloc&) {
+      // The search's memory is freed by now: the window goes on, as after a read error.
+      result.error = std::make_error_code(std::errc::not_enough_memory);
+    }
     // An interrupted search shows the words found so far but no total or
     // time: those would present it as complete.
     TotalWords->SetCaption(result.Complete() ? TotalsText(result.found) : std::string());

@@ -54,7 +54,8 @@ bool MappedWindow::MapAt(std::uint64_t offset) {
   if (at >= fileEnd) return false;
   static const auto pageSize = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
   const std::uint64_t mapBegin = (at - std::min<std::uint64_t>(at, lookBehind_)) / pageSize * pageSize;
-  const std::uint64_t end = std::min<std::uint64_t>(at + windowSize_, fileEnd);
+  // at + windowSize_ could wrap past 2^64 for a huge window: measure from `at`.
+  const std::uint64_t end = at + std::min<std::uint64_t>(windowSize_, fileEnd - at);
   const auto length = static_cast<std::size_t>(end - mapBegin);
   // Populated in the one call rather than by a fault per page as the scan
   // first touches each (where the first touch of a mapped page is dear in

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@ struct RunOptions {
   bool ignoreSigpipe = false;                            ///< else SIGPIPE ends it, as in a shell
   std::vector<std::pair<std::string, std::string>> env;  ///< added to its environment
   std::function<void()> alongside;                       ///< runs on a thread while it runs
+  rlim_t addressSpace = RLIM_INFINITY;                   ///< its limit of memory, in bytes
 };
 
 inline std::string ReadFile(const fs::path& path) {
@@ -92,6 +94,8 @@ class CliTest : public ::testing::Test {
       std::vector<char*> argv{const_cast<char*>(SOSTAV_CLI_PATH)};
       for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
+      const rlimit memory{how.addressSpace, how.addressSpace};
+      if (how.addressSpace != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(127);
       ::setenv("LC_ALL", "C", 1);
       for (const auto& [name, value] : how.env) ::setenv(name.c_str(), value.c_str(), 1);
       ::execv(SOSTAV_CLI_PATH, argv.data());

@@ -45,6 +45,8 @@ TEST_F(CliTest, PlayersOptionsPrintWhatTheyPromise) {
       {{"--pattern=?О?", "кот?"}, "КОТ\nТОК\nКОТ\n"},
       {{"-i", "кот"}, "КОТ\nТОК\nКОТ\nкот\n"},
       {{"--yo", "ёж"}, "ЁЖ\nЕЖ\n"},
+      // Without blanks, '?' is a character like any other.
+      {{"--no-blanks", "--exclude=?", "кот"}, "КОТ\nТОК\nКОТ\n"},
       {{"ёж"}, "ЁЖ\n"},
       {{"-s", "alphabet", "-u", "кот?"}, "КИТ\nКОТ\nКОТЫ\nСКОТ\nТОК\nТОКИ\n"},
       {{"--sort=length", "-u", "кот?"}, "КОТЫ\nСКОТ\nТОКИ\nКИТ\nКОТ\nТОК\n"},
@@ -133,6 +135,9 @@ TEST_F(CliTest, MalformedOrContradictoryOptionsFailWithTwo) {
       {{"--include="}, "--include is empty"},
       {{"--exclude="}, "--exclude is empty"},
       {{"--include=к", "--exclude=К"}, "--include and --exclude both name 'К'"},
+      // A blank is no letter to require or forbid.
+      {{"--include=к?"}, "--include 'к?' holds '?', a blank, which is no letter"},
+      {{"--exclude=?"}, "--exclude '?' holds '?', a blank, which is no letter"},
       {{"--pattern=😀"}, "--pattern '😀' holds a character that Windows-1251 lacks"},
       {{"-s", "size"}, "unknown --sort key 'size'"},
       {{"-n", "0"}, "invalid --limit '0'"},

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -50,6 +51,18 @@ TEST_F(CliTest, ReadsWordTxtByDefaultAndStandardInputOnDash) {
   const Outcome piped = Run({"ПАПА", "-"}, cp1251::FromUtf8("ПАПА ПАП ПЕРЕЦ"));
   EXPECT_EQ(piped.status, 0);
   EXPECT_EQ(piped.out, "ПАПА\nПАП\n");
+}
+
+// As cat leaves it: the next reader of the same standard input meets its end.
+TEST_F(CliTest, LeavesStandardInputAtItsEndOnceReadThrough) {
+  WriteDictionary("words.txt", kDictionary);
+  for (const char* options : {"", "-c", "-s alphabet"}) {
+    const std::string command = "cd '" + dir_.string() + "' && { '" SOSTAV_CLI_PATH "' " + options +
+                                " КОТ - > found.txt; cat; } < words.txt > rest.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0) << options;
+    EXPECT_NE(cli_test::ReadFile(dir_ / "found.txt"), "") << options;
+    EXPECT_EQ(cli_test::ReadFile(dir_ / "rest.txt"), "") << options;
+  }
 }
 
 TEST_F(CliTest, ExitsWithOneWhenNothingIsFound) {
@@ -218,6 +231,42 @@ RunOptions MappedBigFile(const fs::path& dir, int megabytes, int cutMiB) {
   return how;
 }
 
+/// Feeds fifo.txt with КОТ after КОТ until its reader goes away, which must
+/// happen within 10 s: a search whose output failed must stop reading.
+RunOptions EndlessFifo(const fs::path& dir, RunOptions how) {
+  how.alongside = [path = (dir / "fifo.txt").string()] {
+    std::signal(SIGPIPE, SIG_IGN);  // the reader's going shows as EPIPE here
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    std::string lines;
+    for (int i = 0; i < 16384; ++i) lines += Cp("КОТ\n");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool readerWent = false;
+    while (!readerWent && std::chrono::steady_clock::now() < deadline)
+      readerWent = ::write(fd, lines.data(), lines.size()) < 0 && errno == EPIPE;
+    ::close(fd);
+    EXPECT_TRUE(readerWent) << "the search read on after its output failed";
+  };
+  return how;
+}
+
+/// `words` lines of КОТ in dir/kot.txt, run with `megabytes` of memory.
+RunOptions ManyWordsInLittleMemory(const fs::path& dir, int words, int megabytes) {
+  std::ofstream out(dir / "kot.txt", std::ios::binary);
+  const std::string line = Cp("КОТ\n");
+  for (int i = 0; i < words; ++i) out << line;
+  RunOptions how;
+  how.addressSpace = static_cast<rlim_t>(megabytes) << 20;
+  return how;
+}
+
+/// sostav-cli with SOSTAV_MAP_WINDOW set to `value`.
+RunOptions MapWindow(const std::string& value) {
+  RunOptions how;
+  how.env = {{"SOSTAV_MAP_WINDOW", value}};
+  return how;
+}
+
 /// One bad input and what sostav-cli must make of it.
 struct BadInput {
   const char* name;
@@ -268,6 +317,12 @@ class BadInputTest : public CliTest, public testing::WithParamInterface<BadInput
     write("words.txt", WordsAroundAFiller());
     write("😀.txt", Cp("ДУРЬ"));
     write("?.txt", Cp("КОТ"));
+    write("yo.txt", Cp("ЁЖ\nЕЖ\nВНЕС\nВНЁС\n"));
+    write("values-binary.txt", std::string(10000, '\x01') + "\n");
+    write("values-too-large.txt", std::string(100000, '#') + "\nК 5\n");
+    write("values-twice.txt", "К 5\nО 1\nк 7\n");
+    write("values-bom.txt", "\xEF\xBB\xBFК 10\n");
+    write("values-blank.txt", "? 9\n");
     write("\xFF.txt", Cp("ПЕНСНЕ"));
   }
   void TearDown() override {
@@ -366,6 +421,122 @@ const BadInput kBadInputs[] = {
     // Names are bytes to the command line: the file named is the file read.
     {"NameOutsideWindows1251", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "😀.txt"}, 0, "ДУРЬ\n", ""},
     {"NameNotUtf8", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "\xFF.txt"}, 0, "ПЕНСНЕ\n", ""},
+    // A map window that is no sane size: a window past 2^64 used to wrap,
+    // and a value half read used to be taken for a size.
+    {"MapWindowMinusOne",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW '-1' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("-1"); }},
+    {"MapWindowOf2To64MinusOne",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW '18446744073709551615' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("18446744073709551615"); }},
+    {"MapWindowPast2To64",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW '18446744073709551616' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("18446744073709551616"); }},
+    {"MapWindowInHex",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW '0x1000' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("0x1000"); }},
+    {"MapWindowNotANumber",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW 'garbage' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("garbage"); }},
+    {"MapWindowWithATail",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW '4096abc' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("4096abc"); }},
+    {"MapWindowBelow64",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW '63' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("63"); }},
+    {"MapWindowOverAGibibyte",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     2,
+     "",
+     "SOSTAV_MAP_WINDOW '1073741825' is not a size in bytes",
+     [](const fs::path&) { return MapWindow("1073741825"); }},
+    {"MapWindowEmptyIsUnset",
+     {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
+     0,
+     "КОТ\nДУРЬ\nПЕНСНЕ\n",
+     "",
+     [](const fs::path&) { return MapWindow(""); }},
+    // A count is a promise of completeness, as a total is.
+    {"CountAfterAReadError",
+     {"-c", "ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
+     2,
+     "",
+     "words.txt: read error after",
+     [](const fs::path&) {
+       return Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}});
+     }},
+    // The values file: small, regular, each letter once; quoted short.
+    {"ValuesFromADevice",
+     {"--values=/dev/zero", "--score", "КОТ", "crlf.txt"},
+     2,
+     "",
+     "/dev/zero: not a regular file"},
+    {"ValuesFromAFifoWithoutAWriter",
+     {"--values=fifo.txt", "--score", "КОТ", "crlf.txt"},
+     2,
+     "",
+     "fifo.txt: not a regular file"},
+    {"ValuesFileTooLarge",
+     {"--values=values-too-large.txt", "--score", "КОТ", "crlf.txt"},
+     2,
+     "",
+     "values-too-large.txt: larger than 64 KiB"},
+    {"ValuesFileBinary",
+     {"--values=values-binary.txt", "--score", "КОТ", "crlf.txt"},
+     2,
+     "",
+     "values-binary.txt: line 1: '" +
+         [] {
+           std::string escaped;
+           for (int i = 0; i < 40; ++i) escaped += "\\x01";
+           return escaped;
+         }() +
+         "...': expected one letter"},
+    {"ValuesLetterTwice",
+     {"--values=values-twice.txt", "--score", "КОТ", "crlf.txt"},
+     2,
+     "",
+     "values-twice.txt: line 3: 'к 7': the letter's value was already given on line 1"},
+    {"ValuesWithAByteOrderMark",
+     {"--values=values-bom.txt", "--score", "КОТ", "crlf.txt"},
+     0,
+     "КОТ\t10\n",
+     ""},
+    {"ValuesForABlank",
+     {"--values=values-blank.txt", "--score", "КОТ", "crlf.txt"},
+     2,
+     "",
+     "values-blank.txt: line 1: '? 9': expected one letter"},
+    // A letter scores as the source's tile that forms it: under --yo an Е
+    // of the source makes a Ё worth an Е, and the reverse.
+    {"YoScoredAsTheSourcesE", {"--yo", "--score", "-a", "ЕЖ", "yo.txt"}, 0, "ЁЖ\t6\nЕЖ\t6\n", ""},
+    {"YeScoredAsTheSourcesYo", {"--yo", "--score", "-a", "ЁЖ", "yo.txt"}, 0, "ЁЖ\t8\nЕЖ\t8\n", ""},
+    {"YoSortedByTheSourcesTiles",
+     {"--yo", "-s", "score", "--score", "-m", "4", "ЛЕГКОВЕСНЫЙ", "yo.txt"},
+     0,
+     "ВНЕС\t4\nВНЁС\t4\n",
+     ""},
     // The word.
     {"WordWithACharacterOutsideWindows1251",
      {"КОТ😀", "?.txt"},
@@ -392,6 +563,39 @@ const BadInput kBadInputs[] = {
      "",
      "cannot write to standard output",
      [](const fs::path&) { return OutputTo(RunOptions::Output::DevFull); }},
+    // An endless input whose found words cannot be written: stopped at once.
+    {"EndlessInputToAFullDisk",
+     {"КОТ", "fifo.txt"},
+     2,
+     "",
+     "cannot write the found words to standard output",
+     [](const fs::path& dir) { return EndlessFifo(dir, OutputTo(RunOptions::Output::DevFull)); }},
+    {"EndlessInputScoredToAFullDisk",
+     {"--score", "КОТ", "fifo.txt"},
+     2,
+     "",
+     "cannot write the found words to standard output",
+     [](const fs::path& dir) { return EndlessFifo(dir, OutputTo(RunOptions::Output::DevFull)); }},
+    {"EndlessInputToAClosedPipeWithSigpipeIgnored",
+     {"КОТ", "fifo.txt"},
+     2,
+     "",
+     "cannot write the found words to standard output",
+     [](const fs::path& dir) { return EndlessFifo(dir, OutputTo(RunOptions::Output::ClosedPipe, true)); }},
+    // Memory.
+    {"OutOfMemory",
+     {"-s", "alphabet", "КОТ", "kot.txt"},
+     2,
+     "",
+     "out of memory",
+     [](const fs::path& dir) { return ManyWordsInLittleMemory(dir, 5'000'000, 250); }},
+    // With a limit, only the best words are kept: one word needs little memory.
+    {"SortedAndLimitedInLittleMemory",
+     {"-n", "1", "-s", "length", "КОТ", "kot.txt"},
+     0,
+     "КОТ\n",
+     "",
+     [](const fs::path& dir) { return ManyWordsInLittleMemory(dir, 5'000'000, 250); }},
     // As every filter in a shell pipeline: the reader went away, SIGPIPE ends it.
     {"WordsToAClosedPipe",
      {"ПЕРПЕНДИКУЛЯРНОСТЬ", "crlf.txt"},
@@ -408,9 +612,18 @@ const BadInput kBadInputs[] = {
      [](const fs::path&) { return OutputTo(RunOptions::Output::ClosedPipe, true); }},
 };
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers reserve terabytes of address space: no limit of it fits them.
+constexpr bool kMemoryLimitsWork = false;
+#else
+constexpr bool kMemoryLimitsWork = true;
+#endif
+
 TEST_P(BadInputTest, Row) {
   const BadInput& row = GetParam();
-  const Outcome run = Run(row.args, "", row.how(dir_));
+  const RunOptions how = row.how(dir_);
+  if (!kMemoryLimitsWork && how.addressSpace != RLIM_INFINITY) GTEST_SKIP() << "a sanitizer's build";
+  const Outcome run = Run(row.args, "", how);
   if (row.cutUnderTheScan && kCutMayBeMetAsTheEnd && run.status == 0) {
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.err, "");

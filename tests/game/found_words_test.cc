@@ -127,8 +127,24 @@ std::vector<std::string> Reference(const std::vector<std::string>& found, const 
       word.blanks.push_back(it == pool.end());
       if (it != pool.end()) pool.erase(it);
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (!word.blanks[i]) word.score += Value(static_cast<unsigned char>(text[i]));
+    // Each letter scores as the source's tile that forms it, one of its own
+    // spelling while there is one: under --yo an Е may make a Ё.
+    std::multiset<unsigned char> tiles;
+    for (unsigned char c : source) tiles.insert(cp1251::UpperByte(c));
+    std::vector<bool> scored(text.size());
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (word.blanks[i] || scored[i]) continue;
+        const unsigned char letter = cp1251::UpperByte(static_cast<unsigned char>(text[i]));
+        const auto tile =
+            pass == 0 ? tiles.find(letter) : std::find_if(tiles.begin(), tiles.end(), [&](unsigned char t) {
+              return reference::Fold(t, rules) == reference::Fold(letter, rules);
+            });
+        if (tile == tiles.end()) continue;
+        word.score += Value(*tile);
+        tiles.erase(tile);
+        scored[i] = true;
+      }
     }
     words.push_back(word);
   }
@@ -290,6 +306,31 @@ TEST_P(FoundWordsTest, RealDictionaryAsTheReferenceListsIt) {
     }
     EXPECT_EQ(ListWords(found, source, rules, GetParam()), Reference(found, source, rules, GetParam()))
         << "blanks " << rules.blanks;
+  }
+}
+
+// Thousands of words, most of them ties, through a small limit: only the
+// best are kept on the way, and ties keep the dictionary's order.
+TEST(FoundWords, ALimitKeepsTheBestOfManyWords) {
+  const std::string letters = "КОТЕЁЯР"_ansi.data();
+  const std::string source = "КОТЕЁЯР"_ansi.data();
+  const MatchRules rules{.blanks = 2, .yoAsYe = true};
+  std::mt19937 rng(7);
+  std::vector<std::string> found;
+  while (found.size() < 9000) {
+    std::string word;
+    for (std::size_t n = 1 + rng() % 6; word.size() < n;) word += letters[rng() % letters.size()];
+    if (reference::Composes(source, word, rules)) found.push_back(word);
+  }
+  for (const SortKey sort : {SortKey::kLength, SortKey::kAlphabet, SortKey::kScore}) {
+    for (const bool group : {false, true}) {
+      for (const std::size_t limit : {1u, 25u, 2500u}) {
+        const Shape shape{
+            .name = "limited", .sort = sort, .group = group, .limit = limit, .format = {.score = true}};
+        EXPECT_EQ(ListWords(found, source, rules, shape), Reference(found, source, rules, shape))
+            << static_cast<int>(sort) << " " << group << " " << limit;
+      }
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "base/cp1251.h"
 #include "game/blank_marks.h"
 #include "game/crossword_pattern.h"
+#include "game/source_letters.h"
 #include "game/tile_values.h"
 #include "game/word_format.h"
 #include "game/word_order.h"
@@ -74,6 +75,10 @@ TEST(TileValues, ParsesATableAndNamesTheBadLine) {
   EXPECT_EQ(tiles->Of(static_cast<unsigned char>("б"_ansi[0])), 12);
   EXPECT_EQ(tiles->Of('Z'), 3);
   EXPECT_EQ(tiles->Of(static_cast<unsigned char>("В"_ansi[0])), 0);
+  // A UTF-8 byte-order mark at the start is no part of the first line.
+  const auto marked = TileValues::Parse("\xEF\xBB\xBFЖ 4\n", error);
+  ASSERT_TRUE(marked) << error;
+  EXPECT_EQ(marked->Of(static_cast<unsigned char>("Ж"_ansi[0])), 4);
 
   const std::pair<std::string, std::string> bad[] = {
       {"А 1\nБ\n", "line 2: 'Б': expected a value"},
@@ -83,6 +88,13 @@ TEST(TileValues, ParsesATableAndNamesTheBadLine) {
       {"А 1 2\n", "line 1: 'А 1 2': expected a value"},
       {"\n\n😀 1\n", "line 3: '😀 1': expected one letter"},
       {"А 99999999999999999999\n", "line 1"},
+      // A blank or a digit is no letter; a letter is given once, in either case.
+      {"? 9\n", "line 1: '? 9': expected one letter"},
+      {"5 1\n", "line 1: '5 1': expected one letter"},
+      {"К 5\nО 1\nк 7\n", "line 3: 'к 7': the letter's value was already given on line 1"},
+      // The line is quoted short, its control bytes escaped.
+      {"\x01\x02 " + std::string(100, 'a') + "\n",
+       "line 1: '\\x01\\x02 " + std::string(37, 'a') + "...': expected one"},
   };
   for (const auto& [text, message] : bad) {
     EXPECT_FALSE(TileValues::Parse(text, error)) << text;
@@ -125,6 +137,33 @@ TEST(BlankMarks, LettersFromTheSourceFirst) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MarkBlanks(c.word, LettersFromBlanks(c.source, c.word, c.rules)), c.marked) << Utf8(c.word);
+  }
+}
+
+// A letter scores as the source's tile that forms it, one of its own
+// spelling first: under --yo an Е of the source makes a Ё worth an Е.
+TEST(SourceLetters, ScoresEachLetterAsTheTileThatFormsIt) {
+  struct Case {
+    std::string_view source;
+    std::string_view word;
+    MatchRules rules;
+    int score;
+  };
+  const Case cases[] = {
+      {"ЕЖ"_ansi, "ЁЖ"_ansi, {.yoAsYe = true}, 6},
+      {"ЁЖ"_ansi, "ЕЖ"_ansi, {.yoAsYe = true}, 8},
+      {"ЕЁ"_ansi, "ЁЕ"_ansi, {.yoAsYe = true}, 4},
+      {"ЕЁ"_ansi, "ЁЁ"_ansi, {.yoAsYe = true}, 4},
+      {"ЕЕЁ"_ansi, "ЕЕ"_ansi, {.yoAsYe = true}, 2},
+      {"Е"_ansi, "ЁЁ"_ansi, {.blanks = 1, .yoAsYe = true}, 1},
+      {"ЁЖ"_ansi, "ёж"_ansi, {.ignoreCase = true, .yoAsYe = true}, 8},
+      {"КОТ"_ansi, "КОТ"_ansi, {}, 4},
+      {"КО"_ansi, "КОТ"_ansi, {.blanks = 1}, 3},
+  };
+  for (const auto& c : cases) {
+    const SourceLetters letters(c.source, c.rules);
+    EXPECT_EQ(letters.Score(c.word, letters.FromBlanks(c.word), TileValues::Default()), c.score)
+        << Utf8(c.source) << " " << Utf8(c.word);
   }
 }
 

@@ -184,6 +184,22 @@ TEST(MappedScan, ARegularFileIsScannedInPlaceAndFindsWhatReadingFinds) {
   }
 }
 
+// A window's end is measured from where it starts: one near 2^64 bytes
+// must not wrap past it into a window that ends before it starts.
+TEST(MappedScan, AWindowLargerThanTheFileMapsTheRestOfIt) {
+  const std::string data = Dictionary(3 << 20);
+  const TempFile file(data);
+  for (const unsigned threads : {1u, 2u}) {
+    const ScanLog reference = Search(file.path(), Read(threads));
+    for (const std::size_t window : {std::size_t{64 << 20}, SIZE_MAX - (32 << 20), SIZE_MAX}) {
+      scan::ScanOptions options = Mapped(threads);
+      options.mapWindowSize = window;
+      const ScanLog tested = Search(file.path(), options);
+      EXPECT_EQ(harness::Difference(tested, reference), "") << threads << " threads, window " << window;
+    }
+  }
+}
+
 // One thread reports after each piece of a window: the file cut there loses
 // the rest of the window under the scan.
 TEST(MappedScan, AFileCutUnderAWindowEndsTheSearchWithAnError) {

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +57,7 @@ std::string WordsAroundAFiller() {
   return data + Cp("ДУРЬ\r\n");
 }
 constexpr std::uint64_t kFillerMiddle = 5 + 6 * 20000;  // a line start
+constexpr std::uint64_t kPastTheFirstRead = 200'000;   // the scan reads 128 KiB at a time
 
 /// Serves `data`; reads that reach `failAt` fail with EIO, every one or
 /// only the first.
@@ -92,6 +95,22 @@ class FailingSource : public ByteSource {
   bool once_;
   bool failed_ = false;
   std::uint64_t position_ = 0;
+};
+
+/// Serves `data`; a read that reaches `failAt` runs out of memory.
+class OutOfMemorySource : public MemorySource {
+ public:
+  OutOfMemorySource(std::string data, std::uint64_t failAt)
+      : MemorySource(std::move(data)), failAt_(failAt) {}
+
+  std::size_t Read(char*, std::size_t, std::error_code&) override { throw std::bad_alloc(); }
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
+    if (offset + size > failAt_) throw std::bad_alloc();
+    return MemorySource::ReadAt(offset, buffer, size, error);
+  }
+
+ private:
+  std::uint64_t failAt_;
 };
 
 /// A file that shrinks under the scan: the first read that reaches `cutAt`
@@ -255,6 +274,15 @@ const WindowBadInput kWindowBadInputs[] = {
      {},
      nullptr,
      false},
+    // It exists but cannot be reached (a link to itself, as a folder the user
+    // may not enter): not missing, and the box tells why.
+    {"Unreachable",
+     [] { ASSERT_EQ(::symlink("Word.txt", "Word.txt"), 0); },
+     {Press(QMessageBox::Ok)},
+     kCannotOpen,
+     {},
+     nullptr,
+     false},
     // Refused at once: opening it would wait for a writer.
     {"FifoWithoutAWriter",
      [] { ASSERT_EQ(::mkfifo("Word.txt", 0600), 0); },
@@ -380,6 +408,17 @@ const WindowBadInput kWindowBadInputs[] = {
      {"КОТ"},
      "Всего найдено: 1 слов",
      true},
+    // Out of memory: the words found before stay, the window goes on.
+    {"OutOfMemory",
+     [] {
+       Write("Word.txt", "");
+       UseSource([] { return std::make_unique<OutOfMemorySource>(WordsAroundAFiller(), kPastTheFirstRead); });
+     },
+     {Press(QMessageBox::Ok)},
+     kCannotRead,
+     {"КОТ"},
+     nullptr,
+     true},
     // A mapped file cut under the scan: the words before, then the error.
     {"CutUnderTheMappedScan",
      CutUnderTheMappedScan,
@@ -410,6 +449,18 @@ const WindowBadInput kWindowBadInputs[] = {
      {},
      nullptr,
      {"КОТ"},
+     "Всего найдено: 1 слов",
+     true},
+    // Qt's entry keeps 32,767 characters unless told otherwise.
+    {"PasteLongerThan32767Characters",
+     [] {
+       Write("Word.txt", Cp("Б\n"));
+       MainForm->Edit1->Edit()->clear();
+       MainForm->Edit1->Edit()->insert(QString(40000, QChar(0x0410)) + QChar(0x0411));  // А...АБ
+     },
+     {},
+     nullptr,
+     {"Б"},
      "Всего найдено: 1 слов",
      true},
 };
