@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, in the one Wine prefix of the build
+# folder (made on first use, some 12 seconds), as CTest's emulator and by
+# the scripts. `scripts/wine.sh --stop` ends the prefix's wineserver, which
+# otherwise outlives the programs and holds the output they inherited.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
+export WINEDEBUG=-all
+# Wine makes the UTF-16 command line from the locale's bytes: Cyrillic
+# arguments need a UTF-8 one.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+wine=/usr/lib/wine/wine64
+server=/usr/lib/wine/wineserver
+
+if [[ "${1:-}" == "--stop" ]]; then
+  [[ -d "$WINEPREFIX" ]] && "$server" -k 2>/dev/null || true
+  exit 0
+fi
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+# The prefix is made once, by one of the programs started at the same time;
+# the server is started here, apart from the program's output, so that no
+# reader of that output waits for the server to end.
+(
+  flock 9
+  "$server" -p </dev/null >/dev/null 2>&1 9>&- || true
+  [[ -f "$WINEPREFIX/system.reg" ]] || "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+) 9>"$WINEPREFIX.lock"
+exec "$wine" "$@"
