@@ -2,7 +2,8 @@
 # Runs a Windows program under Wine, in the one Wine prefix of the build
 # folder (made on first use, some 12 seconds), as CTest's emulator and by
 # the scripts. `scripts/wine.sh --stop` ends the prefix's wineserver, which
-# otherwise outlives the programs and holds the output they inherited.
+# otherwise outlives the programs and holds the output they inherited;
+# `scripts/wine.sh --start` makes the prefix and starts the server alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
@@ -27,4 +28,5 @@ mkdir -p "$(dirname "$WINEPREFIX")"
   "$server" -p </dev/null >/dev/null 2>&1 9>&- || true
   [[ -f "$WINEPREFIX/system.reg" ]] || "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&-
 ) 9>"$WINEPREFIX.lock"
+[[ "${1:-}" == "--start" ]] && exit 0
 exec "$wine" "$@"
