@@ -19,14 +19,20 @@ if [[ "${1:-}" == "--stop" ]]; then
   exit 0
 fi
 
-mkdir -p "$(dirname "$WINEPREFIX")"
+# The server is started by hand only in a folder that exists.
+mkdir -p "$WINEPREFIX"
 # The prefix is made once, by one of the programs started at the same time;
 # the server is started here, apart from the program's output, so that no
 # reader of that output waits for the server to end.
 (
   flock 9
   "$server" -p </dev/null >/dev/null 2>&1 9>&- || true
-  [[ -f "$WINEPREFIX/system.reg" ]] || "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+  # The registry's files appear only when the server ends: a mark of our own
+  # tells a made prefix.
+  if [[ ! -f "$WINEPREFIX/.made" ]]; then
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    touch "$WINEPREFIX/.made"
+  fi
 ) 9>"$WINEPREFIX.lock"
 [[ "${1:-}" == "--start" ]] && exit 0
 exec "$wine" "$@"
