@@ -15,7 +15,7 @@ wine=/usr/lib/wine/wine64
 server=/usr/lib/wine/wineserver
 
 if [[ "${1:-}" == "--stop" ]]; then
-  [[ -d "$WINEPREFIX" ]] && "$server" -k 2>/dev/null || true
+  if [[ -d "$WINEPREFIX" ]]; then "$server" -k 2>/dev/null || true; fi
   exit 0
 fi
 

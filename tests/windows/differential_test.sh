@@ -73,6 +73,7 @@ CASES
 )
 
 normalise() { tr -d '\r' | grep -v '^Обработка заняла' || true; }
+args=()
 cases_run=0
 failed=0
 while IFS= read -r line; do
@@ -102,6 +103,7 @@ done <<< "$cases"
 # Standard input, a pipe and a file.
 "$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt > linux.out
 "$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt | tr -d '\r' > windows.out
+# shellcheck disable=SC2002 # a pipe, not a file, on standard input
 cat Word-utf8.txt | "$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - | tr -d '\r' > windows-pipe.out
 "$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-utf8.txt > linux-pipe.out
 cases_run=$((cases_run + 2))
