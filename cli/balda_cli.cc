@@ -1,9 +1,5 @@
 #include "cli/balda_cli.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 #include <system_error>
 
@@ -12,6 +8,7 @@
 #include "balda/position.h"
 #include "base/cp1251.h"
 #include "cli/balda_options.h"
+#include "cli/os/program_io.h"
 #include "search/dictionary_scan.h"
 
 namespace {
@@ -19,44 +16,38 @@ namespace {
 constexpr int kFound = 0;
 constexpr int kNoMove = 1;
 constexpr int kError = 2;
+constexpr int kStandardInput = 0;
 
 // A field of 10 rows with every word of a long game is a few kilobytes; a
 // larger file is no position (and /dev/zero would never end).
 constexpr std::size_t kMaxPositionSize = 64 * 1024;
 
 void PrintError(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "sostav-balda: %s\n", message.c_str());
+  WriteText(err, "sostav-balda: " + message + "\n");
 }
 
-bool WriteAll(std::FILE* out, const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fflush(out) == 0 && written;
-}
+bool WriteAll(std::FILE* out, const std::string& text) { return WriteText(out, text); }
 
 /// The bytes of the position file, or nothing with `problem` set.
 std::optional<std::string> ReadPosition(const std::string& path, const std::string& name,
                                         std::string& problem) {
-  const bool fromStdin = path == "-";
-  const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = name + ": " + std::error_code(errno, std::generic_category()).message();
+  std::error_code error;
+  const auto source = path == "-" ? DescriptorSource(kStandardInput) : OpenFileSource(path, error);
+  if (!source) {
+    problem = name + ": " + error.message();
     return std::nullopt;
   }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) problem = name + ": " + std::error_code(errno, std::generic_category()).message();
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kMaxPositionSize) {
-      problem = name + ": larger than 64 KiB, which no position is";
-      break;
-    }
+  // One byte past the limit tells a file too large.
+  std::string text(kMaxPositionSize + 1, '\0');
+  text.resize(ReadFull(*source, 0, text.data(), text.size(), error));
+  if (error) {
+    problem = name + ": " + error.message();
+    return std::nullopt;
   }
-  if (!fromStdin) ::close(fd);
-  if (!problem.empty()) return std::nullopt;
+  if (text.size() > kMaxPositionSize) {
+    problem = name + ": larger than 64 KiB, which no position is";
+    return std::nullopt;
+  }
   return text;
 }
 
@@ -67,7 +58,7 @@ int RunBalda(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
   const auto options = ParseBaldaOptions(args, problem);
   if (!options) {
     PrintError(err, problem);
-    std::fprintf(err, "Try 'sostav-balda --help' for more information.\n");
+    WriteText(err, "Try 'sostav-balda --help' for more information.\n");
     return kError;
   }
   if (options->help || options->version) {
@@ -95,7 +86,7 @@ int RunBalda(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
   const bool dictionaryFromStdin = options->dictionary == "-";
   const std::string dictionaryName = dictionaryFromStdin ? "(standard input)" : options->dictionary;
   DictionaryScan dictionary;
-  if (!(dictionaryFromStdin ? dictionary.Open(DescriptorSource(STDIN_FILENO))
+  if (!(dictionaryFromStdin ? dictionary.Open(DescriptorSource(kStandardInput))
                             : dictionary.Open(options->dictionary))) {
     PrintError(err, dictionaryName + ": " + dictionary.OpenError().message());
     return kError;

@@ -88,7 +88,7 @@ played, one a line. Fields of 3 to 10 rows; the start word counts as
 played. DICTIONARY is a text file of whitespace-separated words in capitals;
 "-" reads standard input. Without DICTIONARY, Word.txt in the current
 directory is read when there is one, else the installed )" +
-         std::string(kInstalledDictionary) + R"( (the
+         InstalledDictionary() + R"( (the
 nouns). Both are read in UTF-8 or Windows-1251.
 
 A move puts one letter into an empty cell that touches a filled cell by a

@@ -1,8 +1,5 @@
 #include "cli/cli.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -12,6 +9,7 @@
 #include "base/utf8.h"
 #include "cli/cli_options.h"
 #include "cli/game_setup.h"
+#include "cli/os/program_io.h"
 #include "game/found_words.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
@@ -23,6 +21,7 @@ namespace {
 constexpr int kFound = 0;
 constexpr int kNothingFound = 1;
 constexpr int kError = 2;
+constexpr int kStandardInput = 0;
 
 constexpr const char* kCannotWriteWords = "cannot write the found words to standard output";
 
@@ -44,8 +43,7 @@ class LineWriter {
 
   /// False when the output could not be written (a full disk, a closed pipe).
   bool Flush() {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size())
-      failed_ = true;
+    if (!buffer_.empty() && !WriteText(out_, buffer_)) failed_ = true;
     buffer_.clear();
     if (std::fflush(out_) != 0) failed_ = true;
     return !failed_;
@@ -59,14 +57,11 @@ class LineWriter {
 };
 
 void PrintError(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "sostav-cli: %s\n", message.c_str());
+  WriteText(err, "sostav-cli: " + message + "\n");
 }
 
 /// Writes `text` and flushes it; false when it could not be written.
-bool WriteAll(std::FILE* out, const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fflush(out) == 0 && written;
-}
+bool WriteAll(std::FILE* out, const std::string& text) { return WriteText(out, text); }
 
 /// The word in Windows-1251, or nothing when it holds what the search cannot
 /// take: a character the code page lacks would become "?" and match
@@ -96,19 +91,12 @@ std::optional<std::string> SearchableWord(std::string_view utf8, std::string& pr
   return std::nullopt;
 }
 
-/// Leaves a regular file on standard input at its end once it was read to
-/// the end, as cat does: the search reads it at offsets, which move nothing.
-void SkipToTheEnd(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::lseek(fd, 0, SEEK_END);
-}
-
 int Run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   std::string problem;
   const auto options = ParseCliOptions(args, problem);
   if (!options) {
     PrintError(err, problem);
-    std::fprintf(err, "Try 'sostav-cli --help' for more information.\n");
+    WriteText(err, "Try 'sostav-cli --help' for more information.\n");
     return kError;
   }
   if (options->help || options->version) {
@@ -150,7 +138,7 @@ int Run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   const bool fromStdin = options->dictionary == "-";
   const std::string dictionaryName = fromStdin ? "(standard input)" : options->dictionary;
   DictionaryScan scan;
-  const bool opened = fromStdin ? scan.Open(DescriptorSource(STDIN_FILENO), options->encoding)
+  const bool opened = fromStdin ? scan.Open(DescriptorSource(kStandardInput), options->encoding)
                                 : scan.Open(options->dictionary, options->encoding);
   if (!opened) {
     PrintError(err, dictionaryName + ": " + scan.OpenError().message());
@@ -166,7 +154,7 @@ int Run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
         writer.Add(found);
       }
     });
-    if (fromStdin && result.Complete()) SkipToTheEnd(STDIN_FILENO);
+    if (fromStdin && result.Complete()) SkipToTheEnd(kStandardInput);
     // A count is a promise of completeness, as a total is: none after a read error.
     if (shaped && (result.Complete() || !options->count)) shaped->Finish();
   } catch (const OutputFailed&) {

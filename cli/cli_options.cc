@@ -199,7 +199,7 @@ WORD is upper-cased first; only dictionary words written in capitals match
 capital letter. DICTIONARY is a text file of whitespace-separated words;
 "-" reads standard input. Without DICTIONARY, Word.txt in the current
 directory is read when there is one, else the installed )" +
-         std::string(kInstalledDictionary) + R"(.
+         InstalledDictionary() + R"(.
 Found words are printed one a line, in dictionary order, in UTF-8.
 
 Matching:

@@ -3,10 +3,9 @@
 
 #include <string>
 
-/// The dictionary installed with the program.
-inline constexpr const char* kInstalledDictionary = SOSTAV_INSTALLED_DICTIONARY;
+#include "cli/os/program_io.h"
 
 /// "Word.txt" when the current directory has one (of any kind: what is
 /// wrong with it is reported when it is opened), else `installed` when that
 /// exists, else "Word.txt", whose absence the search then reports.
-std::string DefaultDictionary(const std::string& installed = kInstalledDictionary);
+std::string DefaultDictionary(const std::string& installed = InstalledDictionary());

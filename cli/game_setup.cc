@@ -1,14 +1,9 @@
 #include "cli/game_setup.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "base/cp1251.h"
+#include "search/byte_source.h"
 
 namespace {
 
@@ -40,38 +35,26 @@ constexpr std::size_t kMaxValuesFileSize = 64 * 1024;
 /// The bytes of a small regular file, or nothing with the reason in
 /// `error`: a device or a pipe could give bytes without end.
 std::optional<std::string> ReadSmallFile(const std::string& path, std::string& error) {
-  const int fd =
-      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // a pipe without a writer must not hold it
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
+  // Only a regular file: a pipe without a writer must not hold the program.
+  std::error_code failure;
+  const auto source = OpenFileSource(path, failure, FileKinds::RegularFilesOnly);
+  if (!source) {
+    error = path + ": " +
+            (failure.category() == NotRegularFileCategory() ? "not a regular file" : failure.message());
     return std::nullopt;
   }
-  std::string text;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    error = path + ": " + std::strerror(errno);
-  } else if (S_ISDIR(info.st_mode)) {
-    error = path + ": " + std::strerror(EISDIR);
-  } else if (!S_ISREG(info.st_mode)) {
-    error = path + ": not a regular file";
-  } else {
-    // Read one byte past the limit, whatever the size said: the file may grow.
-    text.resize(kMaxValuesFileSize + 1);
-    std::size_t filled = 0;
-    while (filled < text.size()) {
-      const ssize_t count = ::read(fd, text.data() + filled, text.size() - filled);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) error = path + ": " + std::strerror(errno);
-      if (count <= 0) break;
-      filled += static_cast<std::size_t>(count);
-    }
-    text.resize(filled);
-    if (error.empty() && filled > kMaxValuesFileSize)
-      error = path + ": larger than " + std::to_string(kMaxValuesFileSize / 1024) +
-              " KiB, too large for a table of letter values";
+  // Read one byte past the limit, whatever the size said: the file may grow.
+  std::string text(kMaxValuesFileSize + 1, '\0');
+  text.resize(ReadFull(*source, 0, text.data(), text.size(), failure));
+  if (failure) {
+    error = path + ": " + failure.message();
+    return std::nullopt;
   }
-  ::close(fd);
-  if (!error.empty()) return std::nullopt;
+  if (text.size() > kMaxValuesFileSize) {
+    error = path + ": larger than " + std::to_string(kMaxValuesFileSize / 1024) +
+            " KiB, too large for a table of letter values";
+    return std::nullopt;
+  }
   return text;
 }
 

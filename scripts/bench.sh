@@ -4,7 +4,9 @@
 # a table of medians with throughput ratios to cat. Also the peak memory of a
 # 1 GB search against an empty one. The scan's two ways of getting the bytes
 # run side by side: read (pread into a buffer, the default) and mapped
-# (windows of 4 MiB scanned in place, "mapped" rows).
+# (windows of 4 MiB scanned in place, "mapped" rows). sostav-cli.exe runs
+# under Wine beside them on the 160 MB file, and alone with -V for the cost
+# of starting a Windows program there.
 #
 # Usage: scripts/bench.sh [RUNS]   (default 10 runs per command; the literal
 #                                    algorithm and wordplay run 3 times)
@@ -21,6 +23,9 @@ bench/prepare-data.sh
 cmake --preset bench > /dev/null
 cmake --build build/bench -j2 --target sostav-cli scan-file sostav-balda > /dev/null
 scripts/make-dictionary.sh > /dev/null  # Word.txt, the nouns, for sostav-balda
+# sostav-cli.exe, run under Wine beside the Linux build.
+cmake --preset windows > /dev/null
+cmake --build build/windows -j2 --target sostav-cli > /dev/null
 
 cli=$root/build/bench/cli/sostav-cli
 scan=$root/build/bench/bench/scan-file
@@ -29,8 +34,9 @@ data=$root/bench/data
 ru_word=ПЕРПЕНДИКУЛЯРНОСТЬ
 en_word=PERPENDICULARITY
 window=$((4 * 1024 * 1024))
+windows_cli="$root/scripts/wine.sh $root/build/windows/cli/sostav-cli.exe"
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+trap 'rm -rf "$out"; scripts/wine.sh --stop' EXIT
 
 # time_group NAME RUNS COMMAND...: one hyperfine run over several commands,
 # so that they are timed side by side under the same conditions.
@@ -49,7 +55,9 @@ time_group ru160 "$runs" \
   -n "scan, 1 thread, mapped" "$scan --threads=1 --map-window=$window $ru_word $data/ru-160mb-cp1251.txt" \
   -n "scan, 2 threads" "$scan --threads=2 $ru_word $data/ru-160mb-cp1251.txt" \
   -n "scan, 2 threads, mapped" "$scan --threads=2 --map-window=$window $ru_word $data/ru-160mb-cp1251.txt" \
-  -n "sostav-cli, UTF-8 twin" "$cli $ru_word $data/ru-160mb-utf8.txt"
+  -n "sostav-cli, UTF-8 twin" "$cli $ru_word $data/ru-160mb-utf8.txt" \
+  -n "sostav-cli.exe, Wine" "$windows_cli $ru_word $data/ru-160mb-cp1251.txt" \
+  -n "sostav-cli.exe -V, Wine" "$windows_cli -V"
 # The players' options of sostav-cli on the same file, beside the plain search.
 time_group ru160-players "$runs" \
   -n "sostav-cli" "$cli $ru_word $data/ru-160mb-cp1251.txt" \

@@ -2,7 +2,9 @@
 # Installs what is needed, builds, and runs every test: the optimised build
 # with tests and the AddressSanitizer build (each with the window tests again
 # on a real X server, Xvfb), the search and CLI tests under ThreadSanitizer
-# with every scan on two threads, and the fuzz target for a bounded time.
+# with every scan on two threads, the Windows build's tests under Wine with
+# sostav-cli.exe compared against the Linux one, and the fuzz target for a
+# bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,6 +23,18 @@ run_preset() {
 }
 
 run_preset tests
+# The Windows programs, cross-built, and their tests under Wine; the Wine
+# prefix's server is ended however the step ends.
+echo "== windows-tests build =="
+scripts/build.sh windows-tests
+trap 'scripts/wine.sh --stop' EXIT
+scripts/wine.sh --start  # a new prefix takes some 12 s: made before the tests are listed
+echo "== windows-tests tests under Wine =="
+ctest --preset windows-tests -j2
+echo "== sostav-cli.exe against the Linux sostav-cli =="
+tests/windows/differential_test.sh build/tests/cli/sostav-cli build/windows-tests/cli/sostav-cli.exe \
+  build/windows-tests/differential
+scripts/wine.sh --stop
 # The Debian package, installed into a fresh Debian 12 root.
 echo "== Debian package =="
 tests/packaging/package_test.sh

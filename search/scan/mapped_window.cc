@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "search/scan/bus_error_guard.h"
+
 namespace scan {
 
 std::error_code FileShrankError() {
@@ -23,6 +25,8 @@ MappedWindow::MappedWindow(const MappableFile& file, std::size_t windowSize, std
     : file_(file), windowSize_(std::max<std::size_t>(64, windowSize / 64 * 64)), lookBehind_(lookBehind) {}
 
 MappedWindow::~MappedWindow() { Unmap(); }
+
+bool MappedWindow::cut() const { return guard_ && guard_->cut(); }
 
 std::string_view MappedWindow::View(std::uint64_t offset, std::size_t size) {
   if (offset < windowBegin_ || offset >= windowEnd_) {
@@ -67,7 +71,7 @@ bool MappedWindow::MapAt(std::uint64_t offset) {
     failed_ = true;
     return false;
   }
-  guard_.emplace(map, length);
+  guard_ = std::make_unique<BusErrorGuard>(map, length);
   if (!guard_->active()) {
     guard_.reset();
     ::munmap(map, length);

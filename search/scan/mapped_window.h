@@ -6,14 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "search/byte_source.h"
-#include "search/scan/bus_error_guard.h"
 
 namespace scan {
+
+class BusErrorGuard;
 
 /// The error that ends a scan when the file shrank while a window of it was
 /// mapped: the bytes past its new end could not be seen.
@@ -37,7 +39,7 @@ class MappedWindow {
 
   /// Whether the file shrank under the current window while its bytes were
   /// looked at: those past the new end read as zero bytes.
-  bool cut() const { return guard_ && guard_->cut(); }
+  bool cut() const;
 
   /// Where the source's data ends now, when the file ends before the end of
   /// the bytes handed out in place: it shrank under them, perhaps without a
@@ -59,9 +61,9 @@ class MappedWindow {
   std::size_t mapLength_ = 0;
   std::uint64_t windowBegin_ = 0;  // source offsets of the window's bytes
   std::uint64_t windowEnd_ = 0;
-  const char* windowData_ = nullptr;  // the byte at windowBegin_
-  std::uint64_t viewedEnd_ = 0;       // the end of the bytes handed out
-  std::optional<BusErrorGuard> guard_;
+  const char* windowData_ = nullptr;      // the byte at windowBegin_
+  std::uint64_t viewedEnd_ = 0;           // the end of the bytes handed out
+  std::unique_ptr<BusErrorGuard> guard_;  // the SIGBUS guard, where the system has one
 };
 
 }  // namespace scan

@@ -47,9 +47,14 @@ TEST_F(DefaultDictionaryTest, WordTxtHereThatCannotBeReadIsStillChosen) {
   // A directory or a dangling link named Word.txt is the user's mistake to
   // be told about, not a reason to search another dictionary.
   std::ofstream(installed_) << "ТОК\n";
-  for (const auto& makeBroken :
-       {+[] { fs::create_directory("Word.txt"); }, +[] { fs::create_symlink("nowhere.txt", "Word.txt"); }}) {
-    makeBroken();
+  for (const auto& makeBroken : {+[] { return fs::create_directory("Word.txt"); },
+                                 +[] {
+                                   // Windows lets only some users make symbolic links.
+                                   std::error_code unsupported;
+                                   fs::create_symlink("nowhere.txt", "Word.txt", unsupported);
+                                   return !unsupported;
+                                 }}) {
+    if (!makeBroken()) continue;
     EXPECT_EQ(DefaultDictionary(installed_), "Word.txt");
     fs::remove("Word.txt");
   }

@@ -208,7 +208,7 @@ TEST_F(StandardInputTest, AFileIsReadFromWhereTheDescriptorStands) {
     before.resize(skipped);
     std::ofstream(path_, std::ios::binary) << before << kUtf8List;
 
-    const int fd = ::open(path_.c_str(), O_RDONLY);
+    const int fd = ::open(path_.string().c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::lseek(fd, static_cast<off_t>(skipped), SEEK_SET), static_cast<off_t>(skipped));
     DictionaryScan scan;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#endif
 
 #include <climits>
 #include <cstdio>
@@ -219,7 +222,11 @@ TEST_F(DictionaryFileTest, OpenFailsForMissingFilesAndDirectories) {
 
 TEST_F(DictionaryFileTest, ReadsAPipeOfUnknownSize) {
   int fds[2];
+#ifdef _WIN32
+  ASSERT_EQ(::_pipe(fds, 4096, _O_BINARY), 0);
+#else
   ASSERT_EQ(::pipe(fds), 0);
+#endif
   const std::string data = Ansi("КОТ ПЕРЕЦ ДУРЬ");
   ASSERT_EQ(::write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
   ::close(fds[1]);

@@ -1,0 +1,16 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "cli/os/program_io.h"
+
+bool WriteText(std::FILE* stream, std::string_view text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  return std::fflush(stream) == 0 && written;
+}
+
+void SkipToTheEnd(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::lseek(fd, 0, SEEK_END);
+}
+
+std::string InstalledDictionary() { return SOSTAV_INSTALLED_DICTIONARY; }

@@ -1,0 +1,20 @@
+// What the command-line programs need of the system they run on: writing
+// text where the user reads it, standard input, the installed dictionary.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+/// Writes UTF-8 text to `stream` and flushes it; false when it could not be
+/// written. A file or a pipe gets the bytes; a Windows console gets the text
+/// as UTF-16, so that it shows whatever the console's code page.
+bool WriteText(std::FILE* stream, std::string_view text);
+
+/// Leaves a regular file on standard input at its end once it was read to
+/// the end, as cat does: the search reads it at offsets, which move nothing.
+void SkipToTheEnd(int fd);
+
+/// The dictionary installed with the program: in the system's data folder,
+/// or on Windows beside the program.
+std::string InstalledDictionary();

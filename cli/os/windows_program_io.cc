@@ -1,0 +1,59 @@
+#include <io.h>
+#include <windows.h>
+
+#include <string>
+
+#include "base/windows_text.h"
+#include "cli/os/program_io.h"
+
+namespace {
+
+/// The console behind `stream`, or nothing when it is a file or a pipe.
+HANDLE ConsoleOf(std::FILE* stream) {
+  const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+}  // namespace
+
+bool WriteText(std::FILE* stream, std::string_view text) {
+  const HANDLE console = ConsoleOf(stream);
+  if (console == nullptr) {
+    // Line ends become CR LF in the C runtime's text mode, as Windows
+    // programs write them.
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && written;
+  }
+  if (std::fflush(stream) != 0) return false;
+  const std::wstring wide = windows_text::ToWideLossy(text);
+  for (std::size_t done = 0; done < wide.size();) {
+    DWORD count = 0;
+    const auto part = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 16 * 1024));
+    if (!::WriteConsoleW(console, wide.data() + done, part, &count, nullptr) || count == 0) return false;
+    done += count;
+  }
+  return true;
+}
+
+void SkipToTheEnd(int fd) {
+  const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+  if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_DISK)
+    ::SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_END);
+}
+
+std::string InstalledDictionary() {
+  // The installer puts Word.txt beside the program.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return "Word.txt";
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  path.resize(path.find_last_of(L"\\/") + 1);
+  return windows_text::ToUtf8(path + L"Word.txt");
+}

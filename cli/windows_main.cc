@@ -1,0 +1,17 @@
+// sostav-cli.exe: Windows hands the arguments in UTF-16, so Cyrillic words
+// and file names arrive whole whatever the system's ANSI code page.
+#include <fcntl.h>
+#include <io.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "base/windows_text.h"
+#include "cli/cli.h"
+
+int wmain(int argc, wchar_t** argv) {
+  // The decimal separator of the reported time follows the user's locale.
+  std::setlocale(LC_ALL, "");
+  ::_setmode(::_fileno(stdin), _O_BINARY);
+  return RunCli(windows_text::Arguments(argc, argv), stdout, stderr);
+}

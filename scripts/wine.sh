@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, in the one Wine prefix of the build
+# folder (made on first use, some 12 seconds), as CTest's emulator and by
+# the scripts. `scripts/wine.sh --stop` ends the prefix's wineserver, which
+# otherwise outlives the programs and holds the output they inherited;
+# `scripts/wine.sh --start` makes the prefix and starts the server alone.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
+export WINEDEBUG=-all
+# Wine makes the UTF-16 command line from the locale's bytes: Cyrillic
+# arguments need a UTF-8 one.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+wine=/usr/lib/wine/wine64
+server=/usr/lib/wine/wineserver
+
+if [[ "${1:-}" == "--stop" ]]; then
+  if [[ -d "$WINEPREFIX" ]]; then "$server" -k 2>/dev/null || true; fi
+  exit 0
+fi
+
+# The server is started by hand only in a folder that exists.
+mkdir -p "$WINEPREFIX"
+# The prefix is made once, by one of the programs started at the same time;
+# the server is started here, apart from the program's output, so that no
+# reader of that output waits for the server to end.
+(
+  flock 9
+  "$server" -p </dev/null >/dev/null 2>&1 9>&- || true
+  # The registry's files appear only when the server ends: a mark of our own
+  # tells a made prefix.
+  if [[ ! -f "$WINEPREFIX/.made" ]]; then
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    touch "$WINEPREFIX/.made"
+  fi
+) 9>"$WINEPREFIX.lock"
+[[ "${1:-}" == "--start" ]] && exit 0
+exec "$wine" "$@"

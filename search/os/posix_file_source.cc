@@ -1,0 +1,139 @@
+// The file source on POSIX systems: descriptors read with read() and pread().
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "search/byte_source.h"
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// A file descriptor read with read() and, for regular files, pread().
+class DescriptorByteSource : public ByteSource {
+ public:
+  DescriptorByteSource(int fd, bool owned) : fd_(fd), owned_(owned) {
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+      const off_t position = ::lseek(fd_, 0, SEEK_CUR);
+      regular_ = position >= 0;
+      if (regular_) {
+        origin_ = static_cast<std::uint64_t>(position);
+        const auto size = static_cast<std::uint64_t>(info.st_size);
+        size_ = size > origin_ ? size - origin_ : 0;
+      }
+    }
+  }
+  ~DescriptorByteSource() override {
+    if (owned_) ::close(fd_);
+  }
+  DescriptorByteSource(const DescriptorByteSource&) = delete;
+  DescriptorByteSource& operator=(const DescriptorByteSource&) = delete;
+
+  std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
+    for (;;) {
+      const ssize_t count = ::read(fd_, buffer, size);
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno == EINTR) continue;
+      error = LastError();
+      return 0;
+    }
+  }
+
+  std::optional<std::uint64_t> Size() const override { return size_; }
+
+  bool CanReadAt() const override { return regular_; }
+
+  std::optional<MappableFile> Mappable() const override {
+    if (!regular_ || size_.value_or(0) == 0) return std::nullopt;
+    return MappableFile{fd_, origin_, *size_};
+  }
+
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
+    for (;;) {
+      const ssize_t count = ::pread(fd_, buffer, size, static_cast<off_t>(origin_ + offset));
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno == EINTR) continue;
+      error = LastError();
+      return 0;
+    }
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+  bool regular_ = false;
+  std::uint64_t origin_ = 0;  // where the descriptor stood when it was handed over
+  std::optional<std::uint64_t> size_;
+};
+
+}  // namespace
+
+const std::error_category& NotRegularFileCategory() {
+  class Category : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int type) const override {
+      switch (static_cast<mode_t>(type)) {
+        case S_IFIFO:
+          return "Not a regular file: a named pipe";
+        case S_IFCHR:
+          return "Not a regular file: a character device";
+        case S_IFBLK:
+          return "Not a regular file: a block device";
+        case S_IFSOCK:
+          return "Not a regular file: a socket";
+        default:
+          return "Not a regular file";
+      }
+    }
+  };
+  static const Category category;
+  return category;
+}
+
+std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error, FileKinds kinds) {
+  const bool regularOnly = kinds == FileKinds::RegularFilesOnly;
+  struct stat info {};
+  // A device is not even opened: opening some has effects of its own.
+  if (regularOnly && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    error = {static_cast<int>(info.st_mode & S_IFMT), NotRegularFileCategory()};
+    return nullptr;
+  }
+  // Without O_NONBLOCK, opening a pipe waits for a writer, perhaps for ever;
+  // the descriptor's own type is checked again, the file may have changed.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0));
+  if (fd < 0) {
+    error = LastError();
+    return nullptr;
+  }
+  if (::fstat(fd, &info) != 0) {
+    error = LastError();
+    ::close(fd);
+    return nullptr;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+    ::close(fd);
+    return nullptr;
+  }
+  if (regularOnly && !S_ISREG(info.st_mode)) {
+    error = {static_cast<int>(info.st_mode & S_IFMT), NotRegularFileCategory()};
+    ::close(fd);
+    return nullptr;
+  }
+  // Reads of a regular file wait for the disk as usual.
+  if (regularOnly && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    error = LastError();
+    ::close(fd);
+    return nullptr;
+  }
+  error.clear();
+  return std::make_unique<DescriptorByteSource>(fd, true);
+}
+
+std::unique_ptr<ByteSource> DescriptorSource(int fd) {
+  return std::make_unique<DescriptorByteSource>(fd, false);
+}

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# sostav-cli.exe under Wine prints what the Linux sostav-cli prints, with the
+# same exit status, for a table of words and options on the three
+# dictionaries, a UTF-8 one and files with Cyrillic names and a name outside
+# Windows-1251. Line ends aside: the Windows program ends its lines with CR LF.
+# Then the faults only Windows has, or has its own way: a dictionary locked
+# by another program is in windows_file_source_test; here the output closed early.
+# Usage: differential_test.sh LINUX_CLI WINDOWS_CLI WORK_DIR
+set -euo pipefail
+set -f  # the cases hold blanks and patterns: no file names
+linux=$(realpath "$1")
+windows=$(realpath "$2")
+work=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+wine=$root/scripts/wine.sh
+
+rm -rf "$work"
+mkdir -p "$work/dir"
+cd "$work"
+for dictionary in Word.txt Word-all.txt Word-forms.txt; do
+  [[ -f "$root/$dictionary" ]] || "$root/scripts/make-dictionary.sh" "$root" "$dictionary"
+  ln -s "$root/$dictionary" "$dictionary"
+done
+iconv -f WINDOWS-1251 -t UTF-8 Word.txt > Word-utf8.txt
+cp Word.txt "Словарь.txt"
+cp Word-utf8.txt "слова-日本.txt"
+printf 'К 7\nО 2\n' > "очки.txt"
+printf 'КОТ\nТОК\nКИТ\n' > plain.txt
+
+# One case a line: the arguments as the shell reads them.
+cases=$(cat <<'CASES'
+ПЕРПЕНДИКУЛЯРНОСТЬ
+перпендикулярность Word.txt
+ПЕРПЕНДИКУЛЯРНОСТЬ Word-all.txt
+ПЕРПЕНДИКУЛЯРНОСТЬ Word-forms.txt
+ПЕРПЕНДИКУЛЯРНОСТЬ Word-utf8.txt
+ОБОРОНОСПОСОБНОСТЬ Словарь.txt
+ЭЛЕКТРИФИКАЦИЯ слова-日本.txt
+КОТ?? Word.txt
+КОТ?? --no-blanks Word.txt
+-i кот plain.txt
+--yo ЁЛКА Word-all.txt
+-m 7 -M 9 ПЕРПЕНДИКУЛЯРНОСТЬ Word-forms.txt
+-a АПЕЛЬСИН Word-all.txt
+--include=ДУ --exclude=Я ПЕРПЕНДИКУЛЯРНОСТЬ
+-p К?Т* ПЕРПЕНДИКУЛЯРНОСТЬ Word-all.txt
+-u ПЕРПЕНДИКУЛЯРНОСТЬ Word-forms.txt
+-s length ПЕРПЕНДИКУЛЯРНОСТЬ
+-s alphabet -n 20 ПЕРПЕНДИКУЛЯРНОСТЬ Word-all.txt
+-s score --score ПЕРПЕНДИКУЛЯРНОСТЬ?
+-g ОБОРОНОСПОСОБНОСТЬ
+-c ПЕРПЕНДИКУЛЯРНОСТЬ Word-forms.txt
+--json --score --mark-blanks КОТ? Word.txt
+--json -c КОТ Word.txt
+--score --values=очки.txt КОТ plain.txt
+--encoding=cp1251 ПЕРПЕНДИКУЛЯРНОСТЬ Word-utf8.txt
+--encoding=utf-8 ПЕРПЕНДИКУЛЯРНОСТЬ Word-utf8.txt
+-r ПЕРПЕНДИКУЛЯРНОСТЬ Словарь.txt
+-r ЩЩЩ Word.txt
+ЫЫЫ Word.txt
+КОТ missing.txt
+КОТ dir
+КОТ нет-такого.txt
+--values=missing.txt КОТ
+--values=dir КОТ
+日本 Word.txt
+-m x КОТ
+--sort=size КОТ
+--bogus КОТ
+
+-V
+CASES
+)
+
+normalise() { tr -d '\r' | grep -v '^Обработка заняла' || true; }
+args=()
+cases_run=0
+failed=0
+while IFS= read -r line; do
+  eval "args=($line)"
+  set +e
+  "$linux" "${args[@]}" > linux.out 2> linux.err < /dev/null
+  linux_status=$?
+  "$wine" "$windows" "${args[@]}" > windows.out 2> windows.err < /dev/null
+  windows_status=$?
+  set -e
+  cases_run=$((cases_run + 1))
+  for stream in out err; do
+    normalise < "linux.$stream" > "linux.$stream.n"
+    normalise < "windows.$stream" > "windows.$stream.n"
+  done
+  if [[ $linux_status -ne $windows_status ]] || ! cmp -s linux.out.n windows.out.n || ! cmp -s linux.err.n windows.err.n; then
+    echo "DIFFERENT: sostav-cli $line (exit $linux_status on Linux, $windows_status on Windows)" >&2
+    diff linux.out.n windows.out.n | head -5 >&2 || true
+    diff linux.err.n windows.err.n | head -5 >&2 || true
+    failed=$((failed + 1))
+  elif ! grep -q $'\r$' windows.out && [[ -s windows.out ]]; then
+    echo "LINE ENDS: sostav-cli $line wrote no CR LF" >&2
+    failed=$((failed + 1))
+  fi
+done <<< "$cases"
+
+# Standard input, a pipe and a file.
+"$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt > linux.out
+"$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt | tr -d '\r' > windows.out
+# shellcheck disable=SC2002 # a pipe, not a file, on standard input
+cat Word-utf8.txt | "$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - | tr -d '\r' > windows-pipe.out
+"$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-utf8.txt > linux-pipe.out
+cases_run=$((cases_run + 2))
+cmp -s linux.out windows.out || { echo "DIFFERENT: a file on standard input" >&2; failed=$((failed + 1)); }
+cmp -s linux-pipe.out windows-pipe.out || { echo "DIFFERENT: a pipe on standard input" >&2; failed=$((failed + 1)); }
+
+# The reader of the found words goes away: an error and exit 2, no false success.
+set +e
+"$wine" "$windows" -i '??????????' Word-forms.txt 2> closed.err | head -c 10 > /dev/null
+status=${PIPESTATUS[0]}
+set -e
+cases_run=$((cases_run + 1))
+if [[ $status -ne 2 ]] || ! grep -q 'cannot write the found words' closed.err; then
+  echo "CLOSED OUTPUT: exit $status, said: $(cat closed.err)" >&2
+  failed=$((failed + 1))
+fi
+
+echo "$((cases_run - failed)) passed, $failed failed"
+[[ $failed -eq 0 ]]
