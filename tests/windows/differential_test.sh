@@ -4,7 +4,8 @@
 # dictionaries, a UTF-8 one and files with Cyrillic names and a name outside
 # Windows-1251. Line ends aside: the Windows program ends its lines with CR LF.
 # Then the faults only Windows has, or has its own way: a dictionary locked
-# by another program is in windows_file_source_test; here the output closed early.
+# by another program is in windows_file_source_test; here a read error and the
+# output closed early.
 # Usage: differential_test.sh LINUX_CLI WINDOWS_CLI WORK_DIR
 set -euo pipefail
 set -f  # the cases hold blanks and patterns: no file names
@@ -109,6 +110,23 @@ cat Word-utf8.txt | "$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - | 
 cases_run=$((cases_run + 2))
 cmp -s linux.out windows.out || { echo "DIFFERENT: a file on standard input" >&2; failed=$((failed + 1)); }
 cmp -s linux-pipe.out windows-pipe.out || { echo "DIFFERENT: a pipe on standard input" >&2; failed=$((failed + 1)); }
+
+# A read error: /proc/self/mem opens as a file but fails at its first read,
+# under Wine too (by its Unix name on drive Z:). Both say so and exit 2.
+set +e
+"$linux" КОТ /proc/self/mem > linux.out 2> linux.err
+linux_status=$?
+"$wine" "$windows" КОТ 'Z:\proc\self\mem' > windows.out 2> windows.err
+windows_status=$?
+set -e
+cases_run=$((cases_run + 1))
+for side in linux windows; do
+  status_var=${side}_status
+  if [[ ${!status_var} -ne 2 || -s $side.out ]] || ! grep -q 'read error after 0 words, the search is incomplete' $side.err; then
+    echo "READ ERROR: $side exit ${!status_var}, wrote $(wc -c < $side.out) bytes, said: $(cat $side.err)" >&2
+    failed=$((failed + 1))
+  fi
+done
 
 # The reader of the found words goes away: an error and exit 2, no false success.
 set +e
