@@ -57,7 +57,7 @@ std::string WordsAroundAFiller() {
   return data + Cp("ДУРЬ\r\n");
 }
 constexpr std::uint64_t kFillerMiddle = 5 + 6 * 20000;  // a line start
-constexpr std::uint64_t kPastTheFirstRead = 200'000;   // the scan reads 128 KiB at a time
+constexpr std::uint64_t kPastTheFirstRead = 200'000;    // the scan reads 128 KiB at a time
 
 /// Serves `data`; reads that reach `failAt` fail with EIO, every one or
 /// only the first.
