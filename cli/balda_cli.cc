@@ -26,8 +26,6 @@ void PrintError(std::FILE* err, const std::string& message) {
   WriteText(err, "sostav-balda: " + message + "\n");
 }
 
-bool WriteAll(std::FILE* out, const std::string& text) { return WriteText(out, text); }
-
 /// The bytes of the position file, or nothing with `problem` set.
 std::optional<std::string> ReadPosition(const std::string& path, const std::string& name,
                                         std::string& problem) {
@@ -37,16 +35,11 @@ std::optional<std::string> ReadPosition(const std::string& path, const std::stri
     problem = name + ": " + error.message();
     return std::nullopt;
   }
-  // One byte past the limit tells a file too large.
-  std::string text(kMaxPositionSize + 1, '\0');
-  text.resize(ReadFull(*source, 0, text.data(), text.size(), error));
-  if (error) {
-    problem = name + ": " + error.message();
-    return std::nullopt;
-  }
-  if (text.size() > kMaxPositionSize) {
+  auto text = ReadSmall(*source, kMaxPositionSize, error);
+  if (error == std::errc::file_too_large) {
     problem = name + ": larger than 64 KiB, which no position is";
-    return std::nullopt;
+  } else if (error) {
+    problem = name + ": " + error.message();
   }
   return text;
 }
@@ -64,7 +57,7 @@ int RunBalda(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
   if (options->help || options->version) {
     const std::string text =
         options->help ? BaldaUsage() : std::string("sostav-balda ") + SOSTAV_VERSION + "\n";
-    if (!WriteAll(out, text)) {
+    if (!WriteText(out, text)) {
       PrintError(err, "cannot write to standard output");
       return kError;
     }
@@ -108,7 +101,7 @@ int RunBalda(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
                            : cp1251::ToUtf8(balda::MoveText(position->field.size, move));
     lines += '\n';
   }
-  if (!WriteAll(out, lines)) {
+  if (!WriteText(out, lines)) {
     PrintError(err, "cannot write the moves to standard output");
     return kError;
   }

@@ -43,17 +43,12 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& e
             (failure.category() == NotRegularFileCategory() ? "not a regular file" : failure.message());
     return std::nullopt;
   }
-  // Read one byte past the limit, whatever the size said: the file may grow.
-  std::string text(kMaxValuesFileSize + 1, '\0');
-  text.resize(ReadFull(*source, 0, text.data(), text.size(), failure));
-  if (failure) {
-    error = path + ": " + failure.message();
-    return std::nullopt;
-  }
-  if (text.size() > kMaxValuesFileSize) {
+  auto text = ReadSmall(*source, kMaxValuesFileSize, failure);
+  if (failure == std::errc::file_too_large) {
     error = path + ": larger than " + std::to_string(kMaxValuesFileSize / 1024) +
             " KiB, too large for a table of letter values";
-    return std::nullopt;
+  } else if (failure) {
+    error = path + ": " + failure.message();
   }
   return text;
 }

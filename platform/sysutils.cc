@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <cerrno>
 #include <limits>
 #include <map>
 
@@ -22,7 +23,8 @@ std::map<std::string, std::string, std::less<>>& ChosenFiles() {
 bool FileExists(std::string_view fileName) {
   if (fileName.empty()) return false;
   struct stat info {};
-  return ::stat(SystemFileName(fileName).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  if (::stat(SystemFileName(fileName).c_str(), &info) == 0) return !S_ISDIR(info.st_mode);
+  return errno != ENOENT && errno != ENOTDIR;
 }
 
 std::string SystemFileName(std::string_view fileName) {

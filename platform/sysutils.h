@@ -22,7 +22,9 @@ class Exception : public std::exception {
 };
 
 /// True when `fileName` (Windows-1251) names an existing file that is not a
-/// directory.
+/// directory, or a name that is there but cannot be reached (behind a folder
+/// the user may not enter, a link to itself): such a file is not missing,
+/// and opening it tells why it cannot be read.
 bool FileExists(std::string_view fileName);
 
 /// A Windows-1251 file name as the operating system spells it (the bytes

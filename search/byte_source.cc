@@ -22,6 +22,14 @@ std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std
   return filled;
 }
 
+std::optional<std::string> ReadSmall(ByteSource& source, std::size_t limit, std::error_code& error) {
+  std::string text(limit + 1, '\0');
+  text.resize(ReadFull(source, 0, text.data(), text.size(), error));
+  if (!error && text.size() > limit) error = std::make_error_code(std::errc::file_too_large);
+  if (error) return std::nullopt;
+  return text;
+}
+
 MemorySource::MemorySource(std::string data, std::optional<std::uint64_t> failAt, bool sizeKnown)
     : data_(std::move(data)), failAt_(failAt), sizeKnown_(sizeKnown) {}
 

@@ -74,6 +74,12 @@ std::unique_ptr<ByteSource> DescriptorSource(int fd);
 std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std::size_t size,
                      std::error_code& error);
 
+/// The whole of a small input (a position, a table of values) from its
+/// start, or nothing with `error` set: std::errc::file_too_large when it
+/// holds more than `limit` bytes. One byte past the limit is read, whatever
+/// a size said: the file may grow, and a device never ends.
+std::optional<std::string> ReadSmall(ByteSource& source, std::size_t limit, std::error_code& error);
+
 /// Serves bytes from memory; can fail with EIO once `failAt` bytes were read.
 /// Without `sizeKnown` it acts as a pipe: no size, no positional reads.
 class MemorySource : public ByteSource {

@@ -1,8 +1,5 @@
 #include "ui/Unit1.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -163,21 +160,12 @@ std::string FileError(std::string_view what, std::string_view file, const std::e
   return text;
 }
 
-/// Whether the dictionary is not there: no such file, or a folder. One that
-/// exists but cannot be reached (behind a folder the user may not enter) is
-/// not missing: opening it tells why.
-bool Missing(const std::string& file) {
-  if (FileExists(file)) return false;
-  struct stat info {};
-  return ::stat(SystemFileName(file).c_str(), &info) == 0 || errno == ENOENT || errno == ENOTDIR;
-}
-
 }  // namespace
 
 void TMainForm::Button1Click() {
   DictionaryScan scan;
   OutPutWindow->Lines->Clear();
-  if (Missing(DictionaryFile)) {
+  if (!FileExists(DictionaryFile)) {
     if (Application->MessageBox("Отсутствует файл со словами.\nПродолжить?"_ansi, "Ошибка"_ansi,
                                 TMsgButtons::YesNo) != TMsgResult::Yes) {
       return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,17 @@ TEST_F(FileExistsTest, TrueOnlyForFiles) {
   EXPECT_FALSE(FileExists(dir_.string()));
   EXPECT_FALSE(FileExists((dir_ / "missing.txt").string()));
   EXPECT_FALSE(FileExists(""));
+}
+
+TEST_F(FileExistsTest, TrueForANameThatIsThereButCannotBeReached) {
+  const auto loop = dir_ / "Word.txt";
+  ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+  EXPECT_TRUE(FileExists(loop.string()));
+  EXPECT_FALSE(FileExists((dir_ / "missing" / "Word.txt").string()));
+  // Below a file: no such file, as below a missing folder.
+  const auto file = dir_ / "file.txt";
+  std::ofstream(file) << "КОТ";
+  EXPECT_FALSE(FileExists((file / "Word.txt").string()));
 }
 
 TEST_F(FileExistsTest, ReadsWindows1251Names) {
