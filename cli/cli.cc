@@ -60,9 +60,6 @@ void PrintError(std::FILE* err, const std::string& message) {
   WriteText(err, "sostav-cli: " + message + "\n");
 }
 
-/// Writes `text` and flushes it; false when it could not be written.
-bool WriteAll(std::FILE* out, const std::string& text) { return WriteText(out, text); }
-
 /// The word in Windows-1251, or nothing when it holds what the search cannot
 /// take: a character the code page lacks would become "?" and match
 /// dictionary words made of "?". `problem` then names it.
@@ -91,103 +88,139 @@ std::optional<std::string> SearchableWord(std::string_view utf8, std::string& pr
   return std::nullopt;
 }
 
+/// One run of sostav-cli, step by step: parse the command line, prepare
+/// the word, open the dictionary, search, report. Each step returns what
+/// stopped it, a message for standard error, or "" to go on.
+class CliRun {
+ public:
+  CliRun(std::FILE* out, std::FILE* err) : out_(out), err_(err), writer_(out) {}
+
+  std::string Parse(const std::vector<std::string>& args) {
+    std::string problem;
+    if (auto options = ParseCliOptions(args, problem)) options_ = std::move(*options);
+    return problem;
+  }
+
+  /// Whether --help or --version asked for an answer without a search.
+  bool AnswersAtOnce() const { return options_.help || options_.version; }
+
+  std::string HelpOrVersion() {
+    const std::string text = options_.help ? CliUsage() : std::string("sostav-cli ") + SOSTAV_VERSION + "\n";
+    return WriteText(out_, text) ? "" : "cannot write to standard output";
+  }
+
+  /// The word comes in the terminal's UTF-8 and is upper-cased as the window
+  /// does it; its blanks are taken out. Only when the found words are shaped
+  /// do they go through FoundWords.
+  std::string PrepareWord() {
+    std::string problem;
+    const auto ansiWord = SearchableWord(options_.word, problem);
+    if (!ansiWord) return problem;
+    source_ = MakeSourceWord(*ansiWord, options_.blanks);
+    rules_ = MakeMatchRules(options_, source_);
+    if (options_.ShapesOutput()) {
+      auto game = MakeGameOptions(options_, source_, rules_, problem);
+      if (!game) return problem;
+      shaped_.emplace(std::move(*game), [this](std::string_view line) {
+        writer_.Add(FoundWord{line, TextEncoding::Cp1251});
+      });
+    }
+    return "";
+  }
+
+  std::string Open() {
+    // A window size that is no sane size would be a guess either way.
+    if (const auto& mapWindow = scan::MapWindowFromEnvironment(); !mapWindow.problem.empty()) {
+      return mapWindow.problem;
+    }
+    fromStdin_ = options_.dictionary == "-";
+    dictionaryName_ = fromStdin_ ? "(standard input)" : options_.dictionary;
+    const bool opened = fromStdin_ ? scan_.Open(DescriptorSource(kStandardInput), options_.encoding)
+                                   : scan_.Open(options_.dictionary, options_.encoding);
+    return opened ? "" : dictionaryName_ + ": " + scan_.OpenError().message();
+  }
+
+  std::string Search() {
+    try {
+      result_ = scan_.Run(source_.letters, rules_, 0, nullptr, [&](const FoundWord& found) {
+        if (shaped_) {
+          shaped_->Add(found.Ansi());
+        } else {
+          writer_.Add(found);
+        }
+      });
+      if (fromStdin_ && result_.Complete()) SkipToTheEnd(kStandardInput);
+      // A count is a promise of completeness, as a total is: none after a read error.
+      if (shaped_ && (result_.Complete() || !options_.count)) shaped_->Finish();
+    } catch (const OutputFailed&) {
+      return kCannotWriteWords;
+    }
+    found_ = shaped_ ? static_cast<std::int64_t>(shaped_->listed()) : result_.found;
+    written_ = writer_.Flush();
+    return "";
+  }
+
+  std::string Report() {
+    bool reported = true;
+    if (options_.report) {
+      // As in the window, an interrupted search gets no total and no time:
+      // those would present it as complete.
+      std::string report =
+          cp1251::ToUtf8(SearchCaption(source_.shown, cp1251::FromUtf8(options_.dictionary))) + "\n";
+      if (result_.Complete()) {
+        report += cp1251::ToUtf8(TotalsText(found_)) + "\n";
+        report += cp1251::ToUtf8(ElapsedText(result_.elapsedMs)) + "\n";
+      }
+      reported = WriteText(err_, report);
+    }
+    if (!result_.Complete()) {
+      return dictionaryName_ + ": read error after " + std::to_string(result_.wordsRead) +
+             " words, the search is incomplete: " + result_.error.message();
+    }
+    if (!written_) return kCannotWriteWords;
+    // Standard error itself failed: the message is for the record only.
+    if (!reported) return "cannot write the report to standard error";
+    return "";
+  }
+
+  std::int64_t found() const { return found_; }
+
+ private:
+  std::FILE* out_;
+  std::FILE* err_;
+  LineWriter writer_;
+  CliOptions options_;
+  SourceWord source_;
+  MatchRules rules_;
+  std::optional<FoundWords> shaped_;
+  bool fromStdin_ = false;
+  std::string dictionaryName_;
+  DictionaryScan scan_;
+  ScanResult result_;
+  std::int64_t found_ = 0;
+  bool written_ = true;
+};
+
 int Run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-  std::string problem;
-  const auto options = ParseCliOptions(args, problem);
-  if (!options) {
+  CliRun run(out, err);
+  if (const std::string problem = run.Parse(args); !problem.empty()) {
     PrintError(err, problem);
     WriteText(err, "Try 'sostav-cli --help' for more information.\n");
     return kError;
   }
-  if (options->help || options->version) {
-    const std::string text = options->help ? CliUsage() : std::string("sostav-cli ") + SOSTAV_VERSION + "\n";
-    if (!WriteAll(out, text)) {
-      PrintError(err, "cannot write to standard output");
-      return kError;
-    }
-    return kFound;
-  }
-  // The word comes in the terminal's UTF-8 and is upper-cased as the window
-  // does it; its blanks are taken out.
-  const auto ansiWord = SearchableWord(options->word, problem);
-  if (!ansiWord) {
+  if (run.AnswersAtOnce()) {
+    const std::string problem = run.HelpOrVersion();
+    if (problem.empty()) return kFound;
     PrintError(err, problem);
     return kError;
   }
-  const SourceWord source = MakeSourceWord(*ansiWord, options->blanks);
-  const std::string& word = source.letters;
-  LineWriter writer(out);
-  // Only when the found words are shaped do they go through FoundWords.
-  std::optional<FoundWords> shaped;
-  if (options->ShapesOutput()) {
-    auto game = MakeGameOptions(*options, source, problem);
-    if (!game) {
+  for (auto step : {&CliRun::PrepareWord, &CliRun::Open, &CliRun::Search, &CliRun::Report}) {
+    if (const std::string problem = (run.*step)(); !problem.empty()) {
       PrintError(err, problem);
       return kError;
     }
-    shaped.emplace(std::move(*game), [&](std::string_view line) {
-      writer.Add(FoundWord{line, TextEncoding::Cp1251});
-    });
   }
-
-  // A window size that is no sane size would be a guess either way.
-  if (const auto& mapWindow = scan::MapWindowFromEnvironment(); !mapWindow.problem.empty()) {
-    PrintError(err, mapWindow.problem);
-    return kError;
-  }
-  const bool fromStdin = options->dictionary == "-";
-  const std::string dictionaryName = fromStdin ? "(standard input)" : options->dictionary;
-  DictionaryScan scan;
-  const bool opened = fromStdin ? scan.Open(DescriptorSource(kStandardInput), options->encoding)
-                                : scan.Open(options->dictionary, options->encoding);
-  if (!opened) {
-    PrintError(err, dictionaryName + ": " + scan.OpenError().message());
-    return kError;
-  }
-
-  ScanResult result;
-  try {
-    result = scan.Run(word, MakeMatchRules(*options, source), 0, nullptr, [&](const FoundWord& found) {
-      if (shaped) {
-        shaped->Add(found.Ansi());
-      } else {
-        writer.Add(found);
-      }
-    });
-    if (fromStdin && result.Complete()) SkipToTheEnd(kStandardInput);
-    // A count is a promise of completeness, as a total is: none after a read error.
-    if (shaped && (result.Complete() || !options->count)) shaped->Finish();
-  } catch (const OutputFailed&) {
-    PrintError(err, kCannotWriteWords);
-    return kError;
-  }
-  const std::int64_t found = shaped ? static_cast<std::int64_t>(shaped->listed()) : result.found;
-  const bool written = writer.Flush();
-
-  bool reported = true;
-  if (options->report) {
-    // As in the window, an interrupted search gets no total and no time:
-    // those would present it as complete.
-    std::string report =
-        cp1251::ToUtf8(SearchCaption(cp1251::UpperCase(*ansiWord), cp1251::FromUtf8(options->dictionary))) +
-        "\n";
-    if (result.Complete()) {
-      report += cp1251::ToUtf8(TotalsText(found)) + "\n";
-      report += cp1251::ToUtf8(ElapsedText(result.elapsedMs)) + "\n";
-    }
-    reported = WriteAll(err, report);
-  }
-  if (!result.Complete()) {
-    PrintError(err, dictionaryName + ": read error after " + std::to_string(result.wordsRead) +
-                        " words, the search is incomplete: " + result.error.message());
-    return kError;
-  }
-  if (!written) {
-    PrintError(err, kCannotWriteWords);
-    return kError;
-  }
-  if (!reported) return kError;  // standard error itself failed: nowhere to say so
-  return found > 0 ? kFound : kNothingFound;
+  return run.found() > 0 ? kFound : kNothingFound;
 }
 
 }  // namespace

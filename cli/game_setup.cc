@@ -55,10 +55,11 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& e
 
 }  // namespace
 
-SourceWord MakeSourceWord(std::string word, bool blanks) {
+SourceWord MakeSourceWord(std::string_view word, bool blanks) {
   SourceWord source;
-  if (blanks) source.blanks = static_cast<int>(std::erase(word, '?'));
-  source.letters = cp1251::UpperCase(word);
+  source.shown = cp1251::UpperCase(word);
+  source.letters = source.shown;
+  if (blanks) source.blanks = static_cast<int>(std::erase(source.letters, '?'));
   return source;
 }
 
@@ -67,10 +68,10 @@ MatchRules MakeMatchRules(const CliOptions& options, const SourceWord& source) {
 }
 
 std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const SourceWord& source,
-                                           std::string& error) {
+                                           const MatchRules& rules, std::string& error) {
   GameOptions game;
   game.source = source.letters;
-  game.rules = MakeMatchRules(options, source);
+  game.rules = rules;
   game.filter = WordFilter(game.rules);
 
   std::size_t minLength = options.minLength.value_or(0);

@@ -11,17 +11,18 @@
 
 /// WORD split into its letters and its blanks.
 struct SourceWord {
-  std::string letters;  ///< Windows-1251, upper-cased, without the blanks
+  std::string shown;    ///< Windows-1251, upper-cased, '?' kept: as the caption names it
+  std::string letters;  ///< the same without the blanks
   int blanks = 0;       ///< how many '?' it had (none with --no-blanks)
 };
 
 /// The source word of the search: `word` (Windows-1251) upper-cased, its
 /// '?' taken out as blanks when `blanks` is set.
-SourceWord MakeSourceWord(std::string word, bool blanks);
+SourceWord MakeSourceWord(std::string_view word, bool blanks);
 
 MatchRules MakeMatchRules(const CliOptions& options, const SourceWord& source);
 
-/// What FoundWords needs; reads the --values file. On a mistake returns
-/// nothing and sets `error` to a message for the user.
+/// What FoundWords needs, for a search run with `rules`; reads the --values
+/// file. On a mistake returns nothing and sets `error` to a message for the user.
 std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const SourceWord& source,
-                                           std::string& error);
+                                           const MatchRules& rules, std::string& error);
