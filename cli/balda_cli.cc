@@ -84,8 +84,8 @@ int RunBalda(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
     PrintError(err, dictionaryName + ": " + dictionary.OpenError().message());
     return kError;
   }
-  const balda::Rules rules{options->diagonal, options->yo, options->minLength};
-  const balda::MoveList list = balda::FindMoves(dictionary, position->field, position->played, rules);
+  const balda::MoveList list =
+      balda::FindMoves(dictionary, position->field, position->played, options->rules);
   if (!list.scan.Complete()) {
     // The moves of part of the dictionary would pass for all of them.
     PrintError(err, dictionaryName + ": read error after " + std::to_string(list.scan.wordsRead) +

@@ -1,73 +1,77 @@
 #include "cli/balda_options.h"
 
 #include "cli/default_dictionary.h"
-#include "cli/option_parser.h"
 
 namespace {
 
-enum LongOnly : int { kYo = 256, kJson };
+/// A number from 1 up, for --min-length and --limit.
+std::optional<std::size_t> Count(const OptionValue& value, std::string& error) {
+  auto count = ParseCount(value.text, 1);
+  if (!count) error = value.Invalid("a number, at least 1");
+  return count;
+}
 
-const option kOptions[] = {
-    {"diagonal", no_argument, nullptr, 'd'},         {"yo", no_argument, nullptr, kYo},
-    {"min-length", required_argument, nullptr, 'm'}, {"limit", required_argument, nullptr, 'n'},
-    {"json", no_argument, nullptr, kJson},           {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},          {nullptr, 0, nullptr, 0},
+const OptionDefinition<BaldaOptions> kOptions[] = {
+    {{'d', "diagonal", "", "chains may also step from corner to corner", "Options:"},
+     [](BaldaOptions& o, const OptionValue&) -> std::string {
+       o.rules.diagonal = true;
+       return "";
+     }},
+    {{0, "yo", "",
+      "Ё is read as Е, on the field, in the played words\n"
+      "and in the dictionary; moves are written with Е"},
+     [](BaldaOptions& o, const OptionValue&) -> std::string {
+       o.rules.yo = true;
+       return "";
+     }},
+    {{'m', "min-length", "N", "only words of at least N letters (default 2)"},
+     [](BaldaOptions& o, const OptionValue& v) {
+       std::string error;
+       if (const auto count = Count(v, error)) o.rules.minLength = *count;
+       return error;
+     }},
+    {{'n', "limit", "N", "at most N moves, the best ones"},
+     [](BaldaOptions& o, const OptionValue& v) {
+       std::string error;
+       o.limit = Count(v, error);
+       return error;
+     }},
+    {{0, "json", "",
+      "JSON Lines: one object a move, with \"word\",\n"
+      "\"length\", \"cell\", \"letter\" and \"chain\" (a list of\n"
+      "cells)"},
+     [](BaldaOptions& o, const OptionValue&) -> std::string {
+       o.json = true;
+       return "";
+     }},
+    {{'h', "help", "", "display this help and exit"},
+     [](BaldaOptions& o, const OptionValue&) -> std::string {
+       o.help = true;
+       return "";
+     }},
+    {{'V', "version", "", "output version information and exit"},
+     [](BaldaOptions& o, const OptionValue&) -> std::string {
+       o.version = true;
+       return "";
+     }},
 };
-// ':' first, so that a missing value is told apart (OptionParser).
-constexpr char kShortOptions[] = ":dm:n:hV";
 
 }  // namespace
 
+std::span<const OptionDefinition<BaldaOptions>> BaldaOptionTable() { return kOptions; }
+
 std::optional<BaldaOptions> ParseBaldaOptions(const std::vector<std::string>& args, std::string& error) {
   BaldaOptions options;
-  OptionParser parser("sostav-balda", args, kOptions, kShortOptions, kYo);
-  for (;;) {
-    const int c = parser.Next();
-    if (c == -1) break;
-    switch (c) {
-      case 'd':
-        options.diagonal = true;
-        break;
-      case kYo:
-        options.yo = true;
-        break;
-      case 'm':
-      case 'n': {
-        const auto count = ParseCount(parser.Value(), 1);
-        if (!count) {
-          error = parser.BadValue(c, "a number, at least 1");
-          return std::nullopt;
-        }
-        if (c == 'm') {
-          options.minLength = *count;
-        } else {
-          options.limit = count;
-        }
-        break;
-      }
-      case kJson:
-        options.json = true;
-        break;
-      case 'h':
-        options.help = true;
-        break;
-      case 'V':
-        options.version = true;
-        break;
-      default:  // ':' or '?'
-        error = parser.Mistake(c);
-        return std::nullopt;
-    }
-  }
+  const auto operands = ApplyOptions("sostav-balda", BaldaOptionTable(), args, options, error);
+  if (!operands) return std::nullopt;
   if (options.help || options.version) return options;
 
-  const std::vector<std::string> operands = parser.Operands();
-  if (operands.size() > 2) {
-    error = "too many arguments: '" + operands[2] + "'";
+  if (operands->size() > 2) {
+    error = "too many arguments: '" + (*operands)[2] + "'";
     return std::nullopt;
   }
-  if (!operands.empty()) options.position = operands[0];
-  options.dictionary = operands.size() == 2 ? operands[1] : DefaultDictionary();
+  if (!operands->empty()) options.position = (*operands)[0];
+  options.dictionary = operands->size() == 2 ? (*operands)[1] : DefaultDictionary();
   if (options.position == "-" && options.dictionary == "-") {
     error = "standard input cannot be both the position and the dictionary";
     return std::nullopt;
@@ -102,19 +106,8 @@ top, so that
   ПАРУС  г4=У  б3-в3-г3-г4-д4
 puts У into г4, the fourth row's cell in column г, then spells ПАРУС along
 б3, в3, г3, г4 and д4.
-
-Options:
-  -d, --diagonal           chains may also step from corner to corner
-      --yo                 Ё is read as Е, on the field, in the played words
-                           and in the dictionary; moves are written with Е
-  -m, --min-length=N       only words of at least N letters (default 2)
-  -n, --limit=N            at most N moves, the best ones
-      --json               JSON Lines: one object a move, with "word",
-                           "length", "cell", "letter" and "chain" (a list of
-                           cells)
-  -h, --help               display this help and exit
-  -V, --version            output version information and exit
-
+)" + OptionHelp(SyntaxOf(BaldaOptionTable())) +
+         R"(
 Exit status:
  0  a legal move was found
  1  the position has no legal move

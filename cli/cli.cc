@@ -117,11 +117,10 @@ class CliRun {
     const auto ansiWord = SearchableWord(options_.word, problem);
     if (!ansiWord) return problem;
     source_ = MakeSourceWord(*ansiWord, options_.blanks);
-    rules_ = MakeMatchRules(options_, source_);
+    problem = CompleteGameOptions(source_, options_);
+    if (!problem.empty()) return problem;
     if (options_.ShapesOutput()) {
-      auto game = MakeGameOptions(options_, source_, rules_, problem);
-      if (!game) return problem;
-      shaped_.emplace(std::move(*game), [this](std::string_view line) {
+      shaped_.emplace(options_.game, [this](std::string_view line) {
         writer_.Add(FoundWord{line, TextEncoding::Cp1251});
       });
     }
@@ -142,7 +141,7 @@ class CliRun {
 
   std::string Search() {
     try {
-      result_ = scan_.Run(source_.letters, rules_, 0, nullptr, [&](const FoundWord& found) {
+      result_ = scan_.Run(source_.letters, options_.game.rules, 0, nullptr, [&](const FoundWord& found) {
         if (shaped_) {
           shaped_->Add(found.Ansi());
         } else {
@@ -151,7 +150,7 @@ class CliRun {
       });
       if (fromStdin_ && result_.Complete()) SkipToTheEnd(kStandardInput);
       // A count is a promise of completeness, as a total is: none after a read error.
-      if (shaped_ && (result_.Complete() || !options_.count)) shaped_->Finish();
+      if (shaped_ && (result_.Complete() || !options_.game.count)) shaped_->Finish();
     } catch (const OutputFailed&) {
       return kCannotWriteWords;
     }
@@ -191,7 +190,6 @@ class CliRun {
   LineWriter writer_;
   CliOptions options_;
   SourceWord source_;
-  MatchRules rules_;
   std::optional<FoundWords> shaped_;
   bool fromStdin_ = false;
   std::string dictionaryName_;

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "game/word_order.h"
+#include "cli/option_table.h"
+#include "game/found_words.h"
 #include "search/text_encoding.h"
 
 struct CliOptions {
@@ -16,32 +18,28 @@ struct CliOptions {
   std::optional<TextEncoding> encoding;  ///< of the dictionary; nothing: tell from its start
   bool help = false;
   bool version = false;
-
-  // Matching.
   bool blanks = true;  ///< each ? in the word is a blank
-  bool markBlanks = false;
-  bool yo = false;
-  bool ignoreCase = false;
 
-  // The found words.
+  /// The search's rules and the found words' shaping as the command line
+  /// tells them; the rest comes with the word (CompleteGameOptions).
+  GameOptions game;
+
+  // What chooses among the found words, made into game.filter and
+  // game.values with the word.
   std::optional<std::size_t> minLength;
   std::optional<std::size_t> maxLength;
   bool allLetters = false;
   std::optional<std::string> include;  ///< UTF-8, as given
   std::optional<std::string> exclude;  ///< UTF-8, as given
   std::optional<std::string> pattern;  ///< UTF-8, as given
-  bool unique = false;
-  SortKey sort = SortKey::kDictionary;
-  bool group = false;
-  bool score = false;
   std::optional<std::string> valuesFile;
-  bool count = false;
-  std::optional<std::size_t> limit;
-  bool json = false;
 
   /// Whether anything beyond printing the found words as they come is asked for.
   bool ShapesOutput() const;
 };
+
+/// The options of sostav-cli, in the order of --help.
+std::span<const OptionDefinition<CliOptions>> CliOptionTable();
 
 /// Parses the arguments after the program name; on a mistake returns nothing
 /// and sets `error` to a message for the user.

@@ -63,15 +63,11 @@ SourceWord MakeSourceWord(std::string_view word, bool blanks) {
   return source;
 }
 
-MatchRules MakeMatchRules(const CliOptions& options, const SourceWord& source) {
-  return {.blanks = source.blanks, .ignoreCase = options.ignoreCase, .yoAsYe = options.yo};
-}
-
-std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const SourceWord& source,
-                                           const MatchRules& rules, std::string& error) {
-  GameOptions game;
+std::string CompleteGameOptions(const SourceWord& source, CliOptions& options) {
+  GameOptions& game = options.game;
   game.source = source.letters;
-  game.rules = rules;
+  game.rules.blanks = source.blanks;
+  if (!options.ShapesOutput()) return "";
   game.filter = WordFilter(game.rules);
 
   std::size_t minLength = options.minLength.value_or(0);
@@ -84,19 +80,19 @@ std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const Sour
   }
   game.filter.SetLengths(minLength, maxLength);
 
+  std::string error;
   std::optional<std::string> include, exclude;
   if (options.include && !(include = FilterLetters(*options.include, "--include", options.blanks, error)))
-    return std::nullopt;
+    return error;
   if (options.exclude && !(exclude = FilterLetters(*options.exclude, "--exclude", options.blanks, error)))
-    return std::nullopt;
+    return error;
   if (include && exclude) {
     const auto folding = LetterFolding(game.rules);
     for (unsigned char a : *include) {
       for (unsigned char b : *exclude) {
         if (folding[a] == folding[b]) {
-          error = "--include and --exclude both name '" +
-                  cp1251::ToUtf8(std::string(1, static_cast<char>(a))) + "'";
-          return std::nullopt;
+          return "--include and --exclude both name '" +
+                 cp1251::ToUtf8(std::string(1, static_cast<char>(a))) + "'";
         }
       }
     }
@@ -105,26 +101,17 @@ std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const Sour
   if (exclude) game.filter.SetExcluded(*exclude);
   if (options.pattern) {
     const auto pattern = Letters(*options.pattern, "--pattern", error);
-    if (!pattern) return std::nullopt;
+    if (!pattern) return error;
     game.filter.SetPattern(*pattern);
   }
 
-  game.unique = options.unique;
-  game.sort = options.sort;
-  game.group = options.group;
-  game.count = options.count;
-  game.limit = options.limit;
-  game.format = {.score = options.score, .markBlanks = options.markBlanks, .json = options.json};
   if (options.valuesFile) {
     const auto text = ReadSmallFile(*options.valuesFile, error);
-    if (!text) return std::nullopt;
+    if (!text) return error;
     std::string problem;
     const auto values = TileValues::Parse(*text, problem);
-    if (!values) {
-      error = *options.valuesFile + ": " + problem;
-      return std::nullopt;
-    }
+    if (!values) return *options.valuesFile + ": " + problem;
     game.values = *values;
   }
-  return game;
+  return "";
 }

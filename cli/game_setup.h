@@ -1,13 +1,10 @@
 // From the command line to the search's rules and the found words' shaping.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/cli_options.h"
-#include "game/found_words.h"
-#include "search/match_rules.h"
 
 /// WORD split into its letters and its blanks.
 struct SourceWord {
@@ -20,9 +17,7 @@ struct SourceWord {
 /// '?' taken out as blanks when `blanks` is set.
 SourceWord MakeSourceWord(std::string_view word, bool blanks);
 
-MatchRules MakeMatchRules(const CliOptions& options, const SourceWord& source);
-
-/// What FoundWords needs, for a search run with `rules`; reads the --values
-/// file. On a mistake returns nothing and sets `error` to a message for the user.
-std::optional<GameOptions> MakeGameOptions(const CliOptions& options, const SourceWord& source,
-                                           const MatchRules& rules, std::string& error);
+/// Completes options.game for `source`: its letters, its blanks in the
+/// rules, and when the found words are shaped, the filter and the tile
+/// values (read from the --values file). Returns a message for the user, or "".
+std::string CompleteGameOptions(const SourceWord& source, CliOptions& options);

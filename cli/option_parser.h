@@ -1,48 +1,65 @@
-// getopt_long over a vector of arguments, with the messages of mistakes
-// worded as sostav-cli and sostav-balda word them.
+// getopt_long over a vector of arguments and a table of options, with the
+// messages of mistakes worded as sostav-cli and sostav-balda word them.
 #pragma once
 
 #include <getopt.h>
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+/// How one option is written on the command line and in --help.
+struct OptionSyntax {
+  constexpr OptionSyntax(char shortName, const char* longName, std::string_view value, std::string_view help,
+                         std::string_view heading = "")
+      : shortName(shortName), longName(longName), value(value), help(help), heading(heading) {}
+
+  char shortName;            ///< 0 for none
+  const char* longName;      ///< a literal: getopt keeps the pointer
+  std::string_view value;    ///< the name of its value in --help ("N"), "" when it takes none
+  std::string_view help;     ///< its lines in the help column, '\n' between them
+  std::string_view heading;  ///< a heading --help prints above it, or ""
+
+  /// "--limit".
+  std::string LongForm() const { return std::string("--") + longName; }
+};
+
 class OptionParser {
  public:
-  /// `options` ends with a null entry; `shortOptions` starts with ':' (so
-  /// that a missing value is told apart); the options with no short form
-  /// have values from `firstLongOnly` up.
-  OptionParser(const char* program, const std::vector<std::string>& args, const option* options,
-               const char* shortOptions, int firstLongOnly);
+  static constexpr int kEnd = -1;
+  static constexpr int kMistake = -2;
+
+  OptionParser(const char* program, const std::vector<std::string>& args,
+               std::span<const OptionSyntax> table);
   OptionParser(const OptionParser&) = delete;
   OptionParser& operator=(const OptionParser&) = delete;
 
-  /// The next option as getopt_long gives it: its value, -1 after the last,
-  /// ':' or '?' for a mistake that Mistake() words.
+  /// The row of `table` of the next option, kEnd after the last, kMistake
+  /// for a mistake that Mistake() words.
   int Next();
   /// The value given to the option Next returned, "" for none.
   const std::string& Value() const { return value_; }
 
-  /// What is wrong when Next returned ':' or '?'.
-  std::string Mistake(int result) const;
-  /// "invalid --limit '0': expected `expected`", for the option Next returned.
-  std::string BadValue(int result, std::string_view expected) const;
+  /// What is wrong when Next returned kMistake.
+  std::string Mistake() const;
 
   /// The arguments after the options.
   std::vector<std::string> Operands() const;
 
  private:
-  std::string NameOf(int value) const;
+  // getopt_long's value of a row with no short form: its row from here up.
+  static constexpr int kFirstLongOnly = 256;
 
+  std::span<const OptionSyntax> table_;
   std::vector<std::string> storage_;
   std::vector<char*> argv_;
-  const option* options_;
-  const char* shortOptions_;
-  int firstLongOnly_;
+  std::vector<option> options_;
+  std::string shortOptions_;
   std::string value_;
+  int result_ = 0;  // getopt_long's last answer
 };
 
 /// A whole number from `lowest` up, or nothing.

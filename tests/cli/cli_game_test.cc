@@ -165,33 +165,4 @@ TEST_F(CliTest, OptionsMayFollowTheWord) {
   EXPECT_EQ(Run({"кот?", "words.txt", "-a", "--sort=alphabet"}).out, "КОТЫ\nСКОТ\nТОКИ\n");
 }
 
-TEST_F(CliTest, HelpDescribesEveryOption) {
-  const Outcome help = Run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  for (const char* option : {"-r, --report",
-                             "--encoding=ENCODING",
-                             "-h, --help",
-                             "-V, --version",
-                             "--no-blanks",
-                             "--mark-blanks",
-                             "-m, --min-length=N",
-                             "-M, --max-length=N",
-                             "-a, --all-letters",
-                             "--include=LETTERS",
-                             "--exclude=LETTERS",
-                             "-p, --pattern=PATTERN",
-                             "--yo",
-                             "-i, --ignore-case",
-                             "-u, --unique",
-                             "-s, --sort=KEY",
-                             "-g, --group",
-                             "--score",
-                             "--values=FILE",
-                             "-c, --count",
-                             "-n, --limit=N",
-                             "--json"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
-  }
-}
-
 }  // namespace

@@ -1,0 +1,33 @@
+#include "cli/option_table.h"
+
+namespace {
+
+// The column where the help of each option starts.
+constexpr std::size_t kHelpColumn = 27;
+
+}  // namespace
+
+std::string OptionValue::Invalid(std::string_view expected) const {
+  return "invalid " + option.LongForm() + " '" + text + "': expected " + std::string(expected);
+}
+
+std::string OptionHelp(std::span<const OptionSyntax> table) {
+  std::string text;
+  for (const OptionSyntax& o : table) {
+    if (!o.heading.empty()) text += "\n" + std::string(o.heading) + "\n";
+    std::string line = "  ";
+    line += o.shortName != 0 ? std::string{'-', o.shortName, ',', ' '} : std::string(4, ' ');
+    line += o.LongForm();
+    if (!o.value.empty()) line += "=" + std::string(o.value);
+    line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
+    for (std::string_view help = o.help;;) {
+      const auto end = help.find('\n');
+      line += help.substr(0, end);
+      text += line + "\n";
+      if (end == std::string_view::npos) break;
+      help.remove_prefix(end + 1);
+      line.assign(kHelpColumn, ' ');
+    }
+  }
+  return text;
+}
