@@ -17,6 +17,8 @@ class DictionaryScan;
 
 class TMainForm : public TForm {
  public:  // components
+  // Named as in the program's own form, so that its code reads the same:
+  // N4 is the menu "Файл", N3 "Файл со словарём", N2 "Настройки", N1 "Выход".
   TLabel* lCaption;
   TLabel* TotalWords;
   TLabel* TimeElapsed;

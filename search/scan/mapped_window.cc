@@ -64,7 +64,7 @@ bool MappedWindow::MapAt(std::uint64_t offset) {
   // Populated in the one call rather than by a fault per page as the scan
   // first touches each (where the first touch of a mapped page is dear in
   // itself, as under shadow page tables, neither helps: see
-  // docs/performance.md).
+  // docs/measurements.md).
   void* map =
       ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, file_.fd, static_cast<off_t>(mapBegin));
   if (map == MAP_FAILED) {

@@ -1,7 +1,7 @@
 // The scan done the plain way, one byte at a time, with any matcher: the
 // reference that the block kernels are tested against (for Windows-1251
-// words LiteralScan is the stricter one: it sorts letters as the original
-// program did).
+// words LiteralScan is the stricter one: it sorts letters as the literal
+// algorithm does).
 #pragma once
 
 #include <cstddef>

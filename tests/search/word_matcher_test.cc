@@ -1,5 +1,5 @@
 // The count-based word test must agree with the sorted-key test of the
-// original program for every word, whichever way the counts are kept.
+// literal algorithm for every word, whichever way the counts are kept.
 #include "search/word_matcher.h"
 
 #include <gtest/gtest.h>
