@@ -17,6 +17,7 @@
 #include "balda/position.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
+#include "testing/memory_source.h"
 
 namespace {
 

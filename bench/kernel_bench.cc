@@ -16,11 +16,12 @@
 #include "base/ansi.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
-#include "search/literal_scan.h"
 #include "search/scan/block_scanner.h"
 #include "search/scan/scan_driver.h"
 #include "search/scan/stretch_result.h"
 #include "search/word_matcher.h"
+#include "testing/literal_scan.h"
+#include "testing/memory_source.h"
 
 namespace {
 

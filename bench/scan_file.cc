@@ -16,8 +16,8 @@
 #include "base/cp1251.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
-#include "search/literal_scan.h"
 #include "search/scan/scan_driver.h"
+#include "testing/literal_scan.h"
 
 namespace {
 

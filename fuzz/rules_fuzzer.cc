@@ -14,9 +14,10 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/letter_matching.h"
-#include "search/scan/plain_scan.h"
 #include "search/scan/scan_driver.h"
 #include "search/utf8_word_matcher.h"
+#include "testing/memory_source.h"
+#include "testing/plain_scan.h"
 
 namespace {
 

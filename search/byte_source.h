@@ -79,22 +79,3 @@ std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std
 /// holds more than `limit` bytes. One byte past the limit is read, whatever
 /// a size said: the file may grow, and a device never ends.
 std::optional<std::string> ReadSmall(ByteSource& source, std::size_t limit, std::error_code& error);
-
-/// Serves bytes from memory; can fail with EIO once `failAt` bytes were read.
-/// Without `sizeKnown` it acts as a pipe: no size, no positional reads.
-class MemorySource : public ByteSource {
- public:
-  explicit MemorySource(std::string data, std::optional<std::uint64_t> failAt = std::nullopt,
-                        bool sizeKnown = true);
-
-  std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override;
-  std::optional<std::uint64_t> Size() const override;
-  bool CanReadAt() const override { return sizeKnown_; }
-  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override;
-
- private:
-  std::string data_;
-  std::optional<std::uint64_t> failAt_;
-  bool sizeKnown_;
-  std::uint64_t position_ = 0;
-};

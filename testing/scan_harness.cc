@@ -12,9 +12,9 @@
 
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
-#include "search/literal_scan.h"
-#include "search/scan/plain_scan.h"
 #include "search/utf8_word_matcher.h"
+#include "testing/literal_scan.h"
+#include "testing/plain_scan.h"
 
 namespace harness {
 

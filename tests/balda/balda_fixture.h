@@ -12,6 +12,7 @@
 #include "balda/move_search.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
+#include "testing/memory_source.h"
 
 namespace balda_test {
 

@@ -23,6 +23,7 @@
 #include "search/scan/letter_tables.h"
 #include "search/utf8_word_matcher.h"
 #include "search/word_matcher.h"
+#include "testing/memory_source.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "search/dictionary_scan.h"
 #include "search/scan/bus_error_guard.h"
 #include "search/scan/mapped_window.h"
+#include "testing/memory_source.h"
 #include "testing/scan_harness.h"
 
 namespace {

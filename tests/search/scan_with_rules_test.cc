@@ -22,6 +22,7 @@
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
 #include "search/word_matcher.h"
+#include "testing/memory_source.h"
 
 namespace {
 

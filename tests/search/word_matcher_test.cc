@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "search/letter_matching.h"
+#include "testing/sorted_keys.h"
 
 namespace {
 

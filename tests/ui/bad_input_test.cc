@@ -33,6 +33,7 @@
 #include "base/cp1251.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
+#include "testing/memory_source.h"
 #include "tests/platform/gui_testing.h"
 #include "tests/ui/ui_test.h"
 

@@ -1,4 +1,4 @@
-#include "search/letter_matching.h"
+#include "testing/sorted_keys.h"
 
 #include <cstdlib>
 #include <cstring>

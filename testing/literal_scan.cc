@@ -1,10 +1,11 @@
-#include "search/literal_scan.h"
+#include "testing/literal_scan.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "base/tick_count.h"
 #include "search/letter_matching.h"
+#include "testing/sorted_keys.h"
 
 namespace {
 
