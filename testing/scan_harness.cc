@@ -56,23 +56,7 @@ std::size_t TestSource::ReadAt(std::uint64_t offset, char* buffer, std::size_t s
   return count;
 }
 
-TempFile::TempFile(const std::string& data) {
-  std::string name = (std::filesystem::temp_directory_path() / "sostav-scan-XXXXXX").string();
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw std::runtime_error("cannot make a temporary file");
-  path_ = name;
-  for (std::size_t written = 0; written < data.size();) {
-    const ssize_t count = ::write(fd, data.data() + written, data.size() - written);
-    if (count <= 0) {
-      ::close(fd);
-      throw std::runtime_error("cannot write a temporary file");
-    }
-    written += static_cast<std::size_t>(count);
-  }
-  ::close(fd);
-}
-
-TempFile::~TempFile() { ::unlink(path_.c_str()); }
+TempFile::TempFile(const std::string& data) : path_(dir_.Write("dictionary.txt", data).string()) {}
 
 void ScanLog::Add(std::string event) {
   std::lock_guard lock(*mutex_);

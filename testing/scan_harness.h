@@ -20,6 +20,7 @@
 #include "search/scan/scan_driver.h"
 #include "search/scan_result.h"
 #include "search/text_encoding.h"
+#include "testing/temp_dir.h"
 
 namespace harness {
 
@@ -42,16 +43,14 @@ struct SourceSpec {
   bool inFile = false;
 };
 
-/// A file in the temporary directory holding `data`, removed at the end.
+/// A file holding `data` in a TempDir of its own, removed at the end.
 class TempFile {
  public:
   explicit TempFile(const std::string& data);
-  ~TempFile();
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
   const std::string& path() const { return path_; }
 
  private:
+  TempDir dir_;
   std::string path_;
 };
 

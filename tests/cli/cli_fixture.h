@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "testing/temp_dir.h"
 
 namespace cli_test {
 
@@ -49,13 +50,6 @@ inline std::string ReadFile(const fs::path& path) {
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("sostav-cli-test-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   /// Writes a dictionary given in UTF-8 as Windows-1251.
   fs::path WriteDictionary(const std::string& name, std::string_view utf8) {
     const fs::path path = dir_ / name;
@@ -111,7 +105,8 @@ class CliTest : public ::testing::Test {
             WIFSIGNALED(status) ? WTERMSIG(status) : 0};
   }
 
-  fs::path dir_;
+  TempDir temp_;
+  const fs::path dir_ = temp_.path();
 };
 
 }  // namespace cli_test

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testing/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -15,19 +17,15 @@ namespace fs = std::filesystem;
 class DefaultDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("sostav-default-dictionary-" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "here");
     fs::create_directories(dir_ / "installed");
     installed_ = (dir_ / "installed" / "Word.txt").string();
     previous_ = fs::current_path();
     fs::current_path(dir_ / "here");
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
-  fs::path dir_;
+  TempDir dir_;
   std::string installed_;
   fs::path previous_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/ansi.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
@@ -57,14 +58,8 @@ TEST(TryStrToInt, RejectsBytesOutsideAscii) { EXPECT_EQ(TryStrToInt("١٢"), std
 
 class FileExistsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sostav-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::filesystem::path dir_;
+  TempDir temp_;
+  const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(FileExistsTest, TrueOnlyForFiles) {

@@ -13,6 +13,7 @@
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
 #include "testing/scan_harness.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
@@ -190,11 +191,8 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
 
 class StandardInputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = std::filesystem::temp_directory_path() / ("sostav-stdin-test-" + std::to_string(::getpid()));
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
-  std::filesystem::path path_;
+  TempDir dir_;
+  const std::filesystem::path path_ = dir_ / "dictionary.txt";
 };
 
 // `{ head -c N >/dev/null; sostav-cli WORD -; } < file`: the dictionary is

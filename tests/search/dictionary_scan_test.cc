@@ -13,6 +13,7 @@
 
 #include "base/cp1251.h"
 #include "testing/scan_harness.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
@@ -173,21 +174,14 @@ TEST(DictionaryScan, UnknownSizeStillScans) {
 
 class DictionaryFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("sostav-scan-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& contents) {
     const auto path = dir_ / name;
     std::ofstream(path, std::ios::binary) << contents;
     return path.string();
   }
 
-  std::filesystem::path dir_;
+  TempDir temp_;
+  const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(DictionaryFileTest, OpenGivesTheSizeInBytes) {

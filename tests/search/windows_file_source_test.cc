@@ -14,6 +14,7 @@
 
 #include "base/windows_text.h"
 #include "search/byte_source.h"
+#include "testing/temp_dir.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ namespace fs = std::filesystem;
 
 class WindowsFileSourceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("sostav-windows-source-" + std::to_string(::GetCurrentProcessId()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   /// Writes `data` to the file named `utf8Name` in the test's folder; returns its path in UTF-8.
   std::string Write(const std::string& utf8Name, const std::string& data) {
     std::wstring name;
@@ -36,7 +31,8 @@ class WindowsFileSourceTest : public ::testing::Test {
     return windows_text::ToUtf8(path.wstring());
   }
 
-  fs::path dir_;
+  TempDir temp_;
+  const fs::path dir_ = temp_.path();
 };
 
 std::string ReadAll(ByteSource& source) {

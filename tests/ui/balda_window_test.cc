@@ -9,13 +9,13 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/cp1251.h"
+#include "testing/temp_dir.h"
 #include "tests/platform/gui_testing.h"
 #include "ui/Unit3.h"
 
@@ -28,9 +28,8 @@ using testing_gui::Press;
 class BaldaWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
     previousDir_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    ASSERT_TRUE(QDir::setCurrent(dir_));
     // БАЛДА is the start word the window opens with; ЛАДА needs a corner step.
     std::ofstream("Word.txt", std::ios::binary) << cp1251::FromUtf8("БАЛДА\r\nБАЛ\r\nЛАДА\r\n");
     Application->CreateForm(BaldaForm);
@@ -55,7 +54,8 @@ class BaldaWindowTest : public testing::Test {
     return BaldaForm->Cell(row, column)->Edit()->palette().color(QPalette::Base);
   }
 
-  QTemporaryDir dir_;
+  TempDir temp_;
+  const QString dir_ = QString::fromStdString(temp_.path().string());
   QString previousDir_;
 };
 

@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, DictionaryCommandCancelledChangesNothing) {
     EXPECT_EQ(files->defaultSuffix(), QStringLiteral("txt"));
     EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(files->directory().absolutePath(), QDir(dir_.path()).absolutePath());
+    EXPECT_EQ(files->directory().absolutePath(), QDir(dir_).absolutePath());
     EXPECT_EQ(files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("*.txt"));
   })});
   ChooseFileMenu(MainForm->N3);
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, DictionaryCommandConfirmedTakesTheFullPath) {
   ASSERT_TRUE(answers.AllAnswered());
   EXPECT_EQ(MainForm->DictionaryFile, Ansi(path.toUtf8().constData()));
   // The dialog leaves the current directory as it was.
-  EXPECT_EQ(QDir::currentPath(), QDir(dir_.path()).absolutePath());
+  EXPECT_EQ(QDir::currentPath(), QDir(dir_).absolutePath());
 }
 
 TEST_F(MainWindowTest, DictionaryDialogTakesOnlyExistingFilesAndAddsTheExtension) {

@@ -9,9 +9,8 @@
 #include "tests/platform/gui_testing.h"
 
 void UiTest::SetUp() {
-  ASSERT_TRUE(dir_.isValid());
   previousDir_ = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  ASSERT_TRUE(QDir::setCurrent(dir_));
   Application->SetTitle("Программа составления слов"_ansi);
   Application->CreateForm(MainForm);
   Application->CreateForm(SetUpWindow);

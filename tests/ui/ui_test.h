@@ -6,11 +6,11 @@
 
 #include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 #include <initializer_list>
 #include <string>
 
 #include "platform/menus.h"
+#include "testing/temp_dir.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -30,6 +30,7 @@ class UiTest : public testing::Test {
   /// fails instead of hanging when the loop does not end within 10 s.
   static void RunApplication(const std::function<void()>& during);
 
-  QTemporaryDir dir_;
+  TempDir temp_;
+  const QString dir_ = QString::fromStdString(temp_.path().string());
   QString previousDir_;
 };
