@@ -130,7 +130,7 @@ std::string FirstDifferentEvent(const std::vector<std::string>& a, const std::ve
 
 ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::int32_t period,
                           const SourceSpec& sourceSpec, std::optional<TextEncoding> encoding,
-                          const Tuning& tuning, int runs) {
+                          const Tuning& tuning, int runs, const MatchRules& rules) {
   ScanLog log;
   Record(log, [&] {
     DictionaryScan scan;
@@ -143,10 +143,17 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
       throw std::runtime_error("not opened");
     }
     ScanResult result;
-    for (int run = 0; run < runs; ++run) result = scan.Run(word, period, log.OnProgress(), log.OnFound());
+    for (int run = 0; run < runs; ++run) {
+      result = scan.Run(word, rules, period, log.OnProgress(), log.OnFound());
+    }
     return result;
   });
   return log;
+}
+
+std::vector<std::string> WordsFound(const std::string& data, std::string_view word, const MatchRules& rules,
+                                    std::optional<TextEncoding> encoding, const Tuning& tuning) {
+  return RunDictionaryScan(data, word, 0, {}, encoding, tuning, 1, rules).found;
 }
 
 ScanLog RunReference(const std::string& data, std::string_view word, std::int32_t period,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "search/byte_source.h"
+#include "search/match_rules.h"
 #include "search/scan/kernels.h"
 #include "search/scan/scan_driver.h"
 #include "search/scan_result.h"
@@ -98,11 +99,16 @@ struct Tuning {
 };
 
 /// DictionaryScan over `data` served as `sourceSpec` says: Open (with `encoding`,
-/// or telling it from the data), then Run `runs` times into one log.
+/// or telling it from the data), then Run under `rules` `runs` times into one log.
 ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::int32_t period,
                           const SourceSpec& sourceSpec = {},
                           std::optional<TextEncoding> encoding = std::nullopt, const Tuning& tuning = {},
-                          int runs = 1);
+                          int runs = 1, const MatchRules& rules = {});
+
+/// The words RunDictionaryScan finds in `data` under `rules`, as stored.
+std::vector<std::string> WordsFound(const std::string& data, std::string_view word, const MatchRules& rules,
+                                    std::optional<TextEncoding> encoding = std::nullopt,
+                                    const Tuning& tuning = {});
 
 /// The plain search: the encoding told by looking at the data's pieces in
 /// turn, then LiteralScan (Windows-1251) or PlainScan (UTF-8), one byte at a

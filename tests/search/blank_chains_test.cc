@@ -23,7 +23,7 @@
 #include "search/scan/letter_tables.h"
 #include "search/utf8_word_matcher.h"
 #include "search/word_matcher.h"
-#include "testing/memory_source.h"
+#include "testing/scan_harness.h"
 
 namespace {
 
@@ -140,26 +140,14 @@ class BlankChainsTest : public ::testing::TestWithParam<std::tuple<Kernel, unsig
     std::size_t pieceSize = kEncodingSampleSize;  // for telling the encoding
   };
 
-  scan::ScanOptions Options(const Reading& reading) const {
+  harness::Tuning Tuning(const Reading& reading) const {
     scan::ScanOptions options;
     options.threads = std::get<1>(GetParam());
     options.readSize = reading.readSize;
     options.stretchSize = reading.stretchSize;
     options.parallelFrom = 0;
     options.encodingPieceSize = reading.pieceSize;
-    return options;
-  }
-
-  /// The words found in `data`, as stored; its encoding told from the data
-  /// without `encoding`.
-  std::vector<std::string> Found(const std::string& data, const std::string& source, const MatchRules& rules,
-                                 std::optional<TextEncoding> encoding, const Reading& reading) {
-    std::vector<std::string> found;
-    DictionaryScan scan;
-    scan.Tune(Options(reading), kernel().choice);
-    if (!scan.Open(std::make_unique<MemorySource>(data), encoding)) return found;
-    scan.Run(source, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
-    return found;
+    return {options, kernel().choice};
   }
 };
 
@@ -186,12 +174,14 @@ TEST_P(BlankChainsTest, WordsWithExtraBytesOnEveryBoundary) {
     // read whole.
     for (const Reading& reading : {Reading{100, 64}, Reading{4096, 320}}) {
       const std::string context = std::string(c.name) + ", reads of " + std::to_string(reading.readSize);
-      EXPECT_EQ(FirstDifference(Found(cp1251Data, source, c.rules, TextEncoding::Cp1251, reading), expected,
-                                cp1251::ToUtf8),
+      EXPECT_EQ(FirstDifference(
+                    harness::WordsFound(cp1251Data, source, c.rules, TextEncoding::Cp1251, Tuning(reading)),
+                    expected, cp1251::ToUtf8),
                 "")
           << context << ", Windows-1251";
       EXPECT_EQ(
-          FirstDifference(Found(utf8Data, source, c.rules, TextEncoding::Utf8, reading), expectedUtf8, AsIs),
+          FirstDifference(harness::WordsFound(utf8Data, source, c.rules, TextEncoding::Utf8, Tuning(reading)),
+                          expectedUtf8, AsIs),
           "")
           << context << ", UTF-8";
     }
@@ -215,9 +205,10 @@ TEST_P(BlankChainsTest, TheWordInProgressWhenTheEncodingIsDecided) {
         const std::string data = std::string(position, ' ') + word + "\n" + word + "\n";
         const std::string context =
             "blanks " + std::to_string(rules.blanks) + ", " + word + " at " + std::to_string(position);
-        EXPECT_EQ(
-            FirstDifference(Found(data, source, rules, std::nullopt, Reading{64, 128, 128}), expected, AsIs),
-            "")
+        EXPECT_EQ(FirstDifference(
+                      harness::WordsFound(data, source, rules, std::nullopt, Tuning(Reading{64, 128, 128})),
+                      expected, AsIs),
+                  "")
             << context;
         if (HasFailure()) return;
       }

@@ -22,7 +22,7 @@
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
 #include "search/word_matcher.h"
-#include "testing/memory_source.h"
+#include "testing/scan_harness.h"
 
 namespace {
 
@@ -69,24 +69,13 @@ class ScanWithRulesTest : public ::testing::TestWithParam<std::tuple<Kernel, uns
     if (!kernel().supported()) GTEST_SKIP() << kernel().name << " is not supported here";
   }
   const Kernel& kernel() const { return std::get<0>(GetParam()); }
-  scan::ScanOptions options() const {
+  harness::Tuning tuning() const {
     scan::ScanOptions options;
     options.threads = std::get<1>(GetParam());
     options.readSize = 100;
     options.stretchSize = 320;
     options.parallelFrom = 0;
-    return options;
-  }
-
-  /// The words the search finds in `data`, written in `encoding`, as stored.
-  std::vector<std::string> Fast(const std::string& data, std::string_view word, const MatchRules& rules,
-                                TextEncoding encoding) {
-    std::vector<std::string> found;
-    DictionaryScan scan;
-    scan.Tune(options(), kernel().choice);
-    if (!scan.Open(std::make_unique<MemorySource>(data), encoding)) return found;
-    scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
-    return found;
+    return {options, kernel().choice};
   }
 };
 
@@ -115,8 +104,10 @@ TEST_P(ScanWithRulesTest, FindsWhatTheReferenceAccepts) {
     found += static_cast<int>(expected.size());
     const std::string context = "seed " + std::to_string(seed) + ", " + Describe(rules);
 
-    EXPECT_EQ(Fast(data, word, rules, TextEncoding::Cp1251), expected) << context;
-    EXPECT_EQ(Fast(cp1251::ToUtf8(data), word, rules, TextEncoding::Utf8), expectedUtf8) << context;
+    EXPECT_EQ(harness::WordsFound(data, word, rules, TextEncoding::Cp1251, tuning()), expected) << context;
+    EXPECT_EQ(harness::WordsFound(cp1251::ToUtf8(data), word, rules, TextEncoding::Utf8, tuning()),
+              expectedUtf8)
+        << context;
   }
   EXPECT_GT(found, 200);
 }
@@ -139,16 +130,6 @@ std::string BaseFormsDictionary() {
   std::stringstream contents;
   contents << in.rdbuf();
   return contents.str();
-}
-
-/// The words the search finds in `data`, its encoding told from its start.
-std::vector<std::string> RunWithRules(const std::string& data, std::string_view word,
-                                      const MatchRules& rules) {
-  std::vector<std::string> found;
-  DictionaryScan scan;
-  if (!scan.Open(std::make_unique<MemorySource>(data))) return found;
-  scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
-  return found;
 }
 
 TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
@@ -186,9 +167,9 @@ TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
       if (reference::Composes(c.word, w, c.rules)) expectedSmall.push_back(w);
     }
     EXPECT_GT(expected.size(), 10u) << context;
-    EXPECT_EQ(RunWithRules(ansi, c.word, c.rules), expected) << context;
-    EXPECT_EQ(RunWithRules(utf8, c.word, c.rules), expectedUtf8) << context;
-    EXPECT_EQ(RunWithRules(small, c.word, c.rules), expectedSmall) << context;
+    EXPECT_EQ(harness::WordsFound(ansi, c.word, c.rules), expected) << context;
+    EXPECT_EQ(harness::WordsFound(utf8, c.word, c.rules), expectedUtf8) << context;
+    EXPECT_EQ(harness::WordsFound(small, c.word, c.rules), expectedSmall) << context;
     if (c.rules.ignoreCase) {
       EXPECT_EQ(expectedSmall.size(), expected.size()) << context;
     }
