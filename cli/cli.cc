@@ -114,9 +114,9 @@ class CliRun {
   /// do they go through FoundWords.
   std::string PrepareWord() {
     std::string problem;
-    const auto ansiWord = SearchableWord(options_.word, problem);
-    if (!ansiWord) return problem;
-    source_ = MakeSourceWord(*ansiWord, options_.blanks);
+    const auto cp1251Word = SearchableWord(options_.word, problem);
+    if (!cp1251Word) return problem;
+    source_ = MakeSourceWord(*cp1251Word, options_.blanks);
     problem = CompleteGameOptions(source_, options_);
     if (!problem.empty()) return problem;
     if (options_.ShapesOutput()) {

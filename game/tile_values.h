@@ -14,9 +14,10 @@ class TileValues {
   static TileValues Default();
 
   /// Reads a table of `LETTER VALUE` lines (UTF-8, a byte-order mark
-  /// allowed; blank lines and lines starting with # are skipped), each
-  /// letter once, in either case. Letters it does not name score 0. On a bad
-  /// line returns nothing and says which line and why in `error`.
+  /// allowed; lines empty or of spaces and tabs only, and lines starting
+  /// with #, are skipped), each letter once, in either case. Letters it does
+  /// not name score 0. On a bad line returns nothing and says which line and
+  /// why in `error`.
   static std::optional<TileValues> Parse(std::string_view text, std::string& error);
 
   /// The value of a letter written in either case.

@@ -15,7 +15,7 @@ namespace {
 using balda_test::EngineMoves;
 using balda_test::MakeField;
 
-std::string S(std::string_view ansi) { return std::string(ansi); }
+std::string S(std::string_view inCp1251) { return std::string(inCp1251); }
 
 std::vector<std::string> Texts(int size, const std::vector<balda::Move>& moves) {
   std::vector<std::string> texts;

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::vector<std::string> Utf8(const std::vector<std::string>& ansi) {
+std::vector<std::string> Utf8(const std::vector<std::string>& inCp1251) {
   std::vector<std::string> out;
-  for (const auto& text : ansi) out.push_back(cp1251::ToUtf8(text));
+  for (const auto& text : inCp1251) out.push_back(cp1251::ToUtf8(text));
   return out;
 }
 

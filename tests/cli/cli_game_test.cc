@@ -82,16 +82,16 @@ TEST_F(CliTest, PlayersOptionsPrintWhatTheyPromise) {
 }
 
 TEST_F(CliTest, PlayersOptionsGiveTheSameLinesForAUtf8Dictionary) {
-  WriteDictionary("ansi.txt", kWords);
+  WriteDictionary("cp1251.txt", kWords);
   std::ofstream(dir_ / "utf8.txt", std::ios::binary) << kWords;
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-g", "--score", "--mark-blanks", "кот??"},
         {"--json", "-s", "score", "кот??"},
         {"-i", "--yo", "-p", "*Ж", "ёж?"}}) {
-    std::vector<std::string> ansi = args, utf8 = args;
-    ansi.push_back("ansi.txt");
+    std::vector<std::string> inCp1251 = args, utf8 = args;
+    inCp1251.push_back("cp1251.txt");
     utf8.push_back("utf8.txt");
-    const Outcome expected = Run(ansi);
+    const Outcome expected = Run(inCp1251);
     EXPECT_EQ(expected.status, 0) << args[0];
     EXPECT_EQ(Run(utf8).out, expected.out) << args[0];
   }

@@ -128,10 +128,10 @@ TEST_F(CliTest, ReadsUtf8DictionariesAsWritten) {
   // Forced to Windows-1251, the UTF-8 letters are pairs of other letters.
   EXPECT_EQ(Run({"--encoding=cp1251", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).status, 1);
   EXPECT_EQ(Run({"--encoding=utf-8", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).out, "КОТ\nДУРЬ\n");
-  WriteDictionary("ansi.txt", "КОТ ДУРЬ");
-  EXPECT_EQ(Run({"--encoding=auto", "ПЕРПЕНДИКУЛЯРНОСТЬ", "ansi.txt"}).out, "КОТ\nДУРЬ\n");
+  WriteDictionary("cp1251.txt", "КОТ ДУРЬ");
+  EXPECT_EQ(Run({"--encoding=auto", "ПЕРПЕНДИКУЛЯРНОСТЬ", "cp1251.txt"}).out, "КОТ\nДУРЬ\n");
 
-  const Outcome bad = Run({"--encoding=koi8-r", "КОТ", "ansi.txt"});
+  const Outcome bad = Run({"--encoding=koi8-r", "КОТ", "cp1251.txt"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("unknown encoding 'koi8-r'"), std::string::npos) << bad.err;
 }

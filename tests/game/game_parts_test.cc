@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string Utf8(std::string_view ansi) { return cp1251::ToUtf8(ansi); }
+std::string Utf8(std::string_view inCp1251) { return cp1251::ToUtf8(inCp1251); }
 
 TEST(CrosswordPattern, Cases) {
   struct Case {

@@ -11,12 +11,11 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "base/cp1251.h"
 #include "platform/controls.h"
 #include "tests/platform/gui_testing.h"
 
 namespace {
-
-using testing_gui::Ansi;
 
 class ChoicesTest : public testing::Test {
  protected:
@@ -33,7 +32,7 @@ class ChoicesTest : public testing::Test {
 TEST_F(ChoicesTest, ComboBoxRunsOnChangeForTheUsersChoiceOnly) {
   auto* box = new TComboBox(form);
   box->SetBounds(8, 8, 120, 24);
-  for (const char* item : {"5 на 5", "6 на 6", "7 на 7"}) box->AddItem(Ansi(item));
+  for (const char* item : {"5 на 5", "6 на 6", "7 на 7"}) box->AddItem(cp1251::FromUtf8(item));
   int changes = 0;
   box->OnChange = [&] { ++changes; };
   box->SetItemIndex(1);
@@ -49,7 +48,7 @@ TEST_F(ChoicesTest, ComboBoxRunsOnChangeForTheUsersChoiceOnly) {
 TEST_F(ChoicesTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
   auto* list = new TListBox(form);
   list->SetBounds(8, 40, 200, 120);
-  for (const char* item : {"ПАРУС", "КОТ"}) list->AddItem(Ansi(item));
+  for (const char* item : {"ПАРУС", "КОТ"}) list->AddItem(cp1251::FromUtf8(item));
   int clicks = 0;
   list->OnClick = [&] { ++clicks; };
   list->SetItemIndex(0);
@@ -59,7 +58,7 @@ TEST_F(ChoicesTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(1)).center());
   EXPECT_EQ(list->ItemIndex(), 1);
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(list->Item(1), Ansi("КОТ"));
+  EXPECT_EQ(list->Item(1), cp1251::FromUtf8("КОТ"));
   list->Clear();
   EXPECT_EQ(list->Count(), 0);
   EXPECT_EQ(list->ItemIndex(), -1);
@@ -69,7 +68,7 @@ TEST_F(ChoicesTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
 TEST_F(ChoicesTest, CheckBoxRunsOnClickForTheUsersChoiceOnly) {
   auto* check = new TCheckBox(form);
   check->SetBounds(8, 170, 200, 24);
-  check->SetCaption(Ansi("Слова и по диагонали"));
+  check->SetCaption(cp1251::FromUtf8("Слова и по диагонали"));
   int clicks = 0;
   check->OnClick = [&] { ++clicks; };
   check->SetChecked(true);
@@ -88,10 +87,10 @@ TEST_F(ChoicesTest, EditOfOneLetterWithAHintAndAColour) {
   const QColor plain = edit->Edit()->palette().color(QPalette::Base);
   edit->Edit()->setFocus();
   testing_gui::Type(edit->Edit(), QString::fromUtf8("жк"));
-  EXPECT_EQ(edit->Text(), Ansi("ж"));
-  edit->SetTextHint(Ansi("Л"));
-  EXPECT_EQ(edit->TextHint(), Ansi("Л"));
-  EXPECT_EQ(edit->Text(), Ansi("ж"));  // a hint is never text
+  EXPECT_EQ(edit->Text(), cp1251::FromUtf8("ж"));
+  edit->SetTextHint(cp1251::FromUtf8("Л"));
+  EXPECT_EQ(edit->TextHint(), cp1251::FromUtf8("Л"));
+  EXPECT_EQ(edit->Text(), cp1251::FromUtf8("ж"));  // a hint is never text
   edit->SetColor(clYellow);
   EXPECT_EQ(edit->Edit()->palette().color(QPalette::Base), QColor(Qt::yellow));
   edit->SetColor(clAqua);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/ansi.h"
+#include "base/cp1251.h"
 #include "tests/platform/gui_testing.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ControlsTest, EditRefusesPastedTextWithACharacterTheCodePageLacks) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
     QTest::keyClick(edit->Edit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->Edit()->text(), QString::fromUtf8(c.shown)) << c.pasted;
-    EXPECT_EQ(edit->Text(), testing_gui::Ansi(c.shown)) << c.pasted;
+    EXPECT_EQ(edit->Text(), cp1251::FromUtf8(c.shown)) << c.pasted;
     edit->SetVisible(false);
   }
 }

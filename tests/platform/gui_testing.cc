@@ -132,8 +132,6 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
-std::string Ansi(const char* utf8) { return cp1251::FromUtf8(utf8); }
-
 bool QtRussianInstalled() {
   return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                            QStringLiteral("/qtbase_ru.qm"));

@@ -79,7 +79,4 @@ bool QtRussianInstalled();
 inline constexpr const char* kNoQtRussian =
     "Qt's Russian texts are missing: install qt6-translations-l10n (scripts/setup.sh)";
 
-/// UTF-8 text as Windows-1251, for comparing with what the program holds.
-std::string Ansi(const char* utf8);
-
 }  // namespace testing_gui

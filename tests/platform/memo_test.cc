@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/ansi.h"
+#include "base/cp1251.h"
 #include "platform/memo_view.h"
 #include "tests/platform/gui_testing.h"
 
@@ -41,7 +42,7 @@ class MemoTest : public testing::Test {
   }
 
   void AddWords() {
-    for (const char* word : {"КОТ", "ДУРЬ", "ПЕНСНЕ"}) memo->Lines->Add(testing_gui::Ansi(word));
+    for (const char* word : {"КОТ", "ДУРЬ", "ПЕНСНЕ"}) memo->Lines->Add(cp1251::FromUtf8(word));
   }
 
   TForm* form = nullptr;

@@ -28,21 +28,19 @@ ScanLog RunScan(const std::string& data, std::string_view word, std::int32_t per
   return harness::RunDictionaryScan(data, word, period, sourceSpec);
 }
 
-std::string Ansi(std::string_view utf8) { return cp1251::FromUtf8(utf8); }
-
-Words AnsiWords(std::initializer_list<std::string_view> utf8) {
+Words Cp1251Words(std::initializer_list<std::string_view> utf8) {
   Words words;
-  for (auto w : utf8) words.push_back(Ansi(w));
+  for (auto w : utf8) words.push_back(cp1251::FromUtf8(w));
   return words;
 }
 
-const std::string kSource = Ansi("ПЕРПЕНДИКУЛЯРНОСТЬ");
+const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
 
 }  // namespace
 
 TEST(DictionaryScan, FindsComposableWordsInDictionaryOrder) {
-  const auto record = RunScan(Ansi("КОТ\r\nПЕРЕЦ\r\nДУРЬ\r\nПЕНСНЕ\r\nПАПА\r\n"), kSource);
-  EXPECT_EQ(record.found, AnsiWords({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  const auto record = RunScan(cp1251::FromUtf8("КОТ\r\nПЕРЕЦ\r\nДУРЬ\r\nПЕНСНЕ\r\nПАПА\r\n"), kSource);
+  EXPECT_EQ(record.found, Cp1251Words({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
   EXPECT_EQ(record.result.found, 3);
   EXPECT_EQ(record.result.wordsRead, 5);
   EXPECT_TRUE(record.result.Complete());
@@ -58,17 +56,19 @@ TEST(DictionaryScan, SplitsWordsAtTheSixWhitespaceBytes) {
   const Case cases[] = {
       {"empty file", "", {}, 0},
       {"only whitespace", " \t\r\n\v\f  \r\n", {}, 0},
-      {"last word with line end", Ansi("КОТ\r\nТОК\r\n"), AnsiWords({"КОТ", "ТОК"}), 2},
-      {"last word without line end", Ansi("КОТ\r\nТОК"), AnsiWords({"КОТ", "ТОК"}), 2},
-      {"words on one line", Ansi("КОТ ТОК\tСОК  РОК"), AnsiWords({"КОТ", "ТОК", "СОК", "РОК"}), 4},
-      {"every whitespace byte", Ansi("КОТ\vТОК\fСОК\rРОК\nПОТ\tНОС"),
-       AnsiWords({"КОТ", "ТОК", "СОК", "РОК", "ПОТ", "НОС"}), 6},
-      {"punctuation stays in the word", Ansi("КОТ, ТОК."), {}, 2},
-      {"lower-case dictionary", Ansi("кот ток"), {}, 2},
-      {"non-breaking space is a letter", Ansi("КОТ\xA0ТОК"), {}, 1},
-      {"duplicates reported each time", Ansi("КОТ КОТ\nКОТ"), AnsiWords({"КОТ", "КОТ", "КОТ"}), 3},
-      {"source word itself", Ansi("ПЕРПЕНДИКУЛЯРНОСТЬ"), AnsiWords({"ПЕРПЕНДИКУЛЯРНОСТЬ"}), 1},
-      {"a letter more often than in the source", Ansi("ППП ПП"), AnsiWords({"ПП"}), 2},
+      {"last word with line end", cp1251::FromUtf8("КОТ\r\nТОК\r\n"), Cp1251Words({"КОТ", "ТОК"}), 2},
+      {"last word without line end", cp1251::FromUtf8("КОТ\r\nТОК"), Cp1251Words({"КОТ", "ТОК"}), 2},
+      {"words on one line", cp1251::FromUtf8("КОТ ТОК\tСОК  РОК"), Cp1251Words({"КОТ", "ТОК", "СОК", "РОК"}),
+       4},
+      {"every whitespace byte", cp1251::FromUtf8("КОТ\vТОК\fСОК\rРОК\nПОТ\tНОС"),
+       Cp1251Words({"КОТ", "ТОК", "СОК", "РОК", "ПОТ", "НОС"}), 6},
+      {"punctuation stays in the word", cp1251::FromUtf8("КОТ, ТОК."), {}, 2},
+      {"lower-case dictionary", cp1251::FromUtf8("кот ток"), {}, 2},
+      {"non-breaking space is a letter", cp1251::FromUtf8("КОТ\xA0ТОК"), {}, 1},
+      {"duplicates reported each time", cp1251::FromUtf8("КОТ КОТ\nКОТ"), Cp1251Words({"КОТ", "КОТ", "КОТ"}),
+       3},
+      {"source word itself", cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"), Cp1251Words({"ПЕРПЕНДИКУЛЯРНОСТЬ"}), 1},
+      {"a letter more often than in the source", cp1251::FromUtf8("ППП ПП"), Cp1251Words({"ПП"}), 2},
   };
   for (const auto& c : cases) {
     const auto record = RunScan(c.dictionary, kSource);
@@ -81,7 +81,7 @@ TEST(DictionaryScan, SplitsWordsAtTheSixWhitespaceBytes) {
 TEST(DictionaryScan, ReportsProgressEveryPeriodWords) {
   // 1000 words of four bytes: word n (from 1) ends at offset 4n - 1.
   std::string dictionary;
-  for (int i = 0; i < 1000; ++i) dictionary += Ansi("КОТ\n");
+  for (int i = 0; i < 1000; ++i) dictionary += cp1251::FromUtf8("КОТ\n");
   struct Case {
     std::int32_t period;
     std::vector<std::uint64_t> progress;
@@ -106,7 +106,7 @@ TEST(DictionaryScan, ReportsProgressEveryPeriodWords) {
 }
 
 TEST(DictionaryScan, ProgressOfALastWordWithoutLineEndIsTheFileSize) {
-  const auto record = RunScan(Ansi("КОТ ТОК"), kSource, 1);
+  const auto record = RunScan(cp1251::FromUtf8("КОТ ТОК"), kSource, 1);
   EXPECT_EQ(record.progress, (std::vector<std::uint64_t>{3, 7}));
 }
 
@@ -128,24 +128,28 @@ TEST(DictionaryScan, CountsAnOverlongWordOnceAndNeverReportsIt) {
 
 TEST(DictionaryScan, AWordAcrossManyReadBuffersStaysOneWord) {
   // 8 MiB without whitespace: far more than any read buffer.
-  const std::string dictionary = Ansi("КОТ ") + std::string(8 << 20, '\xCA') + Ansi(" ТОК");
+  const std::string dictionary =
+      cp1251::FromUtf8("КОТ ") + std::string(8 << 20, '\xCA') + cp1251::FromUtf8(" ТОК");
   const auto record = RunScan(dictionary, kSource, 1);
-  EXPECT_EQ(record.found, AnsiWords({"КОТ", "ТОК"}));
+  EXPECT_EQ(record.found, Cp1251Words({"КОТ", "ТОК"}));
   EXPECT_EQ(record.result.wordsRead, 3);
 }
 
 TEST(DictionaryScan, AZeroByteIsAnOrdinaryLetter) {
-  const std::string dictionary = Ansi("КОТ ") + std::string("\xCA\0\xD2", 3) + Ansi(" К") + '\0';
+  const std::string dictionary =
+      cp1251::FromUtf8("КОТ ") + std::string("\xCA\0\xD2", 3) + cp1251::FromUtf8(" К") + '\0';
   const auto record = RunScan(dictionary, kSource, 1);
-  EXPECT_EQ(record.found, AnsiWords({"КОТ"}));
+  EXPECT_EQ(record.found, Cp1251Words({"КОТ"}));
   EXPECT_EQ(record.result.wordsRead, 3);
   EXPECT_EQ(record.progress, (std::vector<std::uint64_t>{3, 7, 10}));
   // A source word ends at its first zero byte, as a typed word would.
-  EXPECT_EQ(RunScan(Ansi("КОТ ТОКК"), Ansi("КОТ") + '\0' + Ansi("К")).found, AnsiWords({"КОТ"}));
+  EXPECT_EQ(
+      RunScan(cp1251::FromUtf8("КОТ ТОКК"), cp1251::FromUtf8("КОТ") + '\0' + cp1251::FromUtf8("К")).found,
+      Cp1251Words({"КОТ"}));
 }
 
 TEST(DictionaryScan, EmptySourceWordFindsNothing) {
-  const auto record = RunScan(Ansi("КОТ А Б"), "");
+  const auto record = RunScan(cp1251::FromUtf8("КОТ А Б"), "");
   EXPECT_TRUE(record.found.empty());
   EXPECT_EQ(record.result.wordsRead, 3);
 }
@@ -153,21 +157,22 @@ TEST(DictionaryScan, EmptySourceWordFindsNothing) {
 TEST(DictionaryScan, AReadErrorEndsTheScanAsIncomplete) {
   // The error strikes in the middle of ТОК: the words before it stand, the
   // piece of ТОК read so far is not a word.
-  const std::string dictionary = Ansi("КОТ\nСОК\nТОК\nРОК\n");
+  const std::string dictionary = cp1251::FromUtf8("КОТ\nСОК\nТОК\nРОК\n");
   const auto record = RunScan(dictionary, kSource, 1, {Failure::kError, 9});
-  EXPECT_EQ(record.found, AnsiWords({"КОТ", "СОК"}));
+  EXPECT_EQ(record.found, Cp1251Words({"КОТ", "СОК"}));
   EXPECT_EQ(record.result.wordsRead, 2);
   EXPECT_FALSE(record.result.Complete());
   EXPECT_EQ(record.result.error, std::errc::io_error);
 
   const auto atWordEnd = RunScan(dictionary, kSource, 1, {Failure::kError, 7});
-  EXPECT_EQ(atWordEnd.found, AnsiWords({"КОТ"}));
+  EXPECT_EQ(atWordEnd.found, Cp1251Words({"КОТ"}));
   EXPECT_FALSE(atWordEnd.result.Complete());
 }
 
 TEST(DictionaryScan, UnknownSizeStillScans) {
   DictionaryScan scan;
-  ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(Ansi("КОТ"), SourceSpec{.positional = false})));
+  ASSERT_TRUE(
+      scan.Open(std::make_unique<TestSource>(cp1251::FromUtf8("КОТ"), SourceSpec{.positional = false})));
   EXPECT_EQ(scan.Size(), std::nullopt);
   EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 1);
 }
@@ -186,13 +191,13 @@ class DictionaryFileTest : public ::testing::Test {
 
 TEST_F(DictionaryFileTest, OpenGivesTheSizeInBytes) {
   DictionaryScan scan;
-  ASSERT_TRUE(scan.Open(Write("Word.txt", Ansi("КОТ\r\nДУРЬ\r\n"))));
+  ASSERT_TRUE(scan.Open(Write("Word.txt", cp1251::FromUtf8("КОТ\r\nДУРЬ\r\n"))));
   EXPECT_EQ(scan.Size(), 11u);
   EXPECT_FALSE(scan.OpenError());
   std::vector<std::string> found;
   const auto result =
       scan.Run(kSource, 300, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
-  EXPECT_EQ(found, AnsiWords({"КОТ", "ДУРЬ"}));
+  EXPECT_EQ(found, Cp1251Words({"КОТ", "ДУРЬ"}));
   EXPECT_TRUE(result.Complete());
 }
 
@@ -221,7 +226,7 @@ TEST_F(DictionaryFileTest, ReadsAPipeOfUnknownSize) {
 #else
   ASSERT_EQ(::pipe(fds), 0);
 #endif
-  const std::string data = Ansi("КОТ ПЕРЕЦ ДУРЬ");
+  const std::string data = cp1251::FromUtf8("КОТ ПЕРЕЦ ДУРЬ");
   ASSERT_EQ(::write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
   ::close(fds[1]);
   DictionaryScan scan;

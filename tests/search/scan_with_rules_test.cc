@@ -133,16 +133,16 @@ std::string BaseFormsDictionary() {
 }
 
 TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
-  const std::string ansi = BaseFormsDictionary();
-  ASSERT_GT(ansi.size(), 1'000'000u) << "cannot make Word-all.txt";
-  const std::string utf8 = cp1251::ToUtf8(ansi);
-  std::string small = ansi;
+  const std::string inCp1251 = BaseFormsDictionary();
+  ASSERT_GT(inCp1251.size(), 1'000'000u) << "cannot make Word-all.txt";
+  const std::string utf8 = cp1251::ToUtf8(inCp1251);
+  std::string small = inCp1251;
   for (char& c : small) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0xC0 && byte <= 0xDF) c = static_cast<char>(byte + 0x20);
     if (byte == 0xA8) c = static_cast<char>(0xB8);
   }
-  const std::vector<std::string> words = SplitWords(ansi);
+  const std::vector<std::string> words = SplitWords(inCp1251);
   const std::vector<std::string> smallWords = SplitWords(small);
   struct Case {
     std::string_view word;
@@ -167,7 +167,7 @@ TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
       if (reference::Composes(c.word, w, c.rules)) expectedSmall.push_back(w);
     }
     EXPECT_GT(expected.size(), 10u) << context;
-    EXPECT_EQ(harness::WordsFound(ansi, c.word, c.rules), expected) << context;
+    EXPECT_EQ(harness::WordsFound(inCp1251, c.word, c.rules), expected) << context;
     EXPECT_EQ(harness::WordsFound(utf8, c.word, c.rules), expectedUtf8) << context;
     EXPECT_EQ(harness::WordsFound(small, c.word, c.rules), expectedSmall) << context;
     if (c.rules.ignoreCase) {

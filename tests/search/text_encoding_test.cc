@@ -14,12 +14,12 @@ TEST(DetectEncoding, TellsUtf8FromWindows1251) {
     TextEncoding expected;
   };
   const std::string russianUtf8 = "КОТ\r\nДУРЬ\r\n";
-  const std::string russianAnsi = cp1251::FromUtf8(russianUtf8);
+  const std::string russianCp1251 = cp1251::FromUtf8(russianUtf8);
   const Case cases[] = {
       {"empty", "", true, TextEncoding::Cp1251},
       {"plain ASCII", "CAT\nDOG\n", true, TextEncoding::Cp1251},
       {"Russian in UTF-8", russianUtf8, true, TextEncoding::Utf8},
-      {"Russian in Windows-1251", russianAnsi, true, TextEncoding::Cp1251},
+      {"Russian in Windows-1251", russianCp1251, true, TextEncoding::Cp1251},
       {"byte-order mark alone", "\xEF\xBB\xBF", true, TextEncoding::Utf8},
       {"byte-order mark before ASCII",
        "\xEF\xBB\xBF"

@@ -108,24 +108,24 @@ TEST(Utf8Dictionary, GivesTheSameWordsAsTheSameListInWindows1251) {
   const std::string whitespace = " \t\n\v\f\r";
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 rng(seed);
-    std::string ansi;
-    while (ansi.size() < 300'000) {
+    std::string inCp1251;
+    while (inCp1251.size() < 300'000) {
       const std::size_t length = rng() % 100 == 0 ? 250 + rng() % 4 : 1 + rng() % 8;
-      for (std::size_t i = 0; i < length; ++i) ansi += letters[rng() % letters.size()];
-      ansi += whitespace[rng() % whitespace.size()];
+      for (std::size_t i = 0; i < length; ++i) inCp1251 += letters[rng() % letters.size()];
+      inCp1251 += whitespace[rng() % whitespace.size()];
     }
     std::string source;
     for (std::size_t i = rng() % 20; i > 0; --i) source += letters[rng() % letters.size()];
 
-    ScanLog fromAnsi = harness::RunDictionaryScan(ansi, source, 0);
+    ScanLog fromCp1251 = harness::RunDictionaryScan(inCp1251, source, 0);
     DictionaryScan scan;
-    ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(cp1251::ToUtf8(ansi), SourceSpec{})));
+    ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(cp1251::ToUtf8(inCp1251), SourceSpec{})));
     ASSERT_EQ(scan.Encoding(), TextEncoding::Utf8);
     Words fromUtf8;
     const auto result =
         scan.Run(source, 0, nullptr, [&](const FoundWord& w) { fromUtf8.emplace_back(w.stored); });
-    for (auto& word : fromAnsi.found) word = cp1251::ToUtf8(word);
-    EXPECT_EQ(fromUtf8, fromAnsi.found) << "seed " << seed;
-    EXPECT_EQ(result.wordsRead, fromAnsi.result.wordsRead) << "seed " << seed;
+    for (auto& word : fromCp1251.found) word = cp1251::ToUtf8(word);
+    EXPECT_EQ(fromUtf8, fromCp1251.found) << "seed " << seed;
+    EXPECT_EQ(result.wordsRead, fromCp1251.result.wordsRead) << "seed " << seed;
   }
 }

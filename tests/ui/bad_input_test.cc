@@ -39,7 +39,6 @@
 
 namespace {
 
-using testing_gui::Ansi;
 using testing_gui::DialogAnswers;
 using testing_gui::Press;
 using namespace std::string_literals;
@@ -510,9 +509,9 @@ TEST_P(WindowBadInputTest, Row) {
   for (std::size_t i = 0; i < MainForm->OutPutWindow->Lines->Count(); ++i) {
     lines.push_back(MainForm->OutPutWindow->Lines->Strings(i));
   }
-  for (const char* word : row.lines) expected.push_back(Ansi(word));
+  for (const char* word : row.lines) expected.push_back(cp1251::FromUtf8(word));
   EXPECT_EQ(lines, expected);
-  EXPECT_EQ(MainForm->TotalWords->Caption(), row.total != nullptr ? Ansi(row.total) : "");
+  EXPECT_EQ(MainForm->TotalWords->Caption(), row.total != nullptr ? cp1251::FromUtf8(row.total) : "");
   EXPECT_EQ(MainForm->TimeElapsed->Caption().empty(), row.total == nullptr);
   EXPECT_EQ(MainForm->lCaption->Caption().empty(), !row.searched);
   if (!row.searched) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-using testing_gui::Ansi;
 using testing_gui::DialogAnswers;
 using testing_gui::Press;
 
@@ -60,18 +59,18 @@ class BaldaWindowTest : public testing::Test {
 };
 
 TEST_F(BaldaWindowTest, ListsTheMovesOfTheFieldBestFirst) {
-  EXPECT_EQ(BaldaForm->Caption(), Ansi("Балда — ходы"));
+  EXPECT_EQ(BaldaForm->Caption(), cp1251::FromUtf8("Балда — ходы"));
   EXPECT_EQ(BaldaForm->FieldSize(), 5);
   FindMoves();
   EXPECT_EQ(Listed(), (std::vector<std::string>{"БАЛ б2=Б б2-б3-в3", "БАЛ б2=Л а3-б3-б2", "БАЛ б4=Б б4-б3-в3",
                                                 "БАЛ б4=Л а3-б3-б4"}));
-  EXPECT_EQ(BaldaForm->MovesCount->Caption(), Ansi("Ходов: 4"));
+  EXPECT_EQ(BaldaForm->MovesCount->Caption(), cp1251::FromUtf8("Ходов: 4"));
 
   // Played words are left out; corner steps only when asked.
   testing_gui::Type(BaldaForm->PlayedWords->Edit(), QString::fromUtf8("бал"));
   FindMoves();
   EXPECT_EQ(Listed(), std::vector<std::string>{});
-  EXPECT_EQ(BaldaForm->MovesCount->Caption(), Ansi("Ходов нет"));
+  EXPECT_EQ(BaldaForm->MovesCount->Caption(), cp1251::FromUtf8("Ходов нет"));
   QTest::mouseClick(BaldaForm->Diagonal->CheckBox(), Qt::LeftButton, {}, QPoint(6, 12));
   ASSERT_TRUE(BaldaForm->Diagonal->Checked());
   FindMoves();
@@ -85,7 +84,7 @@ TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
   QListWidget* list = BaldaForm->MovesList->ListWidget();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
   // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty.
-  EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), Ansi("Л"));
+  EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), cp1251::FromUtf8("Л"));
   EXPECT_EQ(BaldaForm->Cell(3, 1)->Text(), "");
   EXPECT_EQ(Background(3, 1), QColor(Qt::yellow));
   EXPECT_EQ(Background(2, 0), QColor(Qt::cyan));
@@ -95,7 +94,7 @@ TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
   // Another move moves the marks: two up, БАЛ with Л put into б2.
   QTest::keyClick(list, Qt::Key_Up);
   QTest::keyClick(list, Qt::Key_Up);
-  EXPECT_EQ(BaldaForm->Cell(1, 1)->TextHint(), Ansi("Л"));
+  EXPECT_EQ(BaldaForm->Cell(1, 1)->TextHint(), cp1251::FromUtf8("Л"));
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "");
   EXPECT_EQ(Background(3, 1), plain);
 }
@@ -111,9 +110,9 @@ TEST_F(BaldaWindowTest, ASizeOfItsOwnAndLettersOnly) {
 
   QLineEdit* cell = BaldaForm->Cell(3, 0)->Edit();
   testing_gui::Type(cell, QString::fromUtf8("1zж"));
-  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), Ansi("Ж"));
+  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), cp1251::FromUtf8("Ж"));
   testing_gui::Type(cell, QString::fromUtf8("к"));  // in place of the letter there
-  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), Ansi("К"));
+  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), cp1251::FromUtf8("К"));
 }
 
 TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
@@ -122,7 +121,7 @@ TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
     const char* message;
   };
   const Row rows[] = {
-      {[] { BaldaForm->Cell(0, 0)->SetText(Ansi("Ж")), BaldaForm->Cell(2, 2)->SetText(""); },
+      {[] { BaldaForm->Cell(0, 0)->SetText(cp1251::FromUtf8("Ж")), BaldaForm->Cell(2, 2)->SetText(""); },
        "В средней строке нет целого слова (клетка в3 пуста), а буквы стоят и в других строках: игра "
        "начинается "
        "со слова в средней строке."},

@@ -44,13 +44,13 @@ class EncodingsTest : public UiTest {
 };
 
 TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
-  const std::string ansi{"КОТ\r\nЁЖ\r\nПЕРЕЦ\r\nДУРЬ ТОК\tПЕНСНЕ\r\nКОТ\r\nЁЛКА\r\nПАПА\r\nРОТ"_ansi};
-  WriteBytes("ansi.txt", ansi);
-  WriteBytes("utf8.txt", cp1251::ToUtf8(ansi));
-  WriteBytes("utf8-bom.txt", "\xEF\xBB\xBF" + cp1251::ToUtf8(ansi));
+  const std::string inCp1251{"КОТ\r\nЁЖ\r\nПЕРЕЦ\r\nДУРЬ ТОК\tПЕНСНЕ\r\nКОТ\r\nЁЛКА\r\nПАПА\r\nРОТ"_ansi};
+  WriteBytes("cp1251.txt", inCp1251);
+  WriteBytes("utf8.txt", cp1251::ToUtf8(inCp1251));
+  WriteBytes("utf8-bom.txt", "\xEF\xBB\xBF" + cp1251::ToUtf8(inCp1251));
   for (const char* word : {"перпендикулярность", "ёжик рот", "ёлка"}) {
     MainForm->Edit1->Edit()->setText(QString::fromUtf8(word));
-    const auto expected = Search("ansi.txt");
+    const auto expected = Search("cp1251.txt");
     EXPECT_FALSE(expected.empty()) << word;
     EXPECT_EQ(Search("utf8.txt"), expected) << word;
     EXPECT_EQ(Search("utf8-bom.txt"), expected) << word;

@@ -14,13 +14,13 @@
 #include <QTest>
 
 #include "base/ansi.h"
+#include "base/cp1251.h"
 #include "search/report_texts.h"
 #include "tests/platform/gui_testing.h"
 #include "tests/ui/ui_test.h"
 
 namespace {
 
-using testing_gui::Ansi;
 using testing_gui::CancelFileDialog;
 using testing_gui::ChooseFile;
 using testing_gui::DialogAnswers;
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, DictionaryCommandConfirmedTakesTheFullPath) {
   DialogAnswers answers({ChooseFile(QString::fromUtf8("Словарь.txt"))});
   ChooseFileMenu(MainForm->N3);
   ASSERT_TRUE(answers.AllAnswered());
-  EXPECT_EQ(MainForm->DictionaryFile, Ansi(path.toUtf8().constData()));
+  EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(path.toUtf8().constData()));
   // The dialog leaves the current directory as it was.
   EXPECT_EQ(QDir::currentPath(), QDir(dir_).absolutePath());
 }
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, DictionaryDialogTakesOnlyExistingFilesAndAddsTheExtension
   }});
   ChooseFileMenu(MainForm->N3);
   ASSERT_TRUE(answers.AllAnswered());
-  EXPECT_EQ(MainForm->DictionaryFile, Ansi(path.toUtf8().constData()));
+  EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(path.toUtf8().constData()));
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoKeepsTheApplicationRunning) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "base/ansi.h"
+#include "base/cp1251.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-using testing_gui::Ansi;
 using testing_gui::CancelFileDialog;
 using testing_gui::ChooseFile;
 using testing_gui::DialogAnswers;
@@ -107,9 +107,9 @@ class StartCommandTest : public UiTest {
     return lines;
   }
 
-  static std::vector<std::string> AnsiLines(std::initializer_list<const char*> words) {
+  static std::vector<std::string> Cp1251Lines(std::initializer_list<const char*> words) {
     std::vector<std::string> lines;
-    for (const char* word : words) lines.push_back(Ansi(word));
+    for (const char* word : words) lines.push_back(cp1251::FromUtf8(word));
     return lines;
   }
 
@@ -144,7 +144,7 @@ class StartCommandTest : public UiTest {
   static std::string BigDictionary(int fillers) {
     std::string data;
     for (int i = 0; i < fillers; ++i) data += "ЯЯЯЯ\r\n"_ansi;
-    for (const char* word : kWords) data += Ansi(word) + "\r\n";
+    for (const char* word : kWords) data += cp1251::FromUtf8(word) + "\r\n";
     return data;
   }
 
@@ -157,7 +157,7 @@ class StartCommandTest : public UiTest {
 
 TEST_F(StartCommandTest, EnterSearchesAndReports) {
   PressEnter();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
   EXPECT_EQ(
       MainForm->lCaption->Caption(),
       "Из слова ПЕРПЕНДИКУЛЯРНОСТЬ удалось составить (с помощью словаря Word.txt) следущие слова:"_ansi);
@@ -174,12 +174,12 @@ TEST_F(StartCommandTest, EnterRightAfterStartSearches) {
   QWidget* focus = MainForm->Widget()->focusWidget();
   ASSERT_NE(focus, nullptr);
   QTest::keyClick(focus, Qt::Key_Return);
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
 }
 
 TEST_F(StartCommandTest, StartButtonSearchesAsEnterDoes) {
   ClickStart();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
   EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_ansi);
   ExpectRestored();
 }
@@ -189,7 +189,7 @@ TEST_F(StartCommandTest, SecondSearchReplacesTheFirst) {
   ASSERT_EQ(Lines().size(), 3u);
   SetWord("токарь");
   PressEnter();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ"}));
   EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 1 слов"_ansi);
   EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ТОКАРЬ"_ansi, "Word.txt"));
 }
@@ -198,7 +198,7 @@ TEST_F(StartCommandTest, WordIsUpperCasedWhateverWayItGotIn) {
   // Put in by the program, past the entry's own capitals.
   MainForm->Edit1->Edit()->setText(QString::fromUtf8("пенсне"));
   ClickStart();
-  EXPECT_EQ(Lines(), AnsiLines({"ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"ПЕНСНЕ"}));
   EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕНСНЕ"_ansi, "Word.txt"));
 }
 
@@ -217,7 +217,7 @@ TEST_F(StartCommandTest, EntryLongerThanAWordBufferIsSearchedWhole) {
   while (word.size() < 1000) word += "КОТДУРЬПЕНСНЕПАПАЦ"_ansi;
   MainForm->Edit1->SetText(word);
   ClickStart();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ПЕРЕЦ", "ДУРЬ", "ПЕНСНЕ", "ПАПА"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ПЕРЕЦ", "ДУРЬ", "ПЕНСНЕ", "ПАПА"}));
   EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption(word, "Word.txt"));
 }
 
@@ -229,7 +229,7 @@ TEST_F(StartCommandTest, Utf8DictionaryListsItsWordsInTheProgramsLetters) {
   file.close();
   SetWord("пенсне кот");
   ClickStart();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ПЕНСНЕ"}));
 }
 
 TEST_F(StartCommandTest, MissingDictionaryDeclinedChangesNothingElse) {
@@ -260,15 +260,15 @@ TEST_F(StartCommandTest, MissingDictionaryDeclinedChangesNothingElse) {
 TEST_F(StartCommandTest, DictionaryChosenWhenMissingIsSearchedAndKept) {
   ASSERT_TRUE(QFile::remove(QStringLiteral("Word.txt")));
   const QString other = WriteDictionary(QStringLiteral("other.txt"), {"ПЕРЕЦ", "ДУРЬ", "КОТ"});
-  const std::string otherAnsi = Ansi(other.toUtf8().constData());
+  const std::string otherCp1251 = cp1251::FromUtf8(other.toUtf8().constData());
   {
     DialogAnswers answers({Press(QMessageBox::Yes), ChooseFile(QStringLiteral("other.txt"))});
     PressEnter();
     ASSERT_TRUE(answers.AllAnswered());
   }
-  EXPECT_EQ(MainForm->DictionaryFile, otherAnsi);
-  EXPECT_EQ(Lines(), AnsiLines({"ДУРЬ", "КОТ"}));
-  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, otherAnsi));
+  EXPECT_EQ(MainForm->DictionaryFile, otherCp1251);
+  EXPECT_EQ(Lines(), Cp1251Lines({"ДУРЬ", "КОТ"}));
+  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, otherCp1251));
   EXPECT_NE(MainForm->lCaption->Caption().find("/.../other.txt"), std::string::npos);
   EXPECT_EQ(MainForm->ProgressBar->Max(), QFileInfo(other).size());
 
@@ -277,7 +277,7 @@ TEST_F(StartCommandTest, DictionaryChosenWhenMissingIsSearchedAndKept) {
   SetWord("кот");
   PressEnter();
   EXPECT_EQ(none.Unexpected(), 0);
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ"}));
 }
 
 TEST_F(StartCommandTest, DictionaryThatCannotBeOpenedIsAnErrorAndNothingElseChanges) {
@@ -332,7 +332,7 @@ TEST_F(StartCommandTest, ReadErrorKeepsTheWordsFoundAndSaysTheSearchIsIncomplete
   EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromUtf8("«Word.txt»")));
   EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromUtf8("«Word.txt»: ошибка ввода-вывода.")))
       << answers.Seen()[0].text.toStdString();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ"}));
   EXPECT_EQ(MainForm->TotalWords->Caption(), "");
   EXPECT_EQ(MainForm->TimeElapsed->Caption(), "");
   ExpectRestored();
@@ -344,7 +344,7 @@ TEST_F(StartCommandTest, HourglassAndHiddenListWhileTheBarFollowsTheReading) {
   std::vector<Moment> moments;
   UseSource([&] { return std::make_unique<WatchedSource>(data, &moments); });
   ClickStart();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
 
   std::vector<Moment> scanning;
   std::copy_if(moments.begin(), moments.end(), std::back_inserter(scanning),
@@ -384,7 +384,7 @@ TEST_F(StartCommandTest, BarRunsOverADictionaryLargerThanItsIntRange) {
                                            kSize);
   });
   ClickStart();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
   EXPECT_EQ(MainForm->ProgressBar->Max(), static_cast<std::int64_t>(kSize));
   EXPECT_LE(MainForm->ProgressBar->Bar()->maximum(), INT_MAX);
   EXPECT_GT(MainForm->ProgressBar->Bar()->maximum(), 1 << 20);
@@ -394,7 +394,7 @@ TEST_F(StartCommandTest, BarRunsOverADictionaryLargerThanItsIntRange) {
 TEST_F(StartCommandTest, PeriodOfZeroStillSearches) {
   MainForm->UpdatePeriod = 0;
   ClickStart();
-  EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
+  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
   ExpectRestored();
 }
 

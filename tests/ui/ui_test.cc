@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "base/ansi.h"
+#include "base/cp1251.h"
 #include "tests/platform/gui_testing.h"
 
 void UiTest::SetUp() {
@@ -29,7 +30,7 @@ QString UiTest::WriteDictionary(const QString& name, std::initializer_list<const
   QFile file(name);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   for (const char* word : words) {
-    const std::string line = testing_gui::Ansi(word) + "\r\n";
+    const std::string line = cp1251::FromUtf8(word) + "\r\n";
     file.write(line.data(), static_cast<qint64>(line.size()));
   }
   return QFileInfo(file).absoluteFilePath();
