@@ -110,7 +110,7 @@ void StretchScanner::Finish(std::error_code error, StretchResult& out) {
     filled_ = scanned_ + kBlock;
     ScanWholeBlocks(out);
   }
-  out.SetEnd(error);
+  out.SetDataEnd(error);
 }
 
 void StretchScanner::ScanWholeBlocks(StretchResult& out) {

@@ -24,7 +24,7 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/bus_error_guard.h"
-#include "search/scan/mapped_window.h"
+#include "search/scan/piece_source.h"
 #include "testing/scan_harness.h"
 
 namespace {
