@@ -14,6 +14,7 @@
 #include "search/dictionary_scan.h"
 #include "search/literal_scan.h"
 #include "search/scan/plain_scan.h"
+#include "search/search_sink.h"
 #include "search/utf8_word_matcher.h"
 
 namespace harness {
@@ -159,7 +160,8 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
       throw std::runtime_error("not opened");
     }
     ScanResult result;
-    for (int run = 0; run < runs; ++run) result = scan.Run(word, period, log.OnProgress(), log.OnFound());
+    CallbackSink sink(log.OnFound(), log.OnProgress());
+    for (int run = 0; run < runs; ++run) result = scan.Run({.word = word, .progressPeriod = period}, sink);
     return result;
   });
   return log;

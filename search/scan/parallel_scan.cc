@@ -59,6 +59,7 @@ class StretchPipeline {
         ++reported_;
         changed_.notify_all();
         if (error) return {error};
+        if (notifier_.stopped()) return {};
       } else if (std::uint64_t stretch; Take(stretch)) {
         // The caller scans too, rather than wait.
         lock.unlock();

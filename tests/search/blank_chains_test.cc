@@ -21,6 +21,7 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/letter_tables.h"
+#include "search/search_sink.h"
 #include "search/utf8_word_matcher.h"
 #include "search/word_matcher.h"
 
@@ -157,7 +158,8 @@ class BlankChainsTest : public ::testing::TestWithParam<std::tuple<Kernel, unsig
     DictionaryScan scan;
     scan.Tune(Options(reading), kernel().choice);
     if (!scan.Open(std::make_unique<MemorySource>(data), encoding)) return found;
-    scan.Run(source, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+    CallbackSink sink([&](const FoundWord& w) { found.emplace_back(w.stored); });
+    scan.Run({.word = source, .rules = rules}, sink);
     return found;
   }
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "search/search_sink.h"
 #ifdef _WIN32
 #include <fcntl.h>
 #endif
@@ -168,7 +170,8 @@ TEST(DictionaryScan, UnknownSizeStillScans) {
   DictionaryScan scan;
   ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(Ansi("КОТ"), SourceSpec{.positional = false})));
   EXPECT_EQ(scan.Size(), std::nullopt);
-  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 1);
+  CallbackSink sink([](const FoundWord&) {});
+  EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).found, 1);
 }
 
 class DictionaryFileTest : public ::testing::Test {
@@ -196,8 +199,8 @@ TEST_F(DictionaryFileTest, OpenGivesTheSizeInBytes) {
   EXPECT_EQ(scan.Size(), 11u);
   EXPECT_FALSE(scan.OpenError());
   std::vector<std::string> found;
-  const auto result =
-      scan.Run(kSource, 300, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+  CallbackSink sink([&](const FoundWord& w) { found.emplace_back(w.stored); });
+  const auto result = scan.Run({.word = kSource, .progressPeriod = 300}, sink);
   EXPECT_EQ(found, AnsiWords({"КОТ", "ДУРЬ"}));
   EXPECT_TRUE(result.Complete());
 }
@@ -206,7 +209,8 @@ TEST_F(DictionaryFileTest, EmptyFileHasSizeZero) {
   DictionaryScan scan;
   ASSERT_TRUE(scan.Open(Write("empty.txt", "")));
   EXPECT_EQ(scan.Size(), 0u);
-  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).wordsRead, 0);
+  CallbackSink sink([](const FoundWord&) {});
+  EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).wordsRead, 0);
 }
 
 TEST_F(DictionaryFileTest, OpenFailsForMissingFilesAndDirectories) {
@@ -233,6 +237,7 @@ TEST_F(DictionaryFileTest, ReadsAPipeOfUnknownSize) {
   DictionaryScan scan;
   ASSERT_TRUE(scan.Open(DescriptorSource(fds[0])));
   EXPECT_EQ(scan.Size(), std::nullopt);
-  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 2);
+  CallbackSink sink([](const FoundWord&) {});
+  EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).found, 2);
   ::close(fds[0]);
 }

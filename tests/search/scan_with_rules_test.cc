@@ -21,6 +21,7 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
+#include "search/search_sink.h"
 #include "search/word_matcher.h"
 
 namespace {
@@ -84,7 +85,8 @@ class ScanWithRulesTest : public ::testing::TestWithParam<std::tuple<Kernel, uns
     DictionaryScan scan;
     scan.Tune(options(), kernel().choice);
     if (!scan.Open(std::make_unique<MemorySource>(data), encoding)) return found;
-    scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+    CallbackSink sink([&](const FoundWord& w) { found.emplace_back(w.stored); });
+    scan.Run({.word = word, .rules = rules}, sink);
     return found;
   }
 };
@@ -146,7 +148,8 @@ std::vector<std::string> RunWithRules(const std::string& data, std::string_view 
   std::vector<std::string> found;
   DictionaryScan scan;
   if (!scan.Open(std::make_unique<MemorySource>(data))) return found;
-  scan.Run(word, rules, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+  CallbackSink sink([&](const FoundWord& w) { found.emplace_back(w.stored); });
+  scan.Run({.word = word, .rules = rules}, sink);
   return found;
 }
 
