@@ -9,7 +9,7 @@ Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool y
   MatchRules rules;
   rules.blanks = 1;  // the letter put in this move
   rules.yoAsYe = yo;
-  CallbackSink sink([&](const FoundWord& word) { candidates.words.push_back(word.Ansi()); });
+  CallbackSink sink([&](const FoundWord& word) { candidates.words.push_back(word.Cp1251()); });
   candidates.scan = dictionary.Run({.word = field.Letters(), .rules = rules}, sink);
   return candidates;
 }

@@ -76,7 +76,7 @@ class ShapedSink : public SearchSink {
  public:
   explicit ShapedSink(FoundWords& words) : words_(words) {}
   bool Found(const FoundWord& word) override {
-    words_.Add(word.Ansi());
+    words_.Add(word.Cp1251());
     return !words_.Done();
   }
 

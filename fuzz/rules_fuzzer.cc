@@ -29,7 +29,7 @@ struct ReferenceMatcher {
   bool Matches(std::string_view word) const {
     return utf8 ? reference::ComposesUtf8(source, word, rules) : reference::Composes(source, word, rules);
   }
-  std::size_t MaxWordBytes() const { return utf8 ? Utf8WordMatcher::kMaxWordBytes : MAX_WORD_LENGTH; }
+  std::size_t MaxWordBytes() const { return utf8 ? Utf8WordMatcher::kMaxWordBytes : kMaxWordLength; }
 };
 
 struct Reports {

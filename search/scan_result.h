@@ -30,7 +30,7 @@ struct FoundWord {
   TextEncoding encoding;
 
   /// The word in Windows-1251, as every text inside the program is.
-  std::string Ansi() const;
+  std::string Cp1251() const;
   /// Appends the word in UTF-8 to `out`.
   void AppendUtf8(std::string& out) const;
 };

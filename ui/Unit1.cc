@@ -161,7 +161,7 @@ class WindowSink : public SearchSink {
     if (found.encoding == TextEncoding::Cp1251) {
       list_->Lines->Add(found.stored);
     } else {
-      list_->Lines->Add(found.Ansi());
+      list_->Lines->Add(found.Cp1251());
     }
     return true;
   }

@@ -253,7 +253,7 @@ TEST_F(StandardInputTest, AFileIsReadFromWhereTheDescriptorStands) {
     EXPECT_EQ(scan.Encoding(), TextEncoding::Utf8) << skipped;
     Words found;
     std::vector<std::uint64_t> progress;
-    CallbackSink sink([&](const FoundWord& word) { found.emplace_back(word.Ansi()); },
+    CallbackSink sink([&](const FoundWord& word) { found.emplace_back(word.Cp1251()); },
                       [&](std::uint64_t position) { progress.push_back(position); });
     const ScanResult result = scan.Run({.word = kSource, .progressPeriod = 2}, sink);
     ::close(fd);
