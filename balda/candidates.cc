@@ -1,5 +1,7 @@
 #include "balda/candidates.h"
 
+#include "search/search_sink.h"
+
 namespace balda {
 
 Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool yo) {
@@ -7,8 +9,8 @@ Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool y
   MatchRules rules;
   rules.blanks = 1;  // the letter put in this move
   rules.yoAsYe = yo;
-  candidates.scan = dictionary.Run(field.Letters(), rules, 0, nullptr,
-                                   [&](const FoundWord& word) { candidates.words.push_back(word.Ansi()); });
+  CallbackSink sink([&](const FoundWord& word) { candidates.words.push_back(word.Cp1251()); });
+  candidates.scan = dictionary.Run({.word = field.Letters(), .rules = rules}, sink);
   return candidates;
 }
 

@@ -11,6 +11,17 @@ namespace utf8 {
 /// What Decoder::Next yields for a byte that starts no valid sequence.
 inline constexpr char32_t kInvalid = 0xFFFFFFFF;
 
+/// The length of the sequence that `lead` begins: 1 for ASCII, 2 to 4 for
+/// a lead byte, 0 for a byte that begins none (a continuation byte, or one
+/// that only an overlong form or a value past U+10FFFF would begin).
+constexpr int SequenceLength(unsigned char lead) {
+  return lead < 0x80                    ? 1
+         : lead >= 0xC2 && lead <= 0xDF ? 2
+         : lead >= 0xE0 && lead <= 0xEF ? 3
+         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                        : 0;
+}
+
 /// Walks UTF-8 text one code point at a time. Overlong forms, surrogates and
 /// values above U+10FFFF are invalid; an invalid byte is skipped on its own.
 class Decoder {
@@ -25,15 +36,15 @@ class Decoder {
       ++pos_;
       return lead;
     }
-    int length = 0;
+    const int length = SequenceLength(lead);
     char32_t value = 0;
     char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, value = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, value = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, value = lead & 0x07, minimum = 0x10000;
+    if (length == 2) {
+      value = lead & 0x1F, minimum = 0x80;
+    } else if (length == 3) {
+      value = lead & 0x0F, minimum = 0x800;
+    } else if (length == 4) {
+      value = lead & 0x07, minimum = 0x10000;
     } else {
       ++pos_;
       return kInvalid;

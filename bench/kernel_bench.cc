@@ -19,6 +19,7 @@
 #include "search/scan/block_scanner.h"
 #include "search/scan/scan_driver.h"
 #include "search/scan/stretch_result.h"
+#include "search/search_sink.h"
 #include "search/word_matcher.h"
 #include "testing/literal_scan.h"
 #include "testing/memory_source.h"
@@ -111,9 +112,9 @@ void Scan(benchmark::State& state) {
     DictionaryScan scan;
     scan.Tune(options);
     scan.Open(std::make_unique<MemorySource>(data), TextEncoding::Cp1251);
-    const ScanResult result = scan.Run(
-        kSource, 300, [](std::uint64_t position) { benchmark::DoNotOptimize(position); },
-        [&](const FoundWord&) { ++found; });
+    CallbackSink sink([&](const FoundWord&) { ++found; },
+                      [](std::uint64_t position) { benchmark::DoNotOptimize(position); });
+    const ScanResult result = scan.Run({.word = kSource, .progressPeriod = 300}, sink);
     benchmark::DoNotOptimize(result.found);
   }
   SetBytes(state, data.size());

@@ -18,6 +18,7 @@
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
 #include "testing/literal_scan.h"
+#include "search/search_sink.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
     DictionaryScan scan;
     scan.Tune(options, kernel);
     if (scan.Open(argv[arg + 1], TextEncoding::Cp1251)) {
-      result = scan.Run(word, 300, onProgress, onFound);
+      CallbackSink sink(onFound, onProgress);
+      result = scan.Run({.word = word, .progressPeriod = 300}, sink);
     } else {
       error = scan.OpenError();
     }

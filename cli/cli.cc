@@ -14,6 +14,7 @@
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "search/scan/map_window_setting.h"
+#include "search/search_sink.h"
 #include "search/text_encoding.h"
 
 namespace {
@@ -54,6 +55,33 @@ class LineWriter {
   std::FILE* out_;
   std::string buffer_;
   bool failed_ = false;
+};
+
+/// The found words as the dictionary has them, one a line.
+class WriterSink : public SearchSink {
+ public:
+  explicit WriterSink(LineWriter& writer) : writer_(writer) {}
+  bool Found(const FoundWord& word) override {
+    writer_.Add(word);
+    return true;
+  }
+
+ private:
+  LineWriter& writer_;
+};
+
+/// The found words shaped by FoundWords; the search stops once no more of
+/// them can be listed.
+class ShapedSink : public SearchSink {
+ public:
+  explicit ShapedSink(FoundWords& words) : words_(words) {}
+  bool Found(const FoundWord& word) override {
+    words_.Add(word.Cp1251());
+    return !words_.Done();
+  }
+
+ private:
+  FoundWords& words_;
 };
 
 void PrintError(std::FILE* err, const std::string& message) {
@@ -141,13 +169,11 @@ class CliRun {
 
   std::string Search() {
     try {
-      result_ = scan_.Run(source_.letters, options_.game.rules, 0, nullptr, [&](const FoundWord& found) {
-        if (shaped_) {
-          shaped_->Add(found.Ansi());
-        } else {
-          writer_.Add(found);
-        }
-      });
+      WriterSink toWriter(writer_);
+      std::optional<ShapedSink> toShape;
+      if (shaped_) toShape.emplace(*shaped_);
+      SearchSink& sink = toShape ? static_cast<SearchSink&>(*toShape) : toWriter;
+      result_ = scan_.Run({.word = source_.letters, .rules = options_.game.rules}, sink);
       if (fromStdin_ && result_.Complete()) SkipToTheEnd(kStandardInput);
       // A count is a promise of completeness, as a total is: none after a read error.
       if (shaped_ && (result_.Complete() || !options_.game.count)) shaped_->Finish();

@@ -15,6 +15,7 @@
 #include "search/dictionary_scan.h"
 #include "search/letter_matching.h"
 #include "search/scan/scan_driver.h"
+#include "search/search_sink.h"
 #include "search/utf8_word_matcher.h"
 #include "testing/memory_source.h"
 #include "testing/plain_scan.h"
@@ -29,7 +30,7 @@ struct ReferenceMatcher {
   bool Matches(std::string_view word) const {
     return utf8 ? reference::ComposesUtf8(source, word, rules) : reference::Composes(source, word, rules);
   }
-  std::size_t MaxWordBytes() const { return utf8 ? Utf8WordMatcher::kMaxWordBytes : MAX_WORD_LENGTH; }
+  std::size_t MaxWordBytes() const { return utf8 ? Utf8WordMatcher::kMaxWordBytes : kMaxWordLength; }
 };
 
 struct Reports {
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DictionaryScan scan;
   scan.Tune(options, kernel);
   if (!scan.Open(std::make_unique<MemorySource>(dictionary), encoding)) std::abort();
-  fast.result = scan.Run(word, rules, period, fast.OnProgress(), fast.OnFound());
+  CallbackSink sink(fast.OnFound(), fast.OnProgress());
+  fast.result = scan.Run({.word = word, .rules = rules, .progressPeriod = period}, sink);
   // The search skips a UTF-8 dictionary's byte-order mark.
   const std::uint64_t start =
       utf8 && dictionary.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;

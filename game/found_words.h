@@ -48,6 +48,10 @@ class FoundWords {
   /// The words listed (or counted) so far.
   std::size_t listed() const { return listed_; }
 
+  /// Whether no word added from now on can change the output: words listed
+  /// as found have reached the limit.
+  bool Done() const { return !KeepsWords() && LimitReached(); }
+
  private:
   struct Kept {
     std::string word;

@@ -77,14 +77,7 @@ std::optional<std::uint64_t> DictionaryScan::Size() const {
   return source_->Size();
 }
 
-ScanResult DictionaryScan::Run(std::string_view sourceWord, std::int32_t updatePeriod,
-                               const ProgressHandler& onProgress, const FoundHandler& onFound) {
-  return Run(sourceWord, MatchRules{}, updatePeriod, onProgress, onFound);
-}
-
-ScanResult DictionaryScan::Run(std::string_view sourceWord, const MatchRules& rules,
-                               std::int32_t updatePeriod, const ProgressHandler& onProgress,
-                               const FoundHandler& onFound) {
+ScanResult DictionaryScan::Run(const SearchQuery& query, SearchSink& sink) {
   const std::int64_t t0 = TickCountMs();
   ScanResult result;
   if (source_ && !source_->CanReadAt() && readOnce_) {
@@ -95,8 +88,10 @@ ScanResult DictionaryScan::Run(std::string_view sourceWord, const MatchRules& ru
     std::optional<Utf8WordMatcher> utf8Matcher;
     std::optional<scan::BlockScanner> cp1251;
     std::optional<scan::BlockScanner> utf8;
-    if (encoding_ != TextEncoding::Utf8) cp1251.emplace(cp1251Matcher.emplace(sourceWord, rules), kernel_);
-    if (encoding_ != TextEncoding::Cp1251) utf8.emplace(utf8Matcher.emplace(sourceWord, rules), kernel_);
+    if (encoding_ != TextEncoding::Utf8)
+      cp1251.emplace(cp1251Matcher.emplace(query.word, query.rules), kernel_);
+    if (encoding_ != TextEncoding::Cp1251)
+      utf8.emplace(utf8Matcher.emplace(query.word, query.rules), kernel_);
     scan::EncodingChoice choice(cp1251 ? &*cp1251 : nullptr, utf8 ? &*utf8 : nullptr, encoding_,
                                 options_.encodingPieceSize);
 
@@ -104,7 +99,7 @@ ScanResult DictionaryScan::Run(std::string_view sourceWord, const MatchRules& ru
     scan::ScanInput input(*source_, std::move(readAhead_), readAheadError_, readAheadSize_);
     scan::ScanOptions options = options_;
     options.start = start_;
-    result = scan::Scan(input, choice, updatePeriod, onProgress, onFound, options);
+    result = scan::Scan(input, choice, query.progressPeriod, sink, options);
     if (choice.known()) encoding_ = choice.encoding();
   }
   result.elapsedMs = TickCountMs() - t0;

@@ -14,6 +14,7 @@
 #include "search/scan/kernels.h"
 #include "search/scan/scan_driver.h"
 #include "search/scan_result.h"
+#include "search/search_sink.h"
 #include "search/text_encoding.h"
 
 /// Why a search failed that is not the system's own error.
@@ -59,22 +60,16 @@ class DictionaryScan {
   /// the same either way). Found words say their encoding themselves.
   TextEncoding Encoding() const { return encoding_.value_or(TextEncoding::Cp1251); }
 
-  /// Scans the whole dictionary for words composable from `sourceWord`
-  /// (cut at a zero byte, as a C string would be). Calls onProgress every
-  /// `updatePeriod` words (a negative period counts as its absolute value,
-  /// 0 makes no progress calls) and onFound for each composable word, both
-  /// on the calling thread, in dictionary order, before Run returns. A
-  /// UTF-8 dictionary's byte-order mark is skipped; its words are tested by
-  /// the letters Windows-1251 would hold. Every Run reads the dictionary
-  /// from its start; data that can be read once only (a pipe) fails a second
-  /// Run with ScanError::kReadTwice. An exception from the source or from a
-  /// notification is thrown here once the search has stopped.
-  ScanResult Run(std::string_view sourceWord, std::int32_t updatePeriod, const ProgressHandler& onProgress,
-                 const FoundHandler& onFound);
-
-  /// The same under other rules of matching (blanks, case, Ё).
-  ScanResult Run(std::string_view sourceWord, const MatchRules& rules, std::int32_t updatePeriod,
-                 const ProgressHandler& onProgress, const FoundHandler& onFound);
+  /// Scans the dictionary for words composable from query.word under
+  /// query.rules, and hands them to `sink`, with the progress every
+  /// query.progressPeriod words, on the calling thread, in dictionary order,
+  /// before Run returns; the whole dictionary unless the sink stops the
+  /// search. A UTF-8 dictionary's byte-order mark is skipped; its words are
+  /// tested by the letters Windows-1251 would hold. Every Run reads the
+  /// dictionary from its start; data that can be read once only (a pipe)
+  /// fails a second Run with ScanError::kReadTwice. An exception from the
+  /// source or the sink is thrown here once the search has stopped.
+  ScanResult Run(const SearchQuery& query, SearchSink& sink);
 
  private:
   void ReadStart(std::optional<TextEncoding> encoding);

@@ -3,7 +3,7 @@
 #pragma once
 
 /// Bytes in a word buffer: at most 251 characters and the terminating zero.
-inline constexpr int WORD_BUFFER_SIZE = 252;
+inline constexpr int kWordBufferSize = 252;
 
 /// The longest word a word buffer holds.
-inline constexpr int MAX_WORD_LENGTH = WORD_BUFFER_SIZE - 1;
+inline constexpr int kMaxWordLength = kWordBufferSize - 1;

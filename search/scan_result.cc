@@ -4,7 +4,7 @@
 
 // A found word passed the letter test, so every character of a UTF-8 word has
 // a Windows-1251 byte.
-std::string FoundWord::Ansi() const {
+std::string FoundWord::Cp1251() const {
   return encoding == TextEncoding::Utf8 ? cp1251::FromUtf8(stored) : std::string(stored);
 }
 

@@ -12,10 +12,11 @@
 
 /// What a finished scan tells its caller.
 struct ScanResult {
-  std::int64_t found = 0;      ///< words reported through onFound
+  std::int64_t found = 0;      ///< words reported as found
   std::int64_t elapsedMs = 0;  ///< milliseconds the reading took
   std::int64_t wordsRead = 0;  ///< every word read, reported or not
   std::error_code error;       ///< set when reading failed before the end
+  bool stopped = false;        ///< the sink stopped the search before the end
 
   /// False when the dictionary could not be read to its end: the words found
   /// until then were reported, but the search is incomplete.
@@ -29,14 +30,13 @@ struct FoundWord {
   TextEncoding encoding;
 
   /// The word in Windows-1251, as every text inside the program is.
-  std::string Ansi() const;
+  std::string Cp1251() const;
   /// Appends the word in UTF-8 to `out`.
   void AppendUtf8(std::string& out) const;
 };
 
-/// Receives the byte offset just past the word whose ordinal is a multiple of
-/// the update period.
+/// The reference scans' notifications (the search itself reports to a
+/// SearchSink): the byte offset just past the word whose ordinal is a
+/// multiple of the update period, and each composable word.
 using ProgressHandler = std::function<void(std::uint64_t position)>;
-
-/// Receives each composable word.
 using FoundHandler = std::function<void(const FoundWord& word)>;

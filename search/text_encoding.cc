@@ -10,12 +10,8 @@ namespace {
 
 /// Whether `tail` is the start of a multi-byte sequence that goes on past it.
 bool IsCutSequence(std::string_view tail) {
-  const auto lead = static_cast<unsigned char>(tail[0]);
-  const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                            : 0;
-  if (length == 0 || tail.size() >= length) return false;
+  const auto length = static_cast<std::size_t>(utf8::SequenceLength(static_cast<unsigned char>(tail[0])));
+  if (length <= 1 || tail.size() >= length) return false;
   for (std::size_t i = 1; i < tail.size(); ++i) {
     if ((static_cast<unsigned char>(tail[i]) & 0xC0) != 0x80) return false;
   }

@@ -28,15 +28,15 @@ Utf8WordMatcher::Utf8WordMatcher(std::string_view sourceWord, const MatchRules& 
 
   // A letter only a blank stands for may share bytes with the source's own
   // letters (the lead byte of a Cyrillic letter); the others count.
-  std::size_t blankLetterBytes = 0;
+  std::size_t extraBytesPerBlank = 0;
   for (int byte = 1; byte < 256; ++byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (!letters_.InSource(b) || letters_.InSourceLetter(b)) continue;
     const auto own = std::count_if(forms[b].begin(), forms[b].end(),
                                    [&](unsigned char u) { return !sourceLetterBytes_[u]; });
-    blankLetterBytes = std::max(blankLetterBytes, static_cast<std::size_t>(own));
+    extraBytesPerBlank = std::max(extraBytesPerBlank, static_cast<std::size_t>(own));
   }
-  maxBlankBytes_ = letters_.MaxBlankBytes() * blankLetterBytes;
+  maxExtraBytes_ = letters_.MaxExtraBytes() * extraBytesPerBlank;
 }
 
 bool Utf8WordMatcher::Matches(std::string_view word) const {

@@ -15,9 +15,9 @@
 /// character that Windows-1251 lacks never matches.
 class Utf8WordMatcher {
  public:
-  /// The longest composable word in bytes: MAX_WORD_LENGTH characters of at
+  /// The longest composable word in bytes: kMaxWordLength characters of at
   /// most three UTF-8 bytes each (every character of Windows-1251 fits in three).
-  static constexpr std::size_t kMaxWordBytes = 3 * MAX_WORD_LENGTH;
+  static constexpr std::size_t kMaxWordBytes = 3 * kMaxWordLength;
 
   explicit Utf8WordMatcher(std::string_view sourceWord, const MatchRules& rules = {});
 
@@ -29,12 +29,12 @@ class Utf8WordMatcher {
 
   /// Whether `byte` occurs in the UTF-8 form of a letter of the source
   /// itself. The other bytes of a matching word belong to letters that
-  /// blanks stand for: MaxBlankBytes() of them at most.
+  /// blanks stand for: MaxExtraBytes() of them at most.
   bool InSourceLetter(unsigned char byte) const { return sourceLetterBytes_[byte]; }
 
   /// The most bytes a matching word may hold that are not InSourceLetter:
   /// per blank, the most such bytes in the UTF-8 form of one letter.
-  std::size_t MaxBlankBytes() const { return maxBlankBytes_; }
+  std::size_t MaxExtraBytes() const { return maxExtraBytes_; }
 
   /// The longest word in bytes that can match: at most kMaxWordBytes.
   std::size_t MaxWordBytes() const { return maxWordBytes_; }
@@ -44,5 +44,5 @@ class Utf8WordMatcher {
   std::array<bool, 256> sourceBytes_{};
   std::array<bool, 256> sourceLetterBytes_{};
   std::size_t maxWordBytes_ = 0;
-  std::size_t maxBlankBytes_ = 0;
+  std::size_t maxExtraBytes_ = 0;
 };

@@ -12,7 +12,7 @@ constexpr std::size_t kPackedFields = 16;
 constexpr std::size_t kOtherField = kPackedFields - 1;
 constexpr std::size_t kBlankOnlyField = kPackedFields - 2;
 constexpr std::size_t kMaxPackedCount = 127;
-constexpr unsigned kMaxBlanks = MAX_WORD_LENGTH;
+constexpr unsigned kMaxBlanks = kMaxWordLength;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ WordMatcher::WordMatcher(std::string_view sourceWord, const MatchRules& rules)
 
 std::size_t WordMatcher::MaxWordBytes() const {
   // No word longer than the source word and its blanks can be composed from it.
-  return std::min<std::size_t>(MAX_WORD_LENGTH, sourceLength_ + blanks_);
+  return std::min<std::size_t>(kMaxWordLength, sourceLength_ + blanks_);
 }
 
 bool WordMatcher::Matches(std::string_view word) const {

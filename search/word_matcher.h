@@ -27,12 +27,12 @@ class WordMatcher {
 
   /// Whether `byte` counts as a letter of the source itself. Every other
   /// byte of a matching word needs a blank of its own, so a matching word
-  /// has at most MaxBlankBytes() of them.
+  /// has at most MaxExtraBytes() of them.
   bool InSourceLetter(unsigned char byte) const { return counts_[folding_[byte]] != 0; }
 
   /// The blanks: the most bytes a matching word may hold that are not
   /// InSourceLetter.
-  std::size_t MaxBlankBytes() const { return blanks_; }
+  std::size_t MaxExtraBytes() const { return blanks_; }
 
   /// The longest word that can match: the source's letters and the blanks.
   std::size_t MaxWordBytes() const;

@@ -5,6 +5,7 @@
 
 #include "base/tick_count.h"
 #include "search/letter_matching.h"
+#include "search/whitespace.h"
 #include "testing/sorted_keys.h"
 
 namespace {
@@ -37,8 +38,6 @@ class ByteReader {
   std::error_code error_;
 };
 
-bool IsWhitespace(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
-
 }  // namespace
 
 ScanResult LiteralScan(ByteSource& source, std::string_view sourceWord, std::int32_t updatePeriod,
@@ -49,8 +48,8 @@ ScanResult LiteralScan(ByteSource& source, std::string_view sourceWord, std::int
   const std::int64_t t0 = TickCountMs();
 
   ByteReader reader(source);
-  char word[WORD_BUFFER_SIZE];
-  char key[WORD_BUFFER_SIZE];
+  char word[kWordBufferSize];
+  char key[kWordBufferSize];
   int byte = reader.Get();
   for (;;) {
     while (IsWhitespace(byte)) byte = reader.Get();
@@ -60,7 +59,7 @@ ScanResult LiteralScan(ByteSource& source, std::string_view sourceWord, std::int
     bool tooLong = false;
     bool holdsZero = false;
     for (; byte >= 0 && !IsWhitespace(byte); byte = reader.Get()) {
-      if (length == static_cast<std::size_t>(MAX_WORD_LENGTH)) {
+      if (length == static_cast<std::size_t>(kMaxWordLength)) {
         tooLong = true;
         continue;
       }

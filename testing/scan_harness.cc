@@ -12,6 +12,8 @@
 
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
+#include "search/search_sink.h"
+#include "search/whitespace.h"
 #include "search/utf8_word_matcher.h"
 #include "testing/literal_scan.h"
 #include "testing/plain_scan.h"
@@ -143,8 +145,9 @@ ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::i
       throw std::runtime_error("not opened");
     }
     ScanResult result;
+    CallbackSink sink(log.OnFound(), log.OnProgress());
     for (int run = 0; run < runs; ++run) {
-      result = scan.Run(word, rules, period, log.OnProgress(), log.OnFound());
+      result = scan.Run({.word = word, .rules = rules, .progressPeriod = period}, sink);
     }
     return result;
   });
@@ -213,9 +216,8 @@ std::string Difference(const ScanLog& tested, const ScanLog& reference, const Sc
 
 std::string RandomDictionary(std::mt19937& rng, const std::vector<std::string>& tokens, std::size_t bytes,
                              std::size_t longWord) {
-  static const std::string kWhitespace = " \t\n\v\f\r";
   std::uniform_int_distribution<std::size_t> token(0, tokens.size() - 1);
-  std::uniform_int_distribution<std::size_t> space(0, kWhitespace.size() - 1);
+  std::uniform_int_distribution<std::size_t> space(0, kWhitespaceBytes.size() - 1);
   std::uniform_int_distribution<int> percent(0, 99);
   std::string data;
   while (data.size() < bytes) {
@@ -227,10 +229,10 @@ std::string RandomDictionary(std::mt19937& rng, const std::vector<std::string>& 
     while (word.size() < length) word += tokens[token(rng)];
     data += word;
     const int gap = percent(rng) < 10 ? 1 + percent(rng) % 4 : 1;
-    for (int i = 0; i < gap; ++i) data.push_back(kWhitespace[space(rng)]);
+    for (int i = 0; i < gap; ++i) data.push_back(kWhitespaceBytes[space(rng)]);
   }
   if (percent(rng) < 50) {
-    while (!data.empty() && kWhitespace.find(data.back()) != std::string::npos) data.pop_back();
+    while (!data.empty() && kWhitespaceBytes.find(data.back()) != std::string_view::npos) data.pop_back();
   }
   return data;
 }

@@ -12,6 +12,7 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
+#include "search/search_sink.h"
 #include "ui/Unit2.h"
 #include "ui/error_reasons.h"
 
@@ -150,6 +151,26 @@ class SearchInProgress {
   TProgressBar* bar_;
 };
 
+/// Where the window's search goes: the bar follows the reading, the words
+/// go to the list in Windows-1251.
+class WindowSink : public SearchSink {
+ public:
+  WindowSink(TMemo* list, TProgressBar* bar) : list_(list), bar_(bar) {}
+  void Progress(std::uint64_t position) override { bar_->SetPosition(static_cast<std::int64_t>(position)); }
+  bool Found(const FoundWord& found) override {
+    if (found.encoding == TextEncoding::Cp1251) {
+      list_->Lines->Add(found.stored);
+    } else {
+      list_->Lines->Add(found.Cp1251());
+    }
+    return true;
+  }
+
+ private:
+  TMemo* list_;
+  TProgressBar* bar_;
+};
+
 /// "<what> «<file>»: <the reason>", in Russian.
 std::string FileError(std::string_view what, std::string_view file, const std::error_code& error) {
   std::string text(what);
@@ -186,16 +207,8 @@ void TMainForm::Button1Click() {
   {
     SearchInProgress searching(OutPutWindow, ProgressBar);
     try {
-      result = scan.Run(
-          word, UpdatePeriod,
-          [this](std::uint64_t position) { ProgressBar->SetPosition(static_cast<std::int64_t>(position)); },
-          [this](const FoundWord& found) {
-            if (found.encoding == TextEncoding::Cp1251) {
-              OutPutWindow->Lines->Add(found.stored);
-            } else {
-              OutPutWindow->Lines->Add(found.Ansi());
-            }
-          });
+      WindowSink sink(OutPutWindow, ProgressBar);
+      result = scan.Run({.word = word, .progressPeriod = UpdatePeriod}, sink);
     } catch (const std::bad_alloc&) {
       // The search's memory is freed by now: the window goes on, as after a read error.
       result.error = std::make_error_code(std::errc::not_enough_memory);

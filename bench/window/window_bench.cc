@@ -29,6 +29,7 @@
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "search/dictionary_scan.h"
+#include "search/search_sink.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -54,10 +55,8 @@ std::vector<Search> Searches() {
 std::int64_t ScanAlone(const std::string& path, const std::string& word) {
   DictionaryScan scan;
   if (!scan.Open(SystemFileName(path))) std::abort();
-  return scan
-      .Run(
-          word, 300, [](std::uint64_t) {}, [](const FoundWord&) {})
-      .found;
+  CallbackSink sink([](const FoundWord&) {});
+  return scan.Run({.word = word, .progressPeriod = 300}, sink).found;
 }
 
 void WholeCommand(benchmark::State& state, const std::string& path, const std::string& word) {

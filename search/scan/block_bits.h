@@ -44,7 +44,7 @@ SOSTAV_BITS_INLINE SumWithCarry AddWithCarry(std::uint64_t a, std::uint64_t b, s
 #endif
 }
 
-/// The carry chain of the letters: adding each word's start bit to the
+/// The letter runs: adding each word's start bit to the
 /// in-set bits starts a carry at the word's first byte that runs on while the
 /// bytes are in the set. A byte outside the set stops it: that byte's bit of
 /// the sum is set, the word's first byte outside the set. Whitespace is never
@@ -61,15 +61,15 @@ SOSTAV_BITS_INLINE std::uint64_t LetterRuns(std::uint64_t inSet, std::uint64_t s
   return added.sum;
 }
 
-/// The next carry chain, for words with one more extra byte: `previousRuns`
-/// is the previous chain's sum, whose bits on extra bytes are exactly where
-/// its carries stopped at one (the sum's other bits off the set are
+/// The next letter runs, for words with one more extra byte: `previousRuns`
+/// is the previous runs' sum, whose bits on extra bytes are exactly where
+/// their carries stopped at one (the sum's other bits off the set are
 /// terminators and other bytes). The carry starts again at each such byte
-/// (counted as in the set and as a start: no carry of this chain reaches it,
-/// since this chain carries a word only from that byte on, or, carried in,
-/// past it in an earlier block) and runs on through the letters:
-/// onto the terminator of a word with one extra byte more than the previous
-/// chain's words, or to a stop at its next byte outside the letters.
+/// (counted as in the set and as a start: no carry of these runs reaches it,
+/// since they carry a word only from that byte on, or, carried in, past it
+/// in an earlier block) and runs on through the letters: onto the
+/// terminator of a word with one extra byte more than the previous runs'
+/// words, or to a stop at its next byte outside the letters.
 /// `runCarry` as for LetterRuns, for the words with that many extra bytes.
 SOSTAV_BITS_INLINE std::uint64_t RunsPastExtra(std::uint64_t letters, std::uint64_t extra,
                                                std::uint64_t previousRuns, std::uint64_t& runCarry) {

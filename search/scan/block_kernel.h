@@ -50,7 +50,7 @@ template <class Classifier, class Matcher>
 
 /// Scans args.blocks whole blocks with `Classifier` (constructed from the
 /// letter tables; Classify<withExtra>(const char*) → BlockClasses), counting
-/// up to `kExtraBytes` extra bytes in a word: one carry chain more for each.
+/// up to `kExtraBytes` extra bytes in a word: one more letter run for each.
 template <class Classifier, std::size_t kExtraBytes, class Matcher>
 std::uint64_t ScanBlocksCounting(const Matcher& matcher, const KernelArgs& args) {
   const Classifier classifier(*args.tables);

@@ -54,8 +54,9 @@ bool MatchWord(const Matcher& matcher, const char* word, std::size_t length);
 ///       that matches may hold `byte` (whitespace and 0 are never letters);
 ///   bool InSourceLetter(unsigned char byte) const  whether `byte` may stand
 ///       in a matching word without a blank (a subset of InSource);
-///   std::size_t MaxBlankBytes() const  the most bytes a matching word may
-///       hold that are not InSourceLetter: 0 without blanks. While it is at
+///   std::size_t MaxExtraBytes() const  the most extra bytes a matching
+///       word may hold, the bytes that are not InSourceLetter (those the
+///       blanks stand for): 0 without blanks. While it is at
 ///       most LetterTables::kMaxExtraBytes, the kernels let through only the
 ///       words with no more of them (letter_tables.h);
 ///   bool Matches(std::string_view word) const  the exact test of a word all

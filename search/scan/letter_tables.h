@@ -6,18 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace scan {
+#include "search/whitespace.h"
 
-/// The six whitespace bytes that separate dictionary words.
-constexpr bool IsWhitespace(unsigned char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+namespace scan {
 
 /// A set of bytes in the forms the kernels look it up in: the letters, and
 /// with blanks, apart from them, the extra bytes of which a word may hold
 /// at most `extraBytes` (see LetterTablesFor).
 struct LetterTables {
   /// The most extra bytes the kernels count in a word (two blanks in UTF-8);
-  /// more blank bytes make every byte a matching word may hold a letter
-  /// instead.
+  /// when the blanks may make up more bytes than that, every byte a
+  /// matching word may hold counts as a letter instead.
   static constexpr std::size_t kMaxExtraBytes = 4;
 
   /// Per byte: bit kWhitespaceBit for whitespace, bit kLetterBit for a
@@ -77,13 +76,13 @@ struct LetterTables {
 /// then nearly every word of capitals no longer reaches the word test.
 template <class Matcher>
 LetterTables LetterTablesFor(const Matcher& matcher) {
-  const std::size_t blankBytes = matcher.MaxBlankBytes();
-  if (blankBytes == 0 || blankBytes > LetterTables::kMaxExtraBytes) {
+  const std::size_t extraBytes = matcher.MaxExtraBytes();
+  if (extraBytes == 0 || extraBytes > LetterTables::kMaxExtraBytes) {
     return LetterTables::For([&](unsigned char byte) { return matcher.InSource(byte); },
                              [](unsigned char) { return false; }, 0);
   }
   return LetterTables::For([&](unsigned char byte) { return matcher.InSourceLetter(byte); },
-                           [&](unsigned char byte) { return matcher.InSource(byte); }, blankBytes);
+                           [&](unsigned char byte) { return matcher.InSource(byte); }, extraBytes);
 }
 
 }  // namespace scan

@@ -8,12 +8,10 @@
 
 namespace scan {
 
-OrderedNotifier::OrderedNotifier(std::int32_t updatePeriod, const ProgressHandler& onProgress,
-                                 const FoundHandler& onFound)
+OrderedNotifier::OrderedNotifier(std::int32_t progressPeriod, SearchSink& sink)
     // The most negative period has no 32-bit absolute value.
-    : period_(onProgress ? static_cast<std::uint64_t>(std::llabs(static_cast<long long>(updatePeriod))) : 0),
-      onProgress_(onProgress),
-      onFound_(onFound),
+    : period_(static_cast<std::uint64_t>(std::llabs(static_cast<long long>(progressPeriod)))),
+      sink_(sink),
       nextProgress_(period_) {}
 
 std::size_t OrderedNotifier::FoundBefore(const StretchResult& stretch, std::size_t next,
@@ -24,13 +22,14 @@ std::size_t OrderedNotifier::FoundBefore(const StretchResult& stretch, std::size
 }
 
 void OrderedNotifier::ReportFound(const StretchResult& stretch, std::size_t& next, std::size_t until) {
-  for (; next < until && !cancelled(); ++next) {
+  for (; next < until && !stopped_ && !cancelled(); ++next) {
     ++found_;
-    if (onFound_) onFound_(FoundWord{stretch.text(stretch.found()[next]), encoding_});
+    if (!sink_.Found(FoundWord{stretch.text(stretch.found()[next]), encoding_})) stopped_ = true;
   }
 }
 
 void OrderedNotifier::Report(const StretchResult& stretch) {
+  if (stopped_) return;
   std::size_t nextFound = 0;
   const std::uint64_t stretchWords = stretch.words();
   if (period_ != 0 && nextProgress_ - words_ <= stretchWords) {
@@ -49,8 +48,8 @@ void OrderedNotifier::Report(const StretchResult& stretch) {
       // A progress call comes after every word found before its own word, and
       // before the test of its own word.
       ReportFound(stretch, nextFound, FoundBefore(stretch, nextFound, position));
-      if (cancelled()) return;
-      onProgress_(position);
+      if (stopped_ || cancelled()) return;
+      sink_.Progress(position);
       nextProgress_ += period_;
     } while (nextProgress_ - words_ <= stretchWords);
   }

@@ -8,15 +8,15 @@
 
 #include "search/scan/stretch_result.h"
 #include "search/scan_result.h"
+#include "search/search_sink.h"
 #include "search/text_encoding.h"
 
 namespace scan {
 
 class OrderedNotifier {
  public:
-  /// A negative period counts as its absolute value; 0 (or no onProgress)
-  /// makes no progress calls.
-  OrderedNotifier(std::int32_t updatePeriod, const ProgressHandler& onProgress, const FoundHandler& onFound);
+  /// A negative period counts as its absolute value; 0 makes no progress calls.
+  OrderedNotifier(std::int32_t progressPeriod, SearchSink& sink);
 
   /// Whether the stretches must keep their word terminators (for progress).
   bool needsTerminators() const { return period_ != 0; }
@@ -32,6 +32,9 @@ class OrderedNotifier {
   void Cancel() { cancelled_.store(true, std::memory_order_relaxed); }
   bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
 
+  /// Whether the sink stopped the search: the scan reads no further.
+  bool stopped() const { return stopped_; }
+
   std::uint64_t words() const { return words_; }
   std::uint64_t found() const { return found_; }
 
@@ -46,13 +49,13 @@ class OrderedNotifier {
   void ReportFound(const StretchResult& stretch, std::size_t& next, std::size_t until);
 
   std::uint64_t period_;
-  const ProgressHandler& onProgress_;
-  const FoundHandler& onFound_;
+  SearchSink& sink_;
   std::uint64_t words_ = 0;
   std::uint64_t found_ = 0;
   std::uint64_t nextProgress_;  // the ordinal of the next progress call
   TextEncoding encoding_ = TextEncoding::Cp1251;
   std::atomic<bool> cancelled_ = false;
+  bool stopped_ = false;  // set and read on the reporting thread only
 };
 
 }  // namespace scan

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,8 +24,13 @@ constexpr std::uint64_t kNoStretch = UINT64_MAX;
 class StretchPipeline {
  public:
   StretchPipeline(ScanInput& input, EncodingChoice& encoding, OrderedNotifier& notifier,
-                  const ParallelPlan& plan)
-      : input_(input), encoding_(encoding), notifier_(notifier), plan_(plan), slots_(2 * plan.threads) {}
+                  const PieceSourceMaker& pieceSources, const ParallelPlan& plan)
+      : input_(input),
+        encoding_(encoding),
+        notifier_(notifier),
+        pieceSources_(pieceSources),
+        plan_(plan),
+        slots_(2 * plan.threads) {}
 
   ~StretchPipeline() {
     Stop();
@@ -45,7 +50,7 @@ class StretchPipeline {
       }
       Slot& head = slots_[reported_ % slots_.size()];
       if (head.done) {
-        if (head.result.stoppedForEncoding()) return {{}, true, BeginOf(reported_)};
+        if (head.result.end() == StretchEnd::kStoppedForEncoding) return {{}, true, BeginOf(reported_)};
         lock.unlock();
         notifier_.Report(head.result);
         lock.lock();
@@ -54,6 +59,7 @@ class StretchPipeline {
         ++reported_;
         changed_.notify_all();
         if (error) return {error};
+        if (notifier_.stopped()) return {};
       } else if (std::uint64_t stretch; Take(stretch)) {
         // The caller scans too, rather than wait.
         lock.unlock();
@@ -67,16 +73,15 @@ class StretchPipeline {
   }
 
  private:
-  /// What each thread reads through: its buffer, and its window when the
-  /// file is mapped.
+  /// Each thread's way through its stretches.
   struct Reader {
     explicit Reader(const StretchPipeline& pipeline)
-        : scanner(pipeline.encoding_.scanner(), pipeline.plan_.readSize, pipeline.encoding_.maxWordBytes()) {
-      if (pipeline.plan_.mapWindowSize > 0)
-        window.emplace(*pipeline.input_.Mappable(), pipeline.plan_.mapWindowSize, scanner.lookBehind());
-    }
+        : scanner(pipeline.encoding_.scanner(), pipeline.plan_.readSize, pipeline.encoding_.maxWordBytes()),
+          pieces(pipeline.pieceSources_.Make(scanner)),
+          scan(pipeline.input_, pipeline.encoding_, scanner, *pieces, AtFirstNonAscii::kStop) {}
     StretchScanner scanner;
-    std::optional<MappedWindow> window;
+    std::unique_ptr<PieceSource> pieces;
+    StretchScan scan;
   };
 
   struct Slot {
@@ -132,19 +137,21 @@ class StretchPipeline {
     StretchResult& result = slot.result;
     result.Reset(notifier_.needsTerminators());
     const std::uint64_t begin = BeginOf(stretch);
-    ScanStretch(input_, {begin, begin + plan_.stretchSize, plan_.dataStart}, reader.scanner,
-                reader.window ? &*reader.window : nullptr, encoding_, AtFirstNonAscii::kStop, result,
-                nullptr);
+    if (reader.scan.Start({begin, begin + plan_.stretchSize, plan_.dataStart}, result)) {
+      while (reader.scan.Next(result)) {
+      }
+    }
 
     std::lock_guard lock(mutex_);
     slot.done = true;
-    if (result.atEnd() || result.stoppedForEncoding()) lastStretch_ = std::min(lastStretch_, stretch);
+    if (result.end() != StretchEnd::kStretchEnd) lastStretch_ = std::min(lastStretch_, stretch);
     changed_.notify_all();
   }
 
   ScanInput& input_;
   EncodingChoice& encoding_;
   OrderedNotifier& notifier_;
+  const PieceSourceMaker& pieceSources_;
   const ParallelPlan plan_;
   std::vector<Slot> slots_;
   std::vector<std::thread> helpers_;
@@ -161,11 +168,11 @@ class StretchPipeline {
 }  // namespace
 
 ParallelEnd ParallelScan(ScanInput& input, EncodingChoice& encoding, OrderedNotifier& notifier,
-                         const ParallelPlan& plan) {
+                         const PieceSourceMaker& pieceSources, const ParallelPlan& plan) {
   std::exception_ptr failure;
   ParallelEnd end;
   {
-    StretchPipeline pipeline(input, encoding, notifier, plan);
+    StretchPipeline pipeline(input, encoding, notifier, pieceSources, plan);
     end = pipeline.Run(failure);
   }
   if (failure) std::rethrow_exception(failure);

@@ -8,17 +8,17 @@
 
 #include "search/scan/encoding_choice.h"
 #include "search/scan/ordered_notifier.h"
+#include "search/scan/piece_source.h"
 #include "search/scan/scan_input.h"
 
 namespace scan {
 
 struct ParallelPlan {
-  unsigned threads;           ///< the caller's thread and threads - 1 helpers
-  std::size_t stretchSize;    ///< a multiple of 64
-  std::size_t readSize;       ///< each thread's read buffer
-  std::size_t mapWindowSize;  ///< each thread's window of a mapped file; 0 to read it
-  std::uint64_t begin;        ///< offset of the first stretch
-  std::uint64_t dataStart;    ///< where the words begin
+  unsigned threads;         ///< the caller's thread and threads - 1 helpers
+  std::size_t stretchSize;  ///< a multiple of 64
+  std::size_t readSize;     ///< each thread's read buffer
+  std::uint64_t begin;      ///< offset of the first stretch
+  std::uint64_t dataStart;  ///< where the words begin
 };
 
 /// How a parallel scan ended.
@@ -31,11 +31,12 @@ struct ParallelEnd {
   std::uint64_t stoppedAt = 0;
 };
 
-/// Scans `input` (positional) from plan.begin to the data's end and reports
+/// Scans `input` (positional), each thread through a piece source of
+/// `pieceSources`, from plan.begin to the data's end and reports
 /// every stretch through `notifier`, in order, on the calling thread. An
 /// exception on any thread ends the scan: no notification follows it, the
 /// helpers are joined, and it is thrown here.
 ParallelEnd ParallelScan(ScanInput& input, EncodingChoice& encoding, OrderedNotifier& notifier,
-                         const ParallelPlan& plan);
+                         const PieceSourceMaker& pieceSources, const ParallelPlan& plan);
 
 }  // namespace scan

@@ -12,8 +12,7 @@ void StretchResult::Reset(bool keepTerminators) {
   blocks_ = 0;
   found_.clear();
   text_.clear();
-  atEnd_ = false;
-  stoppedForEncoding_ = false;
+  end_ = StretchEnd::kStretchEnd;
   error_.clear();
 }
 

@@ -11,6 +11,15 @@
 
 namespace scan {
 
+/// How the scan of a stretch ended.
+enum class StretchEnd {
+  kStretchEnd,          ///< at the stretch's end (or not yet): the data goes on
+  kDataEnd,             ///< at the end of the data
+  kFailure,             ///< where reading failed: error() says why
+  kStoppedForEncoding,  ///< unscanned from the read that holds the data's first non-ASCII
+                        ///< byte, while the dictionary's encoding was unknown
+};
+
 class StretchResult {
  public:
   /// A composable word: its end offset in the file and its text in text().
@@ -50,16 +59,13 @@ class StretchResult {
   /// `end` (their bytes may have changed under the scan).
   void DropFoundPast(std::size_t from, std::uint64_t end);
 
-  /// Marks a stretch that stopped, unscanned from there on, at the data's
-  /// first non-ASCII byte while the dictionary's encoding was unknown.
-  void SetStoppedForEncoding() { stoppedForEncoding_ = true; }
-  bool stoppedForEncoding() const { return stoppedForEncoding_; }
-
-  /// Marks the end of the data, or a read failure, inside this stretch.
-  void SetEnd(std::error_code error) {
-    atEnd_ = true;
+  /// Marks the end of the data (`error` clear) or a read failure inside
+  /// this stretch.
+  void SetDataEnd(std::error_code error) {
+    end_ = error ? StretchEnd::kFailure : StretchEnd::kDataEnd;
     error_ = error;
   }
+  void SetStoppedForEncoding() { end_ = StretchEnd::kStoppedForEncoding; }
 
   std::uint64_t words() const { return words_; }
   bool keepsTerminators() const { return keepTerminators_; }
@@ -74,7 +80,10 @@ class StretchResult {
   const std::uint32_t* wordsThrough() const { return wordsThrough_.data(); }
   const std::vector<Found>& found() const { return found_; }
   std::string_view text(const Found& word) const { return {text_.data() + word.textOffset, word.length}; }
-  bool atEnd() const { return atEnd_; }
+  StretchEnd end() const { return end_; }
+  /// Whether the data ends in the stretch, by its end or by a failure.
+  bool endsData() const { return end_ == StretchEnd::kDataEnd || end_ == StretchEnd::kFailure; }
+  /// The read failure, with StretchEnd::kFailure.
   const std::error_code& error() const { return error_; }
 
  private:
@@ -87,8 +96,7 @@ class StretchResult {
   std::size_t blocks_ = 0;
   std::vector<Found> found_;
   std::string text_;
-  bool atEnd_ = false;
-  bool stoppedForEncoding_ = false;
+  StretchEnd end_ = StretchEnd::kStretchEnd;
   std::error_code error_;
 };
 

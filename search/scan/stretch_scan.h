@@ -1,13 +1,13 @@
-// The one way a stretch [begin, end) of a dictionary is read and scanned,
-// by the one-thread scan (the stretch from the words' start to the end of
-// the data) and by each thread of the parallel scan.
+// The one way a stretch [begin, end) of a dictionary is scanned, piece after
+// piece, by the one-thread scan (the stretch from the words' start to the end
+// of the data, each piece reported as soon as it is scanned) and by each
+// thread of the parallel scan.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "search/scan/encoding_choice.h"
-#include "search/scan/mapped_window.h"
+#include "search/scan/piece_source.h"
 #include "search/scan/scan_input.h"
 #include "search/scan/stretch_result.h"
 #include "search/scan/stretch_scanner.h"
@@ -20,7 +20,7 @@ inline constexpr std::uint64_t kDataEnd = UINT64_MAX;
 /// What to do at the data's first non-ASCII byte while the encoding is unknown.
 enum class AtFirstNonAscii {
   kDecide,  ///< choose the encoding there and go on with its scanner
-  kStop,    ///< stop unscanned from that read on (the stretch is scanned again)
+  kStop,    ///< stop unscanned from that piece on (the stretch is scanned again)
 };
 
 struct Stretch {
@@ -29,15 +29,36 @@ struct Stretch {
   std::uint64_t dataStart;  ///< where the words begin: nothing before it is looked at
 };
 
-/// Reads `stretch` through `input` and scans it into `out` with `reader`,
-/// which it starts; with a `window`, the bytes it maps are scanned where they
-/// lie, and only the rest is read. A word belongs to the stretch that holds its end.
-/// `afterRead`, when given, is called after each read has been scanned (the
-/// one-thread scan reports there). At the end of the data, or at a read
-/// failure (FileShrankError() when the mapped file shrank under the scan),
-/// out.atEnd() is set.
-void ScanStretch(ScanInput& input, const Stretch& stretch, StretchScanner& reader, MappedWindow* window,
-                 EncodingChoice& encoding, AtFirstNonAscii atFirstNonAscii, StretchResult& out,
-                 const std::function<void()>& afterRead);
+/// One thread's way through stretches: its scanner and the source of its
+/// pieces. A word belongs to the stretch that holds its end.
+class StretchScan {
+ public:
+  StretchScan(ScanInput& input, EncodingChoice& encoding, StretchScanner& scanner, PieceSource& pieces,
+              AtFirstNonAscii atFirstNonAscii)
+      : input_(input),
+        encoding_(encoding),
+        scanner_(scanner),
+        pieces_(pieces),
+        atFirstNonAscii_(atFirstNonAscii) {}
+
+  /// Starts `stretch`. False when the data ends or fails before it: `out`
+  /// says which (the stretch before says so too).
+  bool Start(const Stretch& stretch, StretchResult& out);
+
+  /// Scans the next piece of the stretch into `out`. False once the stretch
+  /// is over, out.end() telling how: at its end, the data's end, a read
+  /// failure (FileShrankError() when a mapped file shrank under the scan),
+  /// or stopped for the encoding.
+  bool Next(StretchResult& out);
+
+ private:
+  ScanInput& input_;
+  EncodingChoice& encoding_;
+  StretchScanner& scanner_;
+  PieceSource& pieces_;
+  AtFirstNonAscii atFirstNonAscii_;
+  std::uint64_t offset_ = 0;
+  std::uint64_t end_ = 0;
+};
 
 }  // namespace scan

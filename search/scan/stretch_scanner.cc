@@ -47,8 +47,9 @@ void StretchScanner::Start(std::uint64_t offset, std::string_view before) {
   scannedOffset_ = offset;
 }
 
-// The chain of a word is the number of its extra bytes, while it holds no
-// other byte outside the letters and no more extra bytes than the tables allow.
+// The letter run a word is in is the number of its extra bytes, while it
+// holds no other byte outside the letters and no more extra bytes than the
+// tables allow.
 void StretchScanner::SetLetterRuns(std::string_view word) {
   carry_.letterRuns = {};
   const LetterTables& tables = scanner_->tables();
@@ -110,7 +111,7 @@ void StretchScanner::Finish(std::error_code error, StretchResult& out) {
     filled_ = scanned_ + kBlock;
     ScanWholeBlocks(out);
   }
-  out.SetEnd(error);
+  out.SetDataEnd(error);
 }
 
 void StretchScanner::ScanWholeBlocks(StretchResult& out) {

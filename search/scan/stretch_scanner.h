@@ -69,7 +69,7 @@ class StretchScanner {
   /// while it may still match, else none.
   std::size_t WordBytesToKeep() const;
   /// Sets the letter runs of the carry for the word in progress so far,
-  /// `word`: which carry chain, if any, it is still in.
+  /// `word`: which letter run, if any, it is still in.
   void SetLetterRuns(std::string_view word);
 
   const BlockScanner* scanner_;

@@ -467,6 +467,30 @@ const BadInput kBadInputs[] = {
      [](const fs::path&) {
        return Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}});
      }},
+    // A limit in dictionary order is reached before the bad bytes: the
+    // search stops reading there. A sorted limit needs every word.
+    {"LimitReachedBeforeAReadError",
+     {"-n", "1", "ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
+     0,
+     "КОТ\n",
+     "",
+     [](const fs::path&) {
+       return Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}});
+     }},
+    {"SortedLimitMeetsTheReadError",
+     {"-n", "1", "-s", "alphabet", "ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
+     2,
+     "КОТ\n",
+     "words.txt: read error after",
+     [](const fs::path&) {
+       return Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}});
+     }},
+    {"LimitEndsAnEndlessInput",
+     {"-n", "5", "КОТ", "fifo.txt"},
+     0,
+     "КОТ\nКОТ\nКОТ\nКОТ\nКОТ\n",
+     "",
+     [](const fs::path& dir) { return EndlessFifo(dir, RunOptions{}); }},
     // The values file: small, regular, each letter once; quoted short.
     RefusedValues("ValuesFromADevice", "/dev/zero", "not a regular file"),
     RefusedValues("ValuesFromAFifoWithoutAWriter", "fifo.txt", "not a regular file"),

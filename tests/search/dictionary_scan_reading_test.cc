@@ -1,5 +1,6 @@
 // How a search reads its dictionary: a read error anywhere fails it, an
-// exception on any thread reaches the caller, standard input is read from
+// exception on any thread reaches the caller, a sink that stops the search
+// stops the reading, standard input is read from
 // where it stands, every Run reads from the start, and the encoding of a list
 // that starts with plain ASCII is told where its first other byte stands.
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
+#include "search/search_sink.h"
 #include "testing/scan_harness.h"
 #include "testing/temp_dir.h"
 
@@ -105,6 +107,40 @@ TEST(DictionaryScanReading, AnExceptionOnAnyThreadReachesTheCallerAndEndsTheNoti
       const ScanLog reference = harness::RunReference(data, kSource, 7, sourceSpec);
       EXPECT_EQ(harness::Difference(log, reference, reference, c.failure), "") << c.what;
     }
+  }
+}
+
+TEST(DictionaryScanReading, ASinkThatStopsTheSearchEndsTheReading) {
+  // Past 150,000 every read throws: a search that reads on after its sink
+  // stopped it meets that.
+  std::string data;
+  for (int i = 0; i < 20000; ++i) data += cp1251::FromUtf8("КОТ ПАПА ДУРЬ\r\n");
+  const SourceSpec sourceSpec{Failure::kThrow, 150'000, true};
+
+  class FirstWords : public SearchSink {
+   public:
+    explicit FirstWords(std::size_t wanted) : wanted_(wanted) {}
+    bool Found(const FoundWord& word) override {
+      words.emplace_back(word.stored);
+      return words.size() < wanted_;
+    }
+    Words words;
+
+   private:
+    std::size_t wanted_;
+  };
+  for (const harness::Tuning& tuning : {harness::Tuning{}, TwoThreads()}) {
+    DictionaryScan scan;
+    scan.Tune(tuning.options, tuning.kernel);
+    ASSERT_TRUE(scan.Open(std::make_unique<harness::TestSource>(data, sourceSpec), TextEncoding::Cp1251));
+    FirstWords sink(5);
+    ScanResult result;
+    ASSERT_NO_THROW(result = scan.Run({.word = kSource, .progressPeriod = 7}, sink));
+    const Words kotDur{cp1251::FromUtf8("КОТ"), cp1251::FromUtf8("ДУРЬ")};
+    EXPECT_EQ(sink.words, (Words{kotDur[0], kotDur[1], kotDur[0], kotDur[1], kotDur[0]}));
+    EXPECT_TRUE(result.Complete());
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.found, 5);
   }
 }
 
@@ -215,9 +251,9 @@ TEST_F(StandardInputTest, AFileIsReadFromWhereTheDescriptorStands) {
     EXPECT_EQ(scan.Encoding(), TextEncoding::Utf8) << skipped;
     Words found;
     std::vector<std::uint64_t> progress;
-    const ScanResult result = scan.Run(
-        kSource, 2, [&](std::uint64_t position) { progress.push_back(position); },
-        [&](const FoundWord& word) { found.emplace_back(word.Ansi()); });
+    CallbackSink sink([&](const FoundWord& word) { found.emplace_back(word.Cp1251()); },
+                      [&](std::uint64_t position) { progress.push_back(position); });
+    const ScanResult result = scan.Run({.word = kSource, .progressPeriod = 2}, sink);
     ::close(fd);
     EXPECT_EQ(found, (Words{cp1251::FromUtf8("КОТ"), cp1251::FromUtf8("ДУРЬ"), cp1251::FromUtf8("ПЕНСНЕ")}))
         << skipped;

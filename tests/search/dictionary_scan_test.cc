@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "search/search_sink.h"
 #ifdef _WIN32
 #include <fcntl.h>
 #endif
@@ -174,7 +176,8 @@ TEST(DictionaryScan, UnknownSizeStillScans) {
   ASSERT_TRUE(
       scan.Open(std::make_unique<TestSource>(cp1251::FromUtf8("КОТ"), SourceSpec{.positional = false})));
   EXPECT_EQ(scan.Size(), std::nullopt);
-  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 1);
+  CallbackSink sink([](const FoundWord&) {});
+  EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).found, 1);
 }
 
 class DictionaryFileTest : public ::testing::Test {
@@ -195,8 +198,8 @@ TEST_F(DictionaryFileTest, OpenGivesTheSizeInBytes) {
   EXPECT_EQ(scan.Size(), 11u);
   EXPECT_FALSE(scan.OpenError());
   std::vector<std::string> found;
-  const auto result =
-      scan.Run(kSource, 300, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+  CallbackSink sink([&](const FoundWord& w) { found.emplace_back(w.stored); });
+  const auto result = scan.Run({.word = kSource, .progressPeriod = 300}, sink);
   EXPECT_EQ(found, Cp1251Words({"КОТ", "ДУРЬ"}));
   EXPECT_TRUE(result.Complete());
 }
@@ -205,7 +208,8 @@ TEST_F(DictionaryFileTest, EmptyFileHasSizeZero) {
   DictionaryScan scan;
   ASSERT_TRUE(scan.Open(Write("empty.txt", "")));
   EXPECT_EQ(scan.Size(), 0u);
-  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).wordsRead, 0);
+  CallbackSink sink([](const FoundWord&) {});
+  EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).wordsRead, 0);
 }
 
 TEST_F(DictionaryFileTest, OpenFailsForMissingFilesAndDirectories) {
@@ -232,6 +236,7 @@ TEST_F(DictionaryFileTest, ReadsAPipeOfUnknownSize) {
   DictionaryScan scan;
   ASSERT_TRUE(scan.Open(DescriptorSource(fds[0])));
   EXPECT_EQ(scan.Size(), std::nullopt);
-  EXPECT_EQ(scan.Run(kSource, 300, nullptr, nullptr).found, 2);
+  CallbackSink sink([](const FoundWord&) {});
+  EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).found, 2);
   ::close(fds[0]);
 }

@@ -24,7 +24,8 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/bus_error_guard.h"
-#include "search/scan/mapped_window.h"
+#include "search/scan/piece_source.h"
+#include "search/search_sink.h"
 #include "testing/memory_source.h"
 #include "testing/scan_harness.h"
 
@@ -107,13 +108,11 @@ ScanLog Search(const std::string& path, const scan::ScanOptions& options,
   if (bytesRead != nullptr) file = std::make_unique<CountingSource>(std::move(file), *bytesRead);
   scan.Open(std::move(file), TextEncoding::Cp1251);
   const ProgressHandler logged = log.OnProgress();
-  log.result = scan.Run(
-      kSource, 1000,
-      [&](std::uint64_t position) {
-        if (onProgress) onProgress();
-        logged(position);
-      },
-      log.OnFound());
+  CallbackSink sink(log.OnFound(), [&](std::uint64_t position) {
+    if (onProgress) onProgress();
+    logged(position);
+  });
+  log.result = scan.Run({.word = kSource, .progressPeriod = 1000}, sink);
   return log;
 }
 

@@ -1,6 +1,6 @@
 // The word tests under other rules (blanks, case, Ё) against the obvious
 // reference, and the promises the block prefilter relies on: every byte of a
-// matching word is InSource, at most MaxBlankBytes() of them are not
+// matching word is InSource, at most MaxExtraBytes() of them are not
 // InSourceLetter, and no matching word is longer than the limit.
 #include <gtest/gtest.h>
 
@@ -96,8 +96,8 @@ TEST_P(MatchRulesTest, AgreesWithTheReference) {
         return static_cast<std::size_t>(
             std::count_if(w.begin(), w.end(), [&](unsigned char byte) { return !m.InSourceLetter(byte); }));
       };
-      ASSERT_LE(notSourceLetters(matcher, word), matcher.MaxBlankBytes()) << cp1251::ToUtf8(word);
-      ASSERT_LE(notSourceLetters(utf8Matcher, utf8), utf8Matcher.MaxBlankBytes()) << cp1251::ToUtf8(word);
+      ASSERT_LE(notSourceLetters(matcher, word), matcher.MaxExtraBytes()) << cp1251::ToUtf8(word);
+      ASSERT_LE(notSourceLetters(utf8Matcher, utf8), utf8Matcher.MaxExtraBytes()) << cp1251::ToUtf8(word);
     }
   }
   EXPECT_GT(matched, 100) << "too few matching words to test the prefilter's promises";
@@ -182,7 +182,7 @@ TEST(MatchRules, BlanksWidenTheLettersAndTheLength) {
   EXPECT_EQ(exact.MaxWordBytes(), 3u);
   EXPECT_EQ(blank.MaxWordBytes(), 5u);
   EXPECT_EQ(WordMatcher(std::string(250, 'A'), {.blanks = 3}).MaxWordBytes(),
-            static_cast<std::size_t>(MAX_WORD_LENGTH));
+            static_cast<std::size_t>(kMaxWordLength));
   EXPECT_TRUE(
       WordMatcher("КОТ"_ansi, {.ignoreCase = true}).InSource(static_cast<unsigned char>("к"_ansi[0])));
 }

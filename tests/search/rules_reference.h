@@ -29,7 +29,7 @@ inline bool IsCapital(unsigned char byte) {
 /// Whether `word` (Windows-1251) can be composed from `source` under `rules`.
 inline bool Composes(std::string_view source, std::string_view word, const MatchRules& rules) {
   source = source.substr(0, source.find('\0'));
-  if (word.size() > static_cast<std::size_t>(MAX_WORD_LENGTH)) return false;
+  if (word.size() > static_cast<std::size_t>(kMaxWordLength)) return false;
   std::multiset<unsigned char> pool;
   for (unsigned char byte : source) pool.insert(Fold(byte, rules));
   int blanks = rules.blanks;

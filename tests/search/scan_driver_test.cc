@@ -110,9 +110,9 @@ TEST_P(ScanDriverTest, Cp1251WordsAsTheLiteralSearchFindsThem) {
   const std::vector<std::string> tokens = {"\xC0", "\xC1", "\xC2", "\xC3", "A", "\xFF", std::string(1, '\0')};
   for (unsigned seed = 1; seed <= 12; ++seed) {
     std::mt19937 rng(seed);
-    const std::string data = harness::RandomDictionary(rng, tokens, 3000 + seed * 500, MAX_WORD_LENGTH);
+    const std::string data = harness::RandomDictionary(rng, tokens, 3000 + seed * 500, kMaxWordLength);
     std::string word;
-    const std::size_t length = seed % 4 == 0 ? MAX_WORD_LENGTH : seed % 12;
+    const std::size_t length = seed % 4 == 0 ? kMaxWordLength : seed % 12;
     for (std::size_t i = 0; i < length; ++i) word += tokens[rng() % (tokens.size() - 1)];
     const SourceSpec sourceSpec = RandomSpec(rng, data.size());
     ExpectSameAsReference(data, word, kPeriods[seed % std::size(kPeriods)], sourceSpec, TextEncoding::Cp1251,
@@ -131,7 +131,7 @@ TEST_P(ScanDriverTest, Utf8WordsAsThePlainSearchFindsThem) {
         (seed % 2 == 0 ? "\xEF\xBB\xBF" : "") +
         harness::RandomDictionary(rng, tokens, 3000 + seed * 500, Utf8WordMatcher::kMaxWordBytes);
     std::string word;
-    for (std::size_t i = 0, n = seed % 3 == 0 ? MAX_WORD_LENGTH : seed % 10; i < n; ++i) {
+    for (std::size_t i = 0, n = seed % 3 == 0 ? kMaxWordLength : seed % 10; i < n; ++i) {
       word += "\xC0\xC1\xA8\x88"[rng() % 4];  // А Б Ё €
     }
     const SourceSpec sourceSpec = RandomSpec(rng, data.size());

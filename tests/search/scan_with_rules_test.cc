@@ -21,6 +21,7 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
+#include "search/search_sink.h"
 #include "search/word_matcher.h"
 #include "testing/scan_harness.h"
 

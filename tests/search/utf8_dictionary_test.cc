@@ -6,6 +6,7 @@
 
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
+#include "search/search_sink.h"
 #include "testing/scan_harness.h"
 
 namespace {
@@ -80,8 +81,8 @@ TEST(Utf8Dictionary, WordLengthCountsCharactersNotBytes) {
     DictionaryScan scan;
     ASSERT_TRUE(scan.Open(std::make_unique<TestSource>("Т " + word, SourceSpec{}), TextEncoding::Utf8));
     Words found;
-    const auto result =
-        scan.Run(longSource, 0, nullptr, [&](const FoundWord& w) { found.emplace_back(w.stored); });
+    CallbackSink sink([&](const FoundWord& w) { found.emplace_back(w.stored); });
+    const auto result = scan.Run({.word = longSource}, sink);
     EXPECT_EQ(found, reported ? (Words{"Т", word}) : Words{"Т"}) << word.size();
     EXPECT_EQ(result.wordsRead, 2);
   }
@@ -122,8 +123,8 @@ TEST(Utf8Dictionary, GivesTheSameWordsAsTheSameListInWindows1251) {
     ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(cp1251::ToUtf8(inCp1251), SourceSpec{})));
     ASSERT_EQ(scan.Encoding(), TextEncoding::Utf8);
     Words fromUtf8;
-    const auto result =
-        scan.Run(source, 0, nullptr, [&](const FoundWord& w) { fromUtf8.emplace_back(w.stored); });
+    CallbackSink sink([&](const FoundWord& w) { fromUtf8.emplace_back(w.stored); });
+    const auto result = scan.Run({.word = source}, sink);
     for (auto& word : fromCp1251.found) word = cp1251::ToUtf8(word);
     EXPECT_EQ(fromUtf8, fromCp1251.found) << "seed " << seed;
     EXPECT_EQ(result.wordsRead, fromCp1251.result.wordsRead) << "seed " << seed;

@@ -36,7 +36,7 @@ TEST(Utf8WordMatcher, CharactersMissingFromWindows1251NeverMatch) {
 TEST(Utf8WordMatcher, CountsLengthInCharacters) {
   const Utf8WordMatcher matcher(std::string(300, '\xC0'));  // 300 × А
   std::string word;
-  for (int i = 0; i < MAX_WORD_LENGTH; ++i) word += "А";
+  for (int i = 0; i < kMaxWordLength; ++i) word += "А";
   EXPECT_TRUE(matcher.Matches(word));  // 251 letters in 502 bytes
   EXPECT_FALSE(matcher.Matches(word + "А"));
 }
@@ -51,10 +51,10 @@ TEST(Utf8WordMatcher, CountsTheBytesABlankMayAdd) {
   EXPECT_FALSE(cyrillic.InSourceLetter(0x90));  // the second byte of А
   EXPECT_TRUE(cyrillic.InSource(0x90));
   EXPECT_FALSE(cyrillic.InSourceLetter(0xD2));
-  EXPECT_EQ(cyrillic.MaxBlankBytes(), 2u);
-  EXPECT_EQ(Utf8WordMatcher("КОТ"_ansi, {.blanks = 3}).MaxBlankBytes(), 6u);
-  EXPECT_EQ(Utf8WordMatcher("CAT"_ansi, {.blanks = 1}).MaxBlankBytes(), 2u);
-  EXPECT_EQ(Utf8WordMatcher("КОТ"_ansi).MaxBlankBytes(), 0u);
+  EXPECT_EQ(cyrillic.MaxExtraBytes(), 2u);
+  EXPECT_EQ(Utf8WordMatcher("КОТ"_ansi, {.blanks = 3}).MaxExtraBytes(), 6u);
+  EXPECT_EQ(Utf8WordMatcher("CAT"_ansi, {.blanks = 1}).MaxExtraBytes(), 2u);
+  EXPECT_EQ(Utf8WordMatcher("КОТ"_ansi).MaxExtraBytes(), 0u);
 }
 
 TEST(Utf8WordMatcher, KnowsTheBytesOfTheSourceInUtf8) {

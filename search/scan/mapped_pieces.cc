@@ -1,4 +1,4 @@
-#include "search/scan/mapped_window.h"
+#include "search/scan/mapped_pieces.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -11,24 +11,34 @@
 
 namespace scan {
 
-std::error_code FileShrankError() {
-  class Category : public std::error_category {
-   public:
-    const char* name() const noexcept override { return "mapped file"; }
-    std::string message(int) const override { return "the file shrank while it was read"; }
-  };
-  static const Category category;
-  return {1, category};
+MappedPieces::MappedPieces(ScanInput& input, StretchScanner& scanner, std::size_t windowSize)
+    : read_(input, scanner),
+      scanner_(scanner),
+      file_(*input.Mappable()),
+      windowSize_(std::max<std::size_t>(64, windowSize / 64 * 64)) {}
+
+MappedPieces::~MappedPieces() { Unmap(); }
+
+Piece MappedPieces::Next(std::uint64_t offset, std::uint64_t limit) {
+  if (scanner_.allScanned()) {
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(scanner_.inPlaceSize(), limit));
+    if (const std::string_view bytes = View(offset, want); !bytes.empty()) return {bytes, true, false, {}};
+  }
+  return read_.Next(offset, limit);
 }
 
-MappedWindow::MappedWindow(const MappableFile& file, std::size_t windowSize, std::size_t lookBehind)
-    : file_(file), windowSize_(std::max<std::size_t>(64, windowSize / 64 * 64)), lookBehind_(lookBehind) {}
+std::error_code MappedPieces::CheckScanned(StretchResult& out, std::size_t foundFrom) {
+  bool shrank = guard_ && guard_->cut();
+  if (const std::optional<std::uint64_t> end = ShrunkEnd()) {
+    // The words found past the new end are dropped, and the damaged ones.
+    out.DropFoundPast(foundFrom, *end);
+    shrank = true;
+  }
+  if (out.DropDamagedFound(foundFrom)) shrank = true;
+  return shrank ? FileShrankError() : std::error_code();
+}
 
-MappedWindow::~MappedWindow() { Unmap(); }
-
-bool MappedWindow::cut() const { return guard_ && guard_->cut(); }
-
-std::string_view MappedWindow::View(std::uint64_t offset, std::size_t size) {
+std::string_view MappedPieces::View(std::uint64_t offset, std::size_t size) {
   if (offset < windowBegin_ || offset >= windowEnd_) {
     if (failed_ || !MapAt(offset)) return {};
   }
@@ -37,7 +47,7 @@ std::string_view MappedWindow::View(std::uint64_t offset, std::size_t size) {
   return {windowData_ + (offset - windowBegin_), count};
 }
 
-std::optional<std::uint64_t> MappedWindow::ShrunkEnd() const {
+std::optional<std::uint64_t> MappedPieces::ShrunkEnd() const {
   struct stat info {};
   if (viewedEnd_ == 0 || ::fstat(file_.fd, &info) != 0) return std::nullopt;
   const auto size = static_cast<std::uint64_t>(info.st_size);
@@ -48,7 +58,7 @@ std::optional<std::uint64_t> MappedWindow::ShrunkEnd() const {
 // The file's size is asked again for every window: a file that shrank
 // before is mapped only as far as it goes now (the scan reads on from there
 // and meets its end), so that only a shrinking during a window cuts it.
-bool MappedWindow::MapAt(std::uint64_t offset) {
+bool MappedPieces::MapAt(std::uint64_t offset) {
   Unmap();
   struct stat info {};
   if (::fstat(file_.fd, &info) != 0) return false;
@@ -57,7 +67,8 @@ bool MappedWindow::MapAt(std::uint64_t offset) {
   const std::uint64_t at = file_.origin + offset;
   if (at >= fileEnd) return false;
   static const auto pageSize = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-  const std::uint64_t mapBegin = (at - std::min<std::uint64_t>(at, lookBehind_)) / pageSize * pageSize;
+  const std::uint64_t mapBegin =
+      (at - std::min<std::uint64_t>(at, scanner_.lookBehind())) / pageSize * pageSize;
   // at + windowSize_ could wrap past 2^64 for a huge window: measure from `at`.
   const std::uint64_t end = at + std::min<std::uint64_t>(windowSize_, fileEnd - at);
   const auto length = static_cast<std::size_t>(end - mapBegin);
@@ -86,7 +97,7 @@ bool MappedWindow::MapAt(std::uint64_t offset) {
   return true;
 }
 
-void MappedWindow::Unmap() {
+void MappedPieces::Unmap() {
   if (map_ == nullptr) return;
   guard_.reset();
   ::munmap(map_, mapLength_);
