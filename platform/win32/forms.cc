@@ -91,8 +91,27 @@ NativeApplication::NativeApplication() {
 NativeApplication::~NativeApplication() = default;
 
 void NativeApplication::Run() {
+  running_ = true;
   MSG message;
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (FormKey(message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  running_ = false;
+}
+
+void NativeApplication::Quit() {
+  if (running_) ::PostQuitMessage(0);
+}
+
+void ProcessMessages() {
+  MSG message;
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that ends with it
+      return;
+    }
     if (FormKey(message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
@@ -400,7 +419,7 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  ::PostQuitMessage(0);
+  native_->Quit();
 }
 
 TMsgResult TApplication::MessageBox(std::string_view text, std::string_view caption, TMsgButtons buttons,

@@ -40,7 +40,16 @@ class NativeApplication {
 
   /// Runs the message loop until WM_QUIT.
   void Run();
+  /// Ends the message loop if it runs: a WM_QUIT left in the queue would
+  /// end the next modal loop (a message box) at once.
+  void Quit();
+
+ private:
+  bool running_ = false;
 };
+
+/// Handles the messages waiting, as the message loop does, and returns.
+void ProcessMessages();
 
 /// A control's window, a child of its form's window (which destroys it).
 /// The window's GWLP_USERDATA points back here.
