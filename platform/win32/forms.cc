@@ -367,6 +367,7 @@ void TForm::SetVisible(bool visible) {
   }
   WindowShown();
   ::ShowWindow(handle, SW_SHOW);
+  ::UpdateWindow(handle);
   if (window_->lastFocus != nullptr) ::SetFocus(window_->lastFocus);
 }
 
