@@ -30,7 +30,9 @@ scripts/build.sh windows-tests
 trap 'scripts/wine.sh --stop' EXIT
 scripts/wine.sh --start  # a new prefix takes some 12 s: made before the tests are listed
 echo "== windows-tests tests under Wine =="
-ctest --preset windows-tests -j2
+ctest --preset windows-tests -LE xvfb -j2
+echo "== windows-tests window tests under Wine on Xvfb =="
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows-tests -L xvfb
 echo "== sostav-cli.exe against the Linux sostav-cli =="
 tests/windows/differential_test.sh build/tests/cli/sostav-cli build/windows-tests/cli/sostav-cli.exe \
   build/windows-tests/differential

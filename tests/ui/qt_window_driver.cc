@@ -1,0 +1,70 @@
+// The window driver on Qt: QTest's keys and clicks, Qt's message boxes.
+#include <QMessageBox>
+#include <QTest>
+
+#include "platform/qt/memo_view.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/widgets.h"
+#include "tests/platform/gui_testing.h"
+#include "tests/ui/window_driver.h"
+
+namespace window_driver {
+
+void Type(TEdit* edit, std::string_view text) {
+  testing_gui::Type(platform::qt::Edit(edit), platform::ToQString(text));
+}
+
+void Clear(TEdit* edit) {
+  QLineEdit* line = platform::qt::Edit(edit);
+  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(line, Qt::Key_Delete);
+}
+
+void PressEnter(TControl* control) {
+  control->SetFocus();
+  QTest::keyClick(platform::qt::Widget(control), Qt::Key_Return);
+}
+
+void Click(TButton* button) { QTest::mouseClick(platform::qt::Button(button), Qt::LeftButton); }
+
+void Choose(TMenuItem* command) { platform::qt::Action(command)->trigger(); }
+
+std::vector<std::string> ListLines(const TMemo* memo) {
+  const auto* view = static_cast<const platform::MemoView*>(platform::qt::View(memo));
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < view->Count(); ++i) lines.emplace_back(view->Line(i));
+  return lines;
+}
+
+bool OwnedBy(const TForm* form, const TForm* owner) {
+  return platform::qt::Widget(form)->parentWidget() == platform::qt::Widget(owner);
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+struct MessageBoxAnswers::State {
+  std::vector<SeenBox> seen;
+  std::unique_ptr<testing_gui::DialogAnswers> answers;
+};
+
+MessageBoxAnswers::MessageBoxAnswers(std::vector<TMsgResult> answers) : state_(std::make_unique<State>()) {
+  std::vector<testing_gui::DialogAnswers::Answer> presses;
+  for (const TMsgResult answer : answers) {
+    const auto button = answer == TMsgResult::Yes  ? QMessageBox::Yes
+                        : answer == TMsgResult::No ? QMessageBox::No
+                                                   : QMessageBox::Ok;
+    presses.push_back(testing_gui::Press(button));
+  }
+  state_->answers = std::make_unique<testing_gui::DialogAnswers>(std::move(presses));
+}
+
+MessageBoxAnswers::~MessageBoxAnswers() = default;
+
+const std::vector<SeenBox>& MessageBoxAnswers::Seen() const {
+  state_->seen.clear();
+  for (const auto& dialog : state_->answers->Seen())
+    state_->seen.push_back({platform::FromQString(dialog.title), platform::FromQString(dialog.text)});
+  return state_->seen;
+}
+
+}  // namespace window_driver

@@ -1,0 +1,62 @@
+// What a window test does to the windows, the same on every backend: type
+// into an entry, press a key or a button, choose a menu command, read a
+// list, answer the message boxes. Each backend of the form layer has its own
+// implementation (Qt: qt_window_driver.cc; Windows: win32_window_driver.cc),
+// which goes through the toolkit's own input, as a user's keys and clicks do.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/memo.h"
+#include "platform/menus.h"
+
+namespace window_driver {
+
+/// Types Windows-1251 text into the entry, key by key, at its cursor.
+void Type(TEdit* edit, std::string_view text);
+/// Empties the entry as the keys would (select all, delete).
+void Clear(TEdit* edit);
+/// Gives the control the focus and presses Enter.
+void PressEnter(TControl* control);
+/// Clicks the button with the mouse.
+void Click(TButton* button);
+/// Chooses a command of the form's menu.
+void Choose(TMenuItem* command);
+/// The lines the list shows.
+std::vector<std::string> ListLines(const TMemo* memo);
+/// Whether the window system has `form` owned by `owner`'s window (kept
+/// above it, a dialog of it).
+bool OwnedBy(const TForm* form, const TForm* owner);
+/// Runs the events waiting.
+void ProcessEvents();
+
+/// A message box as shown: its title and text (Windows-1251).
+struct SeenBox {
+  std::string title;
+  std::string text;
+};
+
+/// Answers the message boxes the code under test opens, in order, with the
+/// buttons given; one beyond them is closed (and counted) so that the test
+/// fails instead of hanging.
+class MessageBoxAnswers {
+ public:
+  explicit MessageBoxAnswers(std::vector<TMsgResult> answers);
+  ~MessageBoxAnswers();
+  MessageBoxAnswers(const MessageBoxAnswers&) = delete;
+  MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+
+  const std::vector<SeenBox>& Seen() const;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace window_driver
