@@ -19,7 +19,8 @@ work=$4
 shots=${5:+$(realpath "$5")}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 wine=$root/scripts/wine.sh
-export WINEPREFIX=$(realpath -m "$work")/prefix
+WINEPREFIX=$(realpath -m "$work")/prefix
+export WINEPREFIX
 server=/usr/lib/wine/wineserver
 # Wine would mirror the Start menu's shortcuts into the user's Linux menus.
 export WINEDLLOVERRIDES=winemenubuilder.exe=d
@@ -80,9 +81,11 @@ linux_words=$work/linux-words
 "$linux_cli" ПЕРПЕНДИКУЛЯРНОСТЬ "$install_dir/Word.txt" > "$linux_words"
 (cd "$install_dir" && "$wine" "$windows_dir\\sostav-cli.exe" ПЕРПЕНДИКУЛЯРНОСТЬ) | tr -d '\r' > "$work/cli-words" ||
   fail "sostav-cli.exe ПЕРПЕНДИКУЛЯРНОСТЬ: exit status $?"
-cmp -s "$linux_words" "$work/cli-words" ||
+if cmp -s "$linux_words" "$work/cli-words"; then
+  echo "$(wc -l < "$work/cli-words") words, as the Linux sostav-cli lists them"
+else
   fail "sostav-cli.exe lists $(wc -l < "$work/cli-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
-echo "$(wc -l < "$work/cli-words") words, as the Linux sostav-cli lists them"
+fi
 
 if $window; then
   phase "the Start-menu shortcut"
@@ -93,12 +96,28 @@ if $window; then
   grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
 
   [[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
-  # A picture of the window titled $1, to $2 in SCREENSHOTS.
+  # A window manager of our own, unless the display has one: the windows get
+  # their title bars, for the pictures.
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    openbox=$!
+    trap 'stop; kill "$openbox" 2> /dev/null || true' EXIT
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
+  fi
+  # A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS.
   picture() {
     [[ -n $shots ]] || return 0
-    local id
+    local id parent x_root
     id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
     [[ -n $id ]] || { fail "no window $1 on the display"; return; }
+    x_root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while parent=$(xwininfo -tree -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+      [[ -n $parent && $parent != "$x_root" ]]; do
+      id=$parent
+    done
     xwd -silent -id "$id" | xwdtopnm 2> /dev/null | pnmtopng > "$shots/$2" || fail "no picture of $1"
   }
 
@@ -106,9 +125,11 @@ if $window; then
   step() { "$wine" "$driver" "$@" || fail "window: $*"; }
   step start "$shortcut_dir\\$name.lnk"
   step search перпендикулярность "$work/window-words"
-  cmp -s "$linux_words" "$work/window-words" ||
+  if cmp -s "$linux_words" "$work/window-words"; then
+    echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
+  else
     fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
-  echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
+  fi
   picture MainForm windows-main-window.png
 
   phase "the settings window and the exit question"
