@@ -15,7 +15,7 @@ packages=(
   # the Windows programs, cross-built (GoogleTest from the googletest sources) and tested under Wine
   g++-mingw-w64-x86-64-posix wine64
   # the Windows programs' icon, installer and portable zip
-  icoutils nsis zip
+  icoutils nsis zip unzip
   # pictures of the Windows program's windows on Xvfb
   x11-apps netpbm
   # the dictionaries' sources and tools (scripts/make-dictionary.sh)

@@ -113,6 +113,7 @@ if $window; then
     local id parent x_root
     id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
     [[ -n $id ]] || { fail "no window $1 on the display"; return; }
+    sleep 1  # drawn
     x_root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
     while parent=$(xwininfo -tree -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
       [[ -n $parent && $parent != "$x_root" ]]; do
