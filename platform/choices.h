@@ -7,10 +7,6 @@
 
 #include "platform/forms.h"
 
-class QCheckBox;
-class QComboBox;
-class QListWidget;
-
 /// A check box with its caption.
 class TCheckBox : public TControl {
  public:
@@ -23,8 +19,6 @@ class TCheckBox : public TControl {
 
   /// Runs when the user changes the mark.
   std::function<void()> OnClick;
-
-  QCheckBox* CheckBox() const;
 };
 
 /// A drop-down list of fixed choices (the VCL's csDropDownList).
@@ -39,8 +33,6 @@ class TComboBox : public TControl {
 
   /// Runs when the user chooses an item.
   std::function<void()> OnChange;
-
-  QComboBox* ComboBox() const;
 };
 
 /// A list of lines of which the user chooses one.
@@ -59,6 +51,4 @@ class TListBox : public TControl {
 
   /// Runs when the user chooses a line, with the mouse or the keys.
   std::function<void()> OnClick;
-
-  QListWidget* ListWidget() const;
 };

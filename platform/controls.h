@@ -8,12 +8,6 @@
 
 #include "platform/forms.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTimer;
-
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
@@ -32,8 +26,6 @@ class TLabel : public TControl {
   /// On (the default): the label takes the size of its text; with word wrap
   /// only its height follows. Off: the label keeps its bounds.
   void SetAutoSize(bool autoSize);
-
-  QLabel* Label() const;
 
  private:
   void ApplyAlignment();
@@ -57,8 +49,6 @@ class TButton : public TControl {
   void Click();
 
   std::function<void()> OnClick;
-
-  QPushButton* Button() const;
 };
 
 enum TEditCharCase { ecNormal, ecUpperCase };
@@ -98,8 +88,6 @@ class TEdit : public TControl {
   /// drops it. A character the code page lacks is refused before it.
   std::function<void(char& key)> OnKeyPress;
 
-  QLineEdit* Edit() const;
-
  private:
   TEditCharCase charCase_ = ecNormal;
 };
@@ -120,8 +108,6 @@ class TProgressBar : public TControl {
   std::int64_t Max() const { return max_; }
   std::int64_t Position() const { return position_; }
 
-  QProgressBar* Bar() const;
-
  private:
   void ShowRange();
   void ShowPosition();
@@ -129,7 +115,4 @@ class TProgressBar : public TControl {
   std::int64_t min_ = 0;
   std::int64_t max_ = 100;
   std::int64_t position_ = 0;
-  int shift_ = 0;               // the Qt bar's int range holds (value - min) >> shift_
-  std::int64_t shownAtMs_ = 0;  // when the bar last moved on screen
-  QTimer* pending_;             // shows a position held back by the frame limit
 };

@@ -15,8 +15,9 @@ enum TOpenOption : unsigned {
 };
 using TOpenOptions = unsigned;
 
-/// Asks the user for a file to open. Qt's own dialog, not the desktop's, so
-/// that it looks and behaves the same everywhere.
+/// Asks the user for a file to open: on Windows the system's dialog; with Qt,
+/// Qt's own, not the desktop's, so that it looks and behaves the same on
+/// every desktop.
 class TOpenDialog : public TComponent {
  public:
   explicit TOpenDialog(TForm* owner) : TComponent(owner) {}

@@ -1,6 +1,10 @@
 // The application object, forms, the controls' common base and the screen
 // cursor: the frame the program's windows are written against.
 //
+// Every text is Windows-1251. Each backend (platform/qt/, platform/win32/)
+// keeps its own side of a control, a form and the application behind the
+// platform:: types declared here; no toolkit type shows in these headers.
+//
 // Every text is Windows-1251. Event handlers are std::function members set
 // by the form that owns the control; an exception escaping one is shown by
 // Application->ShowException and the application goes on.
@@ -13,15 +17,16 @@
 #include <string_view>
 #include <vector>
 
-class QApplication;
-class QMainWindow;
-class QWidget;
-
 class TForm;
 class TMainMenu;
 
 /// A part of a form (control, menu, dialog). The form deletes it when the
 /// form ends.
+namespace platform {
+class NativeControl;
+class NativeApplication;
+}  // namespace platform
+
 class TComponent {
  public:
   explicit TComponent(TForm* owner);
@@ -62,15 +67,17 @@ class TControl : public TComponent {
 
   void SetFocus();
 
-  /// The Qt widget behind the control (for the layer itself and for tests).
-  QWidget* Widget() const { return widget_; }
+  ~TControl() override;
+
+  /// The backend's side of the control (for the layer itself and for tests).
+  platform::NativeControl& Native() const { return *native_; }
 
  protected:
-  /// `widget` is a child of the owner's client area.
-  TControl(TForm* owner, QWidget* widget);
+  /// `native` is a control on the owner's client area.
+  TControl(TForm* owner, std::unique_ptr<platform::NativeControl> native);
 
  private:
-  QWidget* widget_;
+  std::unique_ptr<platform::NativeControl> native_;
   TAlign align_ = alNone;
   int tabOrder_ = -1;
 };
@@ -117,24 +124,25 @@ class TForm {
   std::function<void()> OnShow;
   std::function<void()> OnClose;
 
-  /// The Qt window and the widget that is its client area (for the layer and
-  /// for tests).
-  QMainWindow* Widget() const;
-  QWidget* ClientArea() const;
+  /// The backend's window (for the layer itself and for tests); null once
+  /// the window system has taken it down with the window that owned it.
+  class Window;
+  Window* Native() const { return window_; }
 
  private:
-  class Window;
   friend class TApplication;
   friend class TComponent;
   friend class TControl;
 
   void Adopt(TComponent* component) { components_.emplace_back(component); }
+  /// The controls Tab visits, in their tab order.
+  std::vector<TControl*> InTabOrder() const;
   void Realign();
   void Place();
   void WindowShown();
   void WindowClosing();
 
-  Window* window_ = nullptr;  // null once Qt has deleted it with a parent window
+  Window* window_ = nullptr;
   TMainMenu* menu_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> components_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -153,14 +161,15 @@ enum class TMsgResult { Ok, Yes, No };
 /// The application: its title, its forms and its message loop.
 class TApplication {
  public:
-  /// Starts Qt with the program's command line; sets the global Application.
+  /// Starts the window system's side with the program's command line; sets
+  /// the global Application.
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  /// Loads Qt's Russian texts for standard buttons and dialogs. The program
-  /// speaks only Russian, so they are loaded whatever the locale.
+  /// Makes standard buttons and dialogs speak Russian where the toolkit has
+  /// its own texts for them: the program speaks only Russian.
   void Initialize();
 
   void SetTitle(std::string_view title);
@@ -185,7 +194,8 @@ class TApplication {
   bool Terminated() const { return terminated_; }
 
   /// A modal message box; returns the button pressed. An empty caption
-  /// gives an empty title, which Qt under X11 shows as the program's name.
+  /// gives an empty title (which a window manager of X11 may fill with the
+  /// program's name).
   TMsgResult MessageBox(std::string_view text, std::string_view caption, TMsgButtons buttons,
                         TMsgIcon icon = TMsgIcon::None);
 
@@ -197,7 +207,7 @@ class TApplication {
   void Created(TForm* form);
   void Destroyed(TForm* form);
 
-  std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<platform::NativeApplication> native_;
   std::string title_;
   std::vector<TForm*> forms_;  // owned, in creation order
   TForm* mainForm_ = nullptr;

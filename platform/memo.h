@@ -7,11 +7,7 @@
 
 #include "platform/forms.h"
 
-class QAbstractScrollArea;
-
-namespace platform {
-class MemoView;
-}
+class TMemo;
 
 /// The lines of a memo.
 class TStrings {
@@ -24,9 +20,9 @@ class TStrings {
 
  private:
   friend class TMemo;
-  explicit TStrings(platform::MemoView* view) : view_(view) {}
+  explicit TStrings(TMemo* memo) : memo_(memo) {}
 
-  platform::MemoView* view_;
+  TMemo* memo_;
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -41,8 +37,6 @@ class TMemo : public TControl {
   /// ssBoth: both scroll bars always shown (greyed while there is nothing to
   /// scroll); lines are never wrapped.
   void SetScrollBars(TScrollStyle scrollBars);
-
-  QAbstractScrollArea* View() const;
 
  private:
   TStrings lines_;

@@ -2,24 +2,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/forms.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
+namespace platform {
+class NativeMenu;
+}  // namespace platform
 
 /// A form's menu bar; the form shows it once given to TForm::SetMenu.
 class TMainMenu : public TComponent {
  public:
   explicit TMainMenu(TForm* owner);
+  ~TMainMenu() override;
 
-  QMenuBar* Widget() const { return bar_; }
+  /// The backend's side of the menu bar (for the layer itself and for tests).
+  platform::NativeMenu& Native() const { return *native_; }
 
  private:
-  QMenuBar* bar_;
+  std::unique_ptr<platform::NativeMenu> native_;
 };
 
 /// A menu on the menu bar, or a command in a menu.
@@ -29,6 +32,7 @@ class TMenuItem : public TComponent {
   TMenuItem(TMainMenu* menu, std::string_view caption);
   /// A command at the end of `parent`'s menu.
   TMenuItem(TMenuItem* parent, std::string_view caption);
+  ~TMenuItem() override;
 
   std::string Caption() const;
 
@@ -38,11 +42,9 @@ class TMenuItem : public TComponent {
 
   std::function<void()> OnClick;
 
-  QAction* Action() const { return action_; }
-  /// The menu that drops down from this item (made when a command is added).
-  QMenu* Menu() const { return menu_; }
+  /// The backend's side of the item (for the layer itself and for tests).
+  platform::NativeMenu& Native() const { return *native_; }
 
  private:
-  QAction* action_;
-  QMenu* menu_ = nullptr;
+  std::unique_ptr<platform::NativeMenu> native_;
 };

@@ -16,6 +16,18 @@ namespace {
 
 /// The kinds of file the window refuses (OpenFileSource's RegularFilesOnly).
 std::string_view NotRegularFileReason(int type) {
+#ifdef _WIN32
+  // The file types of GetFileType.
+  constexpr int kCharacterDevice = 2, kPipe = 3;
+  switch (type) {
+    case kPipe:
+      return "это не обычный файл, а именованный канал"_ansi;
+    case kCharacterDevice:
+      return "это не обычный файл, а символьное устройство"_ansi;
+    default:
+      return "это не обычный файл"_ansi;
+  }
+#else
   switch (static_cast<mode_t>(type)) {
     case S_IFIFO:
       return "это не обычный файл, а именованный канал"_ansi;
@@ -28,6 +40,7 @@ std::string_view NotRegularFileReason(int type) {
     default:
       return "это не обычный файл"_ansi;
   }
+#endif
 }
 
 /// The errors opening or reading a file can meet; empty for the others.
@@ -59,8 +72,10 @@ std::string_view SystemReason(int value) {
     case EOVERFLOW:
     case EFBIG:
       return "файл слишком велик"_ansi;
+#ifdef ESTALE
     case ESTALE:
       return "файл на сетевом диске больше недоступен"_ansi;
+#endif
     case ETIMEDOUT:
       return "время ожидания истекло"_ansi;
     case EAGAIN:

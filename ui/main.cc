@@ -3,14 +3,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "base/ansi.h"
-#include "platform/app_icon.h"
 #include "platform/forms.h"
-#include "platform/sysutils.h"
 #include "search/scan/map_window_setting.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/command_line.h"
+#include "ui/start.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = AnswerCommandLine(argc, argv)) return *status;
@@ -21,17 +17,6 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "sostav: %s: files are read\n", mapWindow.problem.c_str());
   TApplication application(argc, argv);
   startingQt.reset();
-  try {
-    Application->Initialize();
-    Application->SetTitle("Программа составления слов"_ansi);
-    SetApplicationIcon(SOSTAV_APP_ID);
-    Application->CreateForm(MainForm);
-    Application->CreateForm(SetUpWindow);
-    Application->Run();
-  } catch (const std::exception& error) {
-    Application->ShowException(error);
-  } catch (...) {
-    Application->ShowException(Exception(std::string("Неизвестная ошибка"_ansi)));
-  }
+  StartProgram();
   return 0;
 }

@@ -39,11 +39,11 @@ TEST_F(ChoicesTest, ComboBoxRunsOnChangeForTheUsersChoiceOnly) {
   box->SetItemIndex(1);
   EXPECT_EQ(box->ItemIndex(), 1);
   EXPECT_EQ(changes, 0);
-  box->ComboBox()->setFocus();
-  QTest::keyClick(box->ComboBox(), Qt::Key_Down);
+  qt::ComboBox(box)->setFocus();
+  QTest::keyClick(qt::ComboBox(box), Qt::Key_Down);
   EXPECT_EQ(box->ItemIndex(), 2);
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(box->ComboBox()->currentText(), QString::fromUtf8("7 на 7"));
+  EXPECT_EQ(qt::ComboBox(box)->currentText(), QString::fromUtf8("7 на 7"));
 }
 
 TEST_F(ChoicesTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
@@ -55,7 +55,7 @@ TEST_F(ChoicesTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
   list->SetItemIndex(0);
   EXPECT_EQ(list->ItemIndex(), 0);
   EXPECT_EQ(clicks, 0);
-  QListWidget* widget = list->ListWidget();
+  QListWidget* widget = qt::ListWidget(list);
   QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(1)).center());
   EXPECT_EQ(list->ItemIndex(), 1);
   EXPECT_EQ(clicks, 1);
@@ -75,8 +75,8 @@ TEST_F(ChoicesTest, CheckBoxRunsOnClickForTheUsersChoiceOnly) {
   check->SetChecked(true);
   EXPECT_TRUE(check->Checked());
   EXPECT_EQ(clicks, 0);
-  check->CheckBox()->setFocus();
-  QTest::keyClick(check->CheckBox(), Qt::Key_Space);
+  qt::CheckBox(check)->setFocus();
+  QTest::keyClick(qt::CheckBox(check), Qt::Key_Space);
   EXPECT_FALSE(check->Checked());
   EXPECT_EQ(clicks, 1);
 }
@@ -85,19 +85,19 @@ TEST_F(ChoicesTest, EditOfOneLetterWithAHintAndAColour) {
   auto* edit = new TEdit(form);
   edit->SetBounds(8, 200, 32, 32);
   edit->SetMaxLength(1);
-  const QColor plain = edit->Edit()->palette().color(QPalette::Base);
-  edit->Edit()->setFocus();
-  testing_gui::Type(edit->Edit(), QString::fromUtf8("жк"));
+  const QColor plain = qt::Edit(edit)->palette().color(QPalette::Base);
+  qt::Edit(edit)->setFocus();
+  testing_gui::Type(qt::Edit(edit), QString::fromUtf8("жк"));
   EXPECT_EQ(edit->Text(), Ansi("ж"));
   edit->SetTextHint(Ansi("Л"));
   EXPECT_EQ(edit->TextHint(), Ansi("Л"));
   EXPECT_EQ(edit->Text(), Ansi("ж"));  // a hint is never text
   edit->SetColor(clYellow);
-  EXPECT_EQ(edit->Edit()->palette().color(QPalette::Base), QColor(Qt::yellow));
+  EXPECT_EQ(qt::Edit(edit)->palette().color(QPalette::Base), QColor(Qt::yellow));
   edit->SetColor(clAqua);
-  EXPECT_EQ(edit->Edit()->palette().color(QPalette::Base), QColor(Qt::cyan));
+  EXPECT_EQ(qt::Edit(edit)->palette().color(QPalette::Base), QColor(Qt::cyan));
   edit->SetColor(clWindow);
-  EXPECT_EQ(edit->Edit()->palette().color(QPalette::Base), plain);
+  EXPECT_EQ(qt::Edit(edit)->palette().color(QPalette::Base), plain);
 }
 
 }  // namespace

@@ -39,11 +39,11 @@ TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers)
   std::string keys;
   edit->OnKeyPress = [&](char& key) { keys += key; };
   form->Show();
-  Type(edit->Edit(), QString::fromUtf8("Жa ą😀中b"));
-  QTest::keyClick(edit->Edit(), Qt::Key_Return);
+  Type(qt::Edit(edit), QString::fromUtf8("Жa ą😀中b"));
+  QTest::keyClick(qt::Edit(edit), Qt::Key_Return);
   EXPECT_EQ(keys, "Жa b\r"_ansi);
   // What the field shows is exactly the text the program gets.
-  EXPECT_EQ(edit->Edit()->text(), QString::fromUtf8("Жa b"));
+  EXPECT_EQ(qt::Edit(edit)->text(), QString::fromUtf8("Жa b"));
   EXPECT_EQ(edit->Text(), "Жa b"_ansi);
 }
 
@@ -60,11 +60,11 @@ TEST_F(ControlsTest, EditRefusesPastedTextWithACharacterTheCodePageLacks) {
     edit->SetCharCase(c.charCase);
     edit->SetText("кот "_ansi);
     form->Show();
-    edit->Edit()->setFocus();
-    edit->Edit()->end(false);
+    qt::Edit(edit)->setFocus();
+    qt::Edit(edit)->end(false);
     QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
-    QTest::keyClick(edit->Edit(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->Edit()->text(), QString::fromUtf8(c.shown)) << c.pasted;
+    QTest::keyClick(qt::Edit(edit), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(qt::Edit(edit)->text(), QString::fromUtf8(c.shown)) << c.pasted;
     EXPECT_EQ(edit->Text(), testing_gui::Ansi(c.shown)) << c.pasted;
     edit->SetVisible(false);
   }
@@ -77,7 +77,7 @@ TEST_F(ControlsTest, EditHandlerCanChangeOrDropTheKey) {
     if (key == 'a') key = "б"_ansi[0];
   };
   form->Show();
-  Type(edit->Edit(), QStringLiteral("1a2"));
+  Type(qt::Edit(edit), QStringLiteral("1a2"));
   EXPECT_EQ(edit->Text(), "б2"_ansi);
 }
 
@@ -85,12 +85,12 @@ TEST_F(ControlsTest, UpperCaseEditCapitalisesTypedLettersWhereTheCursorIs) {
   auto* edit = new TEdit(form);
   edit->SetCharCase(ecUpperCase);
   form->Show();
-  Type(edit->Edit(), QString::fromUtf8("кот ёжz-1"));
+  Type(qt::Edit(edit), QString::fromUtf8("кот ёжz-1"));
   EXPECT_EQ(edit->Text(), "КОТ ЁЖZ-1"_ansi);
-  edit->Edit()->setCursorPosition(1);
-  Type(edit->Edit(), QString::fromUtf8("и"));
+  qt::Edit(edit)->setCursorPosition(1);
+  Type(qt::Edit(edit), QString::fromUtf8("и"));
   EXPECT_EQ(edit->Text(), "КИОТ ЁЖZ-1"_ansi);
-  EXPECT_EQ(edit->Edit()->cursorPosition(), 2);
+  EXPECT_EQ(qt::Edit(edit)->cursorPosition(), 2);
 }
 
 TEST_F(ControlsTest, UpperCaseEditCapitalisesPastedText) {
@@ -98,14 +98,14 @@ TEST_F(ControlsTest, UpperCaseEditCapitalisesPastedText) {
   edit->SetCharCase(ecUpperCase);
   form->Show();
   QApplication::clipboard()->setText(QString::fromUtf8("мир"));
-  QTest::keyClick(edit->Edit(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(qt::Edit(edit), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit->Text(), "МИР"_ansi);
 }
 
 TEST_F(ControlsTest, NormalEditKeepsCase) {
   auto* edit = new TEdit(form);
   form->Show();
-  Type(edit->Edit(), QString::fromUtf8("кот"));
+  Type(qt::Edit(edit), QString::fromUtf8("кот"));
   EXPECT_EQ(edit->Text(), "кот"_ansi);
 }
 
@@ -117,19 +117,19 @@ TEST_F(ControlsTest, LabelAutoSizeFollowsTheText) {
   fixed->SetBounds(10, 10, 60, 13);
   fixed->SetWordWrap(true);
   fixed->SetCaption("Очень длинная подпись в несколько строк"_ansi);
-  EXPECT_EQ(fixed->Widget()->size(), QSize(60, 13));
+  EXPECT_EQ(qt::Widget(fixed)->size(), QSize(60, 13));
 
   auto* wrapped = new TLabel(form);
   wrapped->SetBounds(10, 40, 60, 13);
   wrapped->SetWordWrap(true);
   wrapped->SetCaption("Очень длинная подпись в несколько строк"_ansi);
   EXPECT_EQ(wrapped->Width(), 60);
-  EXPECT_GT(wrapped->Height(), 2 * QFontMetrics(wrapped->Widget()->font()).height());
+  EXPECT_GT(wrapped->Height(), 2 * QFontMetrics(qt::Widget(wrapped)->font()).height());
 
   auto* single = new TLabel(form);
   single->SetBounds(10, 200, 5, 5);
   single->SetCaption("Подпись"_ansi);
-  EXPECT_EQ(single->Widget()->size(), single->Widget()->sizeHint());
+  EXPECT_EQ(qt::Widget(single)->size(), qt::Widget(single)->sizeHint());
 }
 
 TEST_F(ControlsTest, LabelShowsItsCaptionAsPlainTextWhereAligned) {
@@ -137,12 +137,12 @@ TEST_F(ControlsTest, LabelShowsItsCaptionAsPlainTextWhereAligned) {
   label->SetCaption("<b>Из слова</b>"_ansi);
   label->SetAlignment(taCenter);
   label->SetLayout(tlBottom);
-  EXPECT_EQ(label->Label()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(qt::Label(label)->textFormat(), Qt::PlainText);
   EXPECT_EQ(label->Caption(), "<b>Из слова</b>"_ansi);
-  EXPECT_EQ(label->Label()->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
+  EXPECT_EQ(qt::Label(label)->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
   label->SetAlignment(taRightJustify);
   label->SetLayout(tlCenter);
-  EXPECT_EQ(label->Label()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(qt::Label(label)->alignment(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // --- TButton --------------------------------------------------------------------
@@ -153,12 +153,12 @@ TEST_F(ControlsTest, ButtonClicksByMouseByKeysAndFromCode) {
   int clicks = 0;
   button->OnClick = [&] { ++clicks; };
   form->Show();
-  QTest::mouseClick(button->Button(), Qt::LeftButton);
-  QTest::keyClick(button->Button(), Qt::Key_Return);
-  QTest::keyClick(button->Button(), Qt::Key_Space);
+  QTest::mouseClick(qt::Button(button), Qt::LeftButton);
+  QTest::keyClick(qt::Button(button), Qt::Key_Return);
+  QTest::keyClick(qt::Button(button), Qt::Key_Space);
   button->Click();
   EXPECT_EQ(clicks, 4);
-  EXPECT_EQ(button->Button()->text(), QString::fromUtf8("Старт!"));
+  EXPECT_EQ(qt::Button(button)->text(), QString::fromUtf8("Старт!"));
 }
 
 // --- TProgressBar ---------------------------------------------------------------
@@ -179,12 +179,12 @@ TEST_P(ProgressBarTest, RunsFromEmptyToFullOverAnyRange) {
   bar->SetMin(0);
   bar->SetPosition(c.position);
   ASSERT_TRUE(testing_gui::WaitFor([&] {
-    return std::abs(bar->Bar()->value() - bar->Bar()->maximum() * c.shownFraction) <= 1.0;
+    return std::abs(qt::Bar(bar)->value() - qt::Bar(bar)->maximum() * c.shownFraction) <= 1.0;
   })) << "value "
-      << bar->Bar()->value() << " of " << bar->Bar()->maximum();
+      << qt::Bar(bar)->value() << " of " << qt::Bar(bar)->maximum();
   // Never the busy indicator that Qt shows for a range of 0..0.
-  EXPECT_GT(bar->Bar()->maximum(), bar->Bar()->minimum());
-  EXPECT_EQ(bar->Bar()->minimum(), 0);
+  EXPECT_GT(qt::Bar(bar)->maximum(), qt::Bar(bar)->minimum());
+  EXPECT_EQ(qt::Bar(bar)->minimum(), 0);
   EXPECT_EQ(bar->Max(), c.max);
 }
 
@@ -217,10 +217,10 @@ TEST_F(ControlsTest, ProgressShownCatchesUpWithRapidMoves) {
   form->Show();
   for (int i = 1; i < 1000; ++i) bar->SetPosition(i);
   EXPECT_EQ(bar->Position(), 999);
-  EXPECT_TRUE(testing_gui::WaitFor([&] { return bar->Bar()->value() == 999; }));
+  EXPECT_TRUE(testing_gui::WaitFor([&] { return qt::Bar(bar)->value() == 999; }));
   // Back to the start shows at once.
   bar->SetPosition(0);
-  EXPECT_EQ(bar->Bar()->value(), 0);
+  EXPECT_EQ(qt::Bar(bar)->value(), 0);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(FormTest, ExceptionFromHandlerIsShownAndApplicationGoesOn) {
   form->Button->OnClick = [] { throw Exception(std::string("Сбой чтения"_ansi)); };
   {
     DialogAnswers answers({Press(QMessageBox::Ok)});
-    QTest::mouseClick(form->Button->Button(), Qt::LeftButton);
+    QTest::mouseClick(qt::Button(form->Button), Qt::LeftButton);
     ASSERT_TRUE(answers.AllAnswered());
     EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Сбой чтения"));
     EXPECT_EQ(answers.Seen()[0].title, QString::fromUtf8("Ошибка"));
@@ -67,13 +67,13 @@ TEST_F(FormTest, ExceptionFromHandlerIsShownAndApplicationGoesOn) {
   form->Button->OnClick = [] { throw std::runtime_error("disk full"); };
   {
     DialogAnswers answers({Press(QMessageBox::Ok)});
-    QTest::mouseClick(form->Button->Button(), Qt::LeftButton);
+    QTest::mouseClick(qt::Button(form->Button), Qt::LeftButton);
     ASSERT_TRUE(answers.AllAnswered());
     EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("disk full"));
   }
   int clicks = 0;
   form->Button->OnClick = [&] { ++clicks; };
-  QTest::mouseClick(form->Button->Button(), Qt::LeftButton);
+  QTest::mouseClick(qt::Button(form->Button), Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -86,7 +86,7 @@ TEST_F(FormTest, ClientAreaIsTheOuterSizeLessTheDesignFrame) {
   form->Show();
   EXPECT_EQ(form->ClientWidth(), 300 - 8);
   EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19);
-  EXPECT_EQ(form->Widget()->pos(), QPoint(100, 50));
+  EXPECT_EQ(qt::Widget(form)->pos(), QPoint(100, 50));
   EXPECT_EQ(form->Caption(), "Форма"_ansi);
 }
 
@@ -97,25 +97,25 @@ TEST_F(FormTest, MenuBarSitsAboveTheClientArea) {
   form->Show();
   EXPECT_EQ(form->ClientWidth(), 300 - 8);
   EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19 - 19);
-  EXPECT_EQ(form->ClientArea()->y(), menu->Widget()->height());
+  EXPECT_EQ(qt::ClientArea(form)->y(), qt::Widget(menu)->height());
 }
 
 TEST_F(FormTest, BottomAlignedControlFollowsResizeOthersStay) {
   form->Show();
-  EXPECT_EQ(form->Bar->Widget()->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
-  const QRect button = form->Button->Widget()->geometry();
-  form->Widget()->resize(form->Widget()->width() + 50, form->Widget()->height() + 30);
+  EXPECT_EQ(qt::Widget(form->Bar)->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
+  const QRect button = qt::Widget(form->Button)->geometry();
+  qt::Widget(form)->resize(qt::Widget(form)->width() + 50, qt::Widget(form)->height() + 30);
   EXPECT_EQ(form->ClientWidth(), 292 + 50);
-  EXPECT_EQ(form->Bar->Widget()->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
-  EXPECT_EQ(form->Button->Widget()->geometry(), button);
+  EXPECT_EQ(qt::Widget(form->Bar)->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
+  EXPECT_EQ(qt::Widget(form->Button)->geometry(), button);
 }
 
 TEST_F(FormTest, TabOrderDecidesFocusOrder) {
   form->Show();
-  EXPECT_EQ(form->Widget()->focusWidget(), form->Edit->Widget());
-  QWidget* next = form->Edit->Widget()->nextInFocusChain();
+  EXPECT_EQ(qt::Widget(form)->focusWidget(), qt::Widget(form->Edit));
+  QWidget* next = qt::Widget(form->Edit)->nextInFocusChain();
   while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-  EXPECT_EQ(next, form->Button->Widget());
+  EXPECT_EQ(next, qt::Widget(form->Button));
 }
 
 TEST_F(FormTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
@@ -130,17 +130,17 @@ TEST_F(FormTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
 TEST_F(FormTest, TitleBarCloseIsIgnoredWhileDisabled) {
   form->Show();
   form->SetEnabled(false);
-  testing_gui::CloseByTitleBar(form->Widget());
+  testing_gui::CloseByTitleBar(qt::Widget(form));
   EXPECT_EQ(form->closes, 0);
   EXPECT_TRUE(form->Visible());
   form->SetEnabled(true);
-  testing_gui::CloseByTitleBar(form->Widget());
+  testing_gui::CloseByTitleBar(qt::Widget(form));
   EXPECT_EQ(form->closes, 1);
   EXPECT_FALSE(form->Visible());
 }
 
 TEST_F(FormTest, RunReturnsWhenTheMainFormCloses) {
-  EXPECT_TRUE(testing_gui::RunApplication([this] { testing_gui::CloseByTitleBar(form->Widget()); }));
+  EXPECT_TRUE(testing_gui::RunApplication([this] { testing_gui::CloseByTitleBar(qt::Widget(form)); }));
   EXPECT_EQ(form->closes, 1);
 }
 

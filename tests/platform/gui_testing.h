@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/widgets.h"
+
+/// The Qt widgets behind the form layer's objects.
+namespace qt = platform::qt;
+
 namespace testing_gui {
 
 /// What a test saw of a modal dialog.

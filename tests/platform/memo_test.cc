@@ -12,7 +12,7 @@
 #include <string>
 
 #include "base/ansi.h"
-#include "platform/memo_view.h"
+#include "platform/qt/memo_view.h"
 #include "tests/platform/gui_testing.h"
 
 namespace {
@@ -30,12 +30,12 @@ class MemoTest : public testing::Test {
   }
   void TearDown() override { delete form; }
 
-  MemoView* View() const { return static_cast<MemoView*>(memo->View()); }
-  QWidget* Viewport() const { return memo->View()->viewport(); }
+  MemoView* View() const { return static_cast<MemoView*>(qt::View(memo)); }
+  QWidget* Viewport() const { return qt::View(memo)->viewport(); }
 
   /// The middle of character `column` of visible line `row`.
   QPoint At(int row, int column) const {
-    const QFontMetrics metrics(memo->View()->font());
+    const QFontMetrics metrics(qt::View(memo)->font());
     return {2 + column * metrics.averageCharWidth() + 1,
             2 + row * metrics.lineSpacing() + metrics.height() / 2};
   }
@@ -69,13 +69,13 @@ TEST_F(MemoTest, ScrollsThroughManyLines) {
   for (int i = 0; i < kLines; ++i) memo->Lines->Add("СЛОВО" + std::to_string(i));
   form->Show();
   memo->SetVisible(true);
-  QScrollBar* bar = memo->View()->verticalScrollBar();
+  QScrollBar* bar = qt::View(memo)->verticalScrollBar();
   EXPECT_EQ(bar->maximum(), kLines - bar->pageStep());
   EXPECT_GT(bar->pageStep(), 5);
-  QTest::keyClick(memo->View(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(qt::View(memo), Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(bar->value(), bar->maximum());
   EXPECT_EQ(View()->Cursor().line, static_cast<std::size_t>(kLines - 1));
-  QTest::keyClick(memo->View(), Qt::Key_PageUp);
+  QTest::keyClick(qt::View(memo), Qt::Key_PageUp);
   EXPECT_EQ(View()->Cursor().line, static_cast<std::size_t>(kLines - 1 - bar->pageStep()));
   // Clearing goes back to the top.
   memo->Lines->Clear();
@@ -85,32 +85,32 @@ TEST_F(MemoTest, ScrollsThroughManyLines) {
 TEST_F(MemoTest, HorizontalScrollOnlyForLongLines) {
   form->Show();
   AddWords();
-  ASSERT_TRUE(testing_gui::WaitFor([&] { return memo->View()->verticalScrollBar()->maximum() == 0; }));
-  EXPECT_EQ(memo->View()->horizontalScrollBar()->maximum(), 0);
+  ASSERT_TRUE(testing_gui::WaitFor([&] { return qt::View(memo)->verticalScrollBar()->maximum() == 0; }));
+  EXPECT_EQ(qt::View(memo)->horizontalScrollBar()->maximum(), 0);
   memo->Lines->Add(std::string(200, 'W'));
-  EXPECT_TRUE(testing_gui::WaitFor([&] { return memo->View()->horizontalScrollBar()->maximum() > 0; }));
+  EXPECT_TRUE(testing_gui::WaitFor([&] { return qt::View(memo)->horizontalScrollBar()->maximum() > 0; }));
 }
 
 TEST_F(MemoTest, SelectAllCopiesEveryLine) {
   AddWords();
   form->Show();
   memo->SetFocus();
-  QTest::keyClick(memo->View(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(memo->View(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(qt::View(memo), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(qt::View(memo), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("КОТ\nДУРЬ\nПЕНСНЕ"));
 }
 
 TEST_F(MemoTest, ShiftAndArrowsSelectAcrossLines) {
   AddWords();
   form->Show();
-  QTest::keyClick(memo->View(), Qt::Key_Home, Qt::ControlModifier);
-  QTest::keyClick(memo->View(), Qt::Key_Right);
-  QTest::keyClick(memo->View(), Qt::Key_Down, Qt::ShiftModifier);
-  QTest::keyClick(memo->View(), Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(qt::View(memo), Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(qt::View(memo), Qt::Key_Right);
+  QTest::keyClick(qt::View(memo), Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(qt::View(memo), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("ОТ\nДУ"));
-  QTest::keyClick(memo->View(), Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(qt::View(memo), Qt::Key_End, Qt::ShiftModifier);
   EXPECT_EQ(View()->SelectedText(), QString::fromUtf8("ОТ\nДУРЬ"));
-  QTest::keyClick(memo->View(), Qt::Key_Right);
+  QTest::keyClick(qt::View(memo), Qt::Key_Right);
   EXPECT_EQ(View()->SelectedText(), QString());
   EXPECT_EQ(View()->Cursor().line, 2u);
   EXPECT_EQ(View()->Cursor().column, 0u);

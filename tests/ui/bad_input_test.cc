@@ -245,7 +245,7 @@ void CutUnderTheMappedScan() {
     return scan.OpenError();
   };
   cutWhenTheBarMoves = true;
-  QObject::connect(MainForm->ProgressBar->Bar(), &QProgressBar::valueChanged, [](int value) {
+  QObject::connect(qt::Bar(MainForm->ProgressBar), &QProgressBar::valueChanged, [](int value) {
     if (value > 0 && std::exchange(cutWhenTheBarMoves, false)) {
       EXPECT_EQ(::truncate("Word.txt", 5), 0);
     }
@@ -444,8 +444,8 @@ const WindowBadInput kWindowBadInputs[] = {
     {"WordWithACharacterOutsideWindows1251",
      [] {
        Write("Word.txt", Cp("КОТ\n?\nТОК?\n"));
-       MainForm->Edit1->Edit()->clear();
-       testing_gui::Type(MainForm->Edit1->Edit(), QString::fromUtf8("кот😀"));
+       qt::Edit(MainForm->Edit1)->clear();
+       testing_gui::Type(qt::Edit(MainForm->Edit1), QString::fromUtf8("кот😀"));
      },
      {},
      nullptr,
@@ -456,8 +456,8 @@ const WindowBadInput kWindowBadInputs[] = {
     {"PasteLongerThan32767Characters",
      [] {
        Write("Word.txt", Cp("Б\n"));
-       MainForm->Edit1->Edit()->clear();
-       MainForm->Edit1->Edit()->insert(QString(40000, QChar(0x0410)) + QChar(0x0411));  // А...АБ
+       qt::Edit(MainForm->Edit1)->clear();
+       qt::Edit(MainForm->Edit1)->insert(QString(40000, QChar(0x0410)) + QChar(0x0411));  // А...АБ
      },
      {},
      nullptr,
@@ -492,7 +492,7 @@ TEST_P(WindowBadInputTest, Row) {
   }
   {
     DialogAnswers answers(row.answers);
-    QTest::mouseClick(MainForm->Button1->Button(), Qt::LeftButton);
+    QTest::mouseClick(qt::Button(MainForm->Button1), Qt::LeftButton);
     EXPECT_TRUE(answers.AllAnswered());
     if (row.box == nullptr) {
       EXPECT_TRUE(answers.Seen().empty());
@@ -540,7 +540,7 @@ TEST_F(DialogChoiceTest, FileChosenByANameOutsideWindows1251IsTheFileSearched) {
     ASSERT_TRUE(testing_gui::WaitFor([&] { return answers.AllAnswered(); }));
   };
   const auto search = [] {
-    QTest::mouseClick(MainForm->Button1->Button(), Qt::LeftButton);
+    QTest::mouseClick(qt::Button(MainForm->Button1), Qt::LeftButton);
     return MainForm->OutPutWindow->Lines->Count() == 1 ? MainForm->OutPutWindow->Lines->Strings(0) : "";
   };
   choose("😀.txt");

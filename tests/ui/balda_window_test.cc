@@ -42,7 +42,7 @@ class BaldaWindowTest : public testing::Test {
     QDir::setCurrent(previousDir_);
   }
 
-  static void FindMoves() { QTest::mouseClick(BaldaForm->Button1->Button(), Qt::LeftButton); }
+  static void FindMoves() { QTest::mouseClick(qt::Button(BaldaForm->Button1), Qt::LeftButton); }
 
   static std::vector<std::string> Listed() {
     std::vector<std::string> items;
@@ -52,7 +52,7 @@ class BaldaWindowTest : public testing::Test {
   }
 
   static QColor Background(int row, int column) {
-    return BaldaForm->Cell(row, column)->Edit()->palette().color(QPalette::Base);
+    return qt::Edit(BaldaForm->Cell(row, column))->palette().color(QPalette::Base);
   }
 
   QTemporaryDir dir_;
@@ -68,11 +68,11 @@ TEST_F(BaldaWindowTest, ListsTheMovesOfTheFieldBestFirst) {
   EXPECT_EQ(BaldaForm->MovesCount->Caption(), Ansi("Ходов: 4"));
 
   // Played words are left out; corner steps only when asked.
-  testing_gui::Type(BaldaForm->PlayedWords->Edit(), QString::fromUtf8("бал"));
+  testing_gui::Type(qt::Edit(BaldaForm->PlayedWords), QString::fromUtf8("бал"));
   FindMoves();
   EXPECT_EQ(Listed(), std::vector<std::string>{});
   EXPECT_EQ(BaldaForm->MovesCount->Caption(), Ansi("Ходов нет"));
-  QTest::mouseClick(BaldaForm->Diagonal->CheckBox(), Qt::LeftButton, {}, QPoint(6, 12));
+  QTest::mouseClick(qt::CheckBox(BaldaForm->Diagonal), Qt::LeftButton, {}, QPoint(6, 12));
   ASSERT_TRUE(BaldaForm->Diagonal->Checked());
   FindMoves();
   EXPECT_EQ(Listed(), (std::vector<std::string>{"ЛАДА в2=А в3-в2-г3-д3", "ЛАДА г2=А в3-г2-г3-д3",
@@ -82,7 +82,7 @@ TEST_F(BaldaWindowTest, ListsTheMovesOfTheFieldBestFirst) {
 TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
   FindMoves();
   const QColor plain = Background(0, 0);
-  QListWidget* list = BaldaForm->MovesList->ListWidget();
+  QListWidget* list = qt::ListWidget(BaldaForm->MovesList);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
   // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty.
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), Ansi("Л"));
@@ -101,7 +101,7 @@ TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
 }
 
 TEST_F(BaldaWindowTest, ASizeOfItsOwnAndLettersOnly) {
-  QComboBox* sizes = BaldaForm->SizeBox->ComboBox();
+  QComboBox* sizes = qt::ComboBox(BaldaForm->SizeBox);
   sizes->setFocus();
   QTest::keyClick(sizes, Qt::Key_Down);
   QTest::keyClick(sizes, Qt::Key_Down);
@@ -109,7 +109,7 @@ TEST_F(BaldaWindowTest, ASizeOfItsOwnAndLettersOnly) {
   EXPECT_TRUE(BaldaForm->Cell(6, 6)->Visible());
   EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), "");  // the start word of 5 on 5 is gone
 
-  QLineEdit* cell = BaldaForm->Cell(3, 0)->Edit();
+  QLineEdit* cell = qt::Edit(BaldaForm->Cell(3, 0));
   testing_gui::Type(cell, QString::fromUtf8("1zж"));
   EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), Ansi("Ж"));
   testing_gui::Type(cell, QString::fromUtf8("к"));  // in place of the letter there

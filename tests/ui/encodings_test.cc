@@ -34,7 +34,7 @@ class EncodingsTest : public UiTest {
   /// Searches `dictionary` for the word in the entry; returns the list.
   static std::vector<std::string> Search(const std::string& dictionary) {
     MainForm->DictionaryFile = dictionary;
-    QTest::keyClick(MainForm->Edit1->Edit(), Qt::Key_Return);
+    QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Return);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < MainForm->OutPutWindow->Lines->Count(); ++i) {
       lines.push_back(MainForm->OutPutWindow->Lines->Strings(i));
@@ -49,7 +49,7 @@ TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
   WriteBytes("utf8.txt", cp1251::ToUtf8(ansi));
   WriteBytes("utf8-bom.txt", "\xEF\xBB\xBF" + cp1251::ToUtf8(ansi));
   for (const char* word : {"перпендикулярность", "ёжик рот", "ёлка"}) {
-    MainForm->Edit1->Edit()->setText(QString::fromUtf8(word));
+    qt::Edit(MainForm->Edit1)->setText(QString::fromUtf8(word));
     const auto expected = Search("ansi.txt");
     EXPECT_FALSE(expected.empty()) << word;
     EXPECT_EQ(Search("utf8.txt"), expected) << word;
@@ -66,7 +66,7 @@ TEST_F(EncodingsTest, DefaultDictionaryInUtf8GivesTheSameWords) {
   const std::string script = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh";
   ASSERT_EQ(std::system((script + " . Word.txt").c_str()), 0) << "cannot make the default dictionary";
   WriteBytes("Word-utf8.txt", cp1251::ToUtf8(ReadBytes("Word.txt")));
-  MainForm->Edit1->Edit()->setText(QString::fromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"));
+  qt::Edit(MainForm->Edit1)->setText(QString::fromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"));
   const auto expected = Search("Word.txt");
   EXPECT_GT(expected.size(), 1000u);
   EXPECT_EQ(Search("Word-utf8.txt"), expected);

@@ -51,33 +51,33 @@ TEST_F(MainWindowTest, StartsWithTheDefaults) {
   EXPECT_EQ(MainForm->UpdatePeriod, 300);
   EXPECT_FALSE(SetUpWindow->Visible());
   // The first control in tab order has the focus.
-  EXPECT_EQ(MainForm->Widget()->focusWidget(), MainForm->Button1->Widget());
+  EXPECT_EQ(qt::Widget(MainForm)->focusWidget(), qt::Widget(MainForm->Button1));
 }
 
 TEST_F(MainWindowTest, IsLaidOutInPixels) {
-  EXPECT_EQ(MainForm->Widget()->pos(), QPoint(192, 108));
+  EXPECT_EQ(qt::Widget(MainForm)->pos(), QPoint(192, 108));
   EXPECT_EQ(MainForm->ClientWidth(), 426);
   EXPECT_EQ(MainForm->ClientHeight(), 311);
-  EXPECT_EQ(MainForm->lCaption->Widget()->geometry(), QRect(232, 0, 169, 73));
-  EXPECT_EQ(MainForm->TotalWords->Widget()->geometry(), QRect(8, 248, 209, 13));
-  EXPECT_EQ(MainForm->TimeElapsed->Widget()->geometry(), QRect(8, 224, 209, 13));
-  EXPECT_EQ(MainForm->Label1->Widget()->geometry(), QRect(8, 48, 177, 33));
-  EXPECT_EQ(MainForm->Button1->Widget()->geometry(), QRect(48, 160, 89, 49));
-  EXPECT_EQ(MainForm->OutPutWindow->Widget()->geometry(), QRect(232, 80, 169, 201));
-  EXPECT_EQ(MainForm->ProgressBar->Widget()->geometry(), QRect(0, 286, 426, 25));
-  EXPECT_EQ(MainForm->Edit1->Widget()->geometry(), QRect(8, 88, 185, 21));
+  EXPECT_EQ(qt::Widget(MainForm->lCaption)->geometry(), QRect(232, 0, 169, 73));
+  EXPECT_EQ(qt::Widget(MainForm->TotalWords)->geometry(), QRect(8, 248, 209, 13));
+  EXPECT_EQ(qt::Widget(MainForm->TimeElapsed)->geometry(), QRect(8, 224, 209, 13));
+  EXPECT_EQ(qt::Widget(MainForm->Label1)->geometry(), QRect(8, 48, 177, 33));
+  EXPECT_EQ(qt::Widget(MainForm->Button1)->geometry(), QRect(48, 160, 89, 49));
+  EXPECT_EQ(qt::Widget(MainForm->OutPutWindow)->geometry(), QRect(232, 80, 169, 201));
+  EXPECT_EQ(qt::Widget(MainForm->ProgressBar)->geometry(), QRect(0, 286, 426, 25));
+  EXPECT_EQ(qt::Widget(MainForm->Edit1)->geometry(), QRect(8, 88, 185, 21));
 
   // Only the progress bar follows a resize, along the bottom edge.
-  MainForm->Widget()->resize(MainForm->Widget()->width() + 100, MainForm->Widget()->height() + 40);
-  EXPECT_EQ(MainForm->ProgressBar->Widget()->geometry(), QRect(0, 326, 526, 25));
-  EXPECT_EQ(MainForm->OutPutWindow->Widget()->geometry(), QRect(232, 80, 169, 201));
-  EXPECT_EQ(MainForm->Button1->Widget()->geometry(), QRect(48, 160, 89, 49));
+  qt::Widget(MainForm)->resize(qt::Widget(MainForm)->width() + 100, qt::Widget(MainForm)->height() + 40);
+  EXPECT_EQ(qt::Widget(MainForm->ProgressBar)->geometry(), QRect(0, 326, 526, 25));
+  EXPECT_EQ(qt::Widget(MainForm->OutPutWindow)->geometry(), QRect(232, 80, 169, 201));
+  EXPECT_EQ(qt::Widget(MainForm->Button1)->geometry(), QRect(48, 160, 89, 49));
 }
 
 TEST_F(MainWindowTest, MenuHoldsTheThreeCommandsInOrder) {
-  const QMenuBar* bar = MainForm->MainMenu1->Widget();
+  const QMenuBar* bar = qt::Widget(MainForm->MainMenu1);
   EXPECT_EQ(ActionTexts(bar), QStringList{QString::fromUtf8("Файл")});
-  EXPECT_EQ(ActionTexts(MainForm->N4->Menu()),
+  EXPECT_EQ(ActionTexts(qt::Menu(MainForm->N4)),
             (QStringList{QString::fromUtf8("Файл со словарём"), QString::fromUtf8("Настройки"),
                          QString::fromUtf8("Выход")}));
 }
@@ -88,21 +88,21 @@ TEST_F(MainWindowTest, TextsFitTheirBoxes) {
   MainForm->TimeElapsed->SetCaption(ElapsedText(12345, ','));
   for (const TLabel* label :
        {MainForm->lCaption, MainForm->TotalWords, MainForm->TimeElapsed, MainForm->Label1}) {
-    const QLabel* widget = label->Label();
+    const QLabel* widget = qt::Label(label);
     const QRect needed = widget->fontMetrics().boundingRect(
         widget->contentsRect(),
         static_cast<int>(widget->alignment()) | (widget->wordWrap() ? Qt::TextWordWrap : 0), widget->text());
     EXPECT_TRUE(widget->contentsRect().contains(needed))
         << widget->text().toStdString() << " needs " << needed.width() << "x" << needed.height();
   }
-  const QPushButton* button = MainForm->Button1->Button();
+  const QPushButton* button = qt::Button(MainForm->Button1);
   EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
-  const QLineEdit* edit = MainForm->Edit1->Edit();
+  const QLineEdit* edit = qt::Edit(MainForm->Edit1);
   EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 6);
 }
 
 TEST_F(MainWindowTest, TypedLettersBecomeCapitals) {
-  QLineEdit* edit = MainForm->Edit1->Edit();
+  QLineEdit* edit = qt::Edit(MainForm->Edit1);
   edit->clear();
   Type(edit, QString::fromUtf8("кот ёж"));
   EXPECT_EQ(MainForm->Edit1->Text(), "КОТ ЁЖ"_ansi);
@@ -115,11 +115,11 @@ TEST_F(MainWindowTest, TypedLettersBecomeCapitals) {
 TEST_F(MainWindowTest, EnterInTheWordEntryPerformsTheStartButtonsClick) {
   int clicks = 0;
   MainForm->Button1->OnClick = [&] { ++clicks; };
-  Type(MainForm->Edit1->Edit(), QStringLiteral("a"));
+  Type(qt::Edit(MainForm->Edit1), QStringLiteral("a"));
   EXPECT_EQ(clicks, 0);
-  QTest::keyClick(MainForm->Edit1->Edit(), Qt::Key_Return);
+  QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Return);
   EXPECT_EQ(clicks, 1);
-  QTest::keyClick(MainForm->Edit1->Edit(), Qt::Key_Enter);
+  QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Enter);
   EXPECT_EQ(clicks, 2);
 }
 
@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, ExitAnsweredNoKeepsTheApplicationRunning) {
     EXPECT_TRUE(answers.AllAnswered());
     EXPECT_TRUE(MainForm->Visible());
     EXPECT_FALSE(Application->Terminated());
-    testing_gui::CloseByTitleBar(MainForm->Widget());
+    testing_gui::CloseByTitleBar(qt::Widget(MainForm));
   });
   ASSERT_EQ(answers.Seen().size(), 1u);
   EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Вы действительно хотите закрыть программу?"));
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, ExitAnsweredYesEndsTheApplication) {
 
 TEST_F(MainWindowTest, TitleBarCloseEndsTheApplicationWithoutAsking) {
   DialogAnswers answers({});
-  RunApplication([&] { testing_gui::CloseByTitleBar(MainForm->Widget()); });
+  RunApplication([&] { testing_gui::CloseByTitleBar(qt::Widget(MainForm)); });
   EXPECT_EQ(answers.Unexpected(), 0);
   EXPECT_TRUE(Application->Terminated());
 }

@@ -28,7 +28,7 @@ void Save(QWidget* window, const char* name) {
 using Screenshots = UiTest;
 
 TEST_F(Screenshots, SavesEveryWindow) {
-  Save(MainForm->Widget(), "main-window");
+  Save(qt::Widget(MainForm), "main-window");
 
   // After a search long enough to scroll.
   WriteDictionary(QStringLiteral("Word.txt"),
@@ -38,7 +38,7 @@ TEST_F(Screenshots, SavesEveryWindow) {
                    "ЮНОСТЬ", "ПОЕЗД", "ДЕНЬ",   "ТЕНЬ",  "ПЕНЬ",     "ЛЕНЬ",
                    "КЛОУН"});
   MainForm->Button1->Click();
-  Save(MainForm->Widget(), "main-window-after-search");
+  Save(qt::Widget(MainForm), "main-window-after-search");
 
   DialogAnswers answers({[](QWidget* box) {
     Save(box, "exit-question");
@@ -49,7 +49,7 @@ TEST_F(Screenshots, SavesEveryWindow) {
 
   ChooseFileMenu(MainForm->N2);
   ASSERT_TRUE(SetUpWindow->Visible());
-  Save(SetUpWindow->Widget(), "settings-window");
+  Save(qt::Widget(SetUpWindow), "settings-window");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ class SettingsWindowTest : public UiTest {
   }
 
   void Enter(const char* text) {
-    SetUpWindow->Edit1->Edit()->clear();
-    Type(SetUpWindow->Edit1->Edit(), QString::fromUtf8(text));
+    qt::Edit(SetUpWindow->Edit1)->clear();
+    Type(qt::Edit(SetUpWindow->Edit1), QString::fromUtf8(text));
   }
 
   void ExpectClosed() {
@@ -40,7 +40,7 @@ TEST_F(SettingsWindowTest, OpensShowingThePeriodWithTheMainWindowDisabled) {
   EXPECT_TRUE(SetUpWindow->Enabled());
   EXPECT_FALSE(MainForm->Enabled());
   // A disabled main window does not close by its title bar either.
-  testing_gui::CloseByTitleBar(MainForm->Widget());
+  testing_gui::CloseByTitleBar(qt::Widget(MainForm));
   EXPECT_TRUE(MainForm->Visible());
   EXPECT_FALSE(Application->Terminated());
 }
@@ -48,18 +48,18 @@ TEST_F(SettingsWindowTest, OpensShowingThePeriodWithTheMainWindowDisabled) {
 TEST_F(SettingsWindowTest, IsLaidOutInPixels) {
   Open();
   EXPECT_EQ(SetUpWindow->Caption(), "SetUpWindow");
-  EXPECT_EQ(SetUpWindow->Widget()->pos(), QPoint(410, 154));
+  EXPECT_EQ(qt::Widget(SetUpWindow)->pos(), QPoint(410, 154));
   EXPECT_EQ(SetUpWindow->ClientWidth(), 209 - 8);
   EXPECT_EQ(SetUpWindow->ClientHeight(), 180 - 27);
   EXPECT_EQ(SetUpWindow->Label1->Caption(), "Введите период обновления строки состояния"_ansi);
   EXPECT_EQ(SetUpWindow->Label1->Left(), 40);
   EXPECT_EQ(SetUpWindow->Label1->Top(), 16);
   EXPECT_EQ(SetUpWindow->Label1->Width(), 121);
-  EXPECT_EQ(SetUpWindow->Label1->Label()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_EQ(SetUpWindow->Edit1->Widget()->geometry(), QRect(40, 72, 129, 21));
-  EXPECT_EQ(SetUpWindow->Button1->Widget()->geometry(), QRect(32, 112, 65, 33));
+  EXPECT_EQ(qt::Label(SetUpWindow->Label1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(qt::Widget(SetUpWindow->Edit1)->geometry(), QRect(40, 72, 129, 21));
+  EXPECT_EQ(qt::Widget(SetUpWindow->Button1)->geometry(), QRect(32, 112, 65, 33));
   EXPECT_EQ(SetUpWindow->Button1->Caption(), "OK");
-  EXPECT_EQ(SetUpWindow->Button2->Widget()->geometry(), QRect(112, 112, 67, 33));
+  EXPECT_EQ(qt::Widget(SetUpWindow->Button2)->geometry(), QRect(112, 112, 67, 33));
   EXPECT_EQ(SetUpWindow->Button2->Caption(), "Cancel");
   // The label's text fits above the entry.
   EXPECT_LE(SetUpWindow->Label1->Top() + SetUpWindow->Label1->Height(), SetUpWindow->Edit1->Top());
@@ -76,7 +76,7 @@ class SettingsAcceptTest : public SettingsWindowTest, public testing::WithParamI
 TEST_P(SettingsAcceptTest, OkStoresTheNumberAndCloses) {
   Open();
   Enter(GetParam().text);
-  QTest::mouseClick(SetUpWindow->Button1->Button(), Qt::LeftButton);
+  QTest::mouseClick(qt::Button(SetUpWindow->Button1), Qt::LeftButton);
   EXPECT_EQ(MainForm->UpdatePeriod, GetParam().period);
   ExpectClosed();
   Open();
@@ -94,7 +94,7 @@ TEST_P(SettingsRejectTest, NotANumberIsRefusedAndTheWindowStays) {
   Open();
   Enter(GetParam());
   DialogAnswers answers({Press(QMessageBox::Ok)});
-  QTest::mouseClick(SetUpWindow->Button1->Button(), Qt::LeftButton);
+  QTest::mouseClick(qt::Button(SetUpWindow->Button1), Qt::LeftButton);
   ASSERT_TRUE(answers.AllAnswered());
   EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Необходимо ввести число..."));
   EXPECT_EQ(answers.Seen()[0].title, QString::fromUtf8("Ошибка"));
@@ -102,7 +102,7 @@ TEST_P(SettingsRejectTest, NotANumberIsRefusedAndTheWindowStays) {
   EXPECT_TRUE(SetUpWindow->Visible());
   EXPECT_FALSE(MainForm->Enabled());
   EXPECT_EQ(MainForm->UpdatePeriod, 300);
-  QTest::mouseClick(SetUpWindow->Button2->Button(), Qt::LeftButton);
+  QTest::mouseClick(qt::Button(SetUpWindow->Button2), Qt::LeftButton);
   ExpectClosed();
 }
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingsRejectTest, testing::Values("abc", "12x"
 TEST_F(SettingsWindowTest, CancelKeepsThePeriod) {
   Open();
   Enter("55");
-  QTest::mouseClick(SetUpWindow->Button2->Button(), Qt::LeftButton);
+  QTest::mouseClick(qt::Button(SetUpWindow->Button2), Qt::LeftButton);
   EXPECT_EQ(MainForm->UpdatePeriod, 300);
   ExpectClosed();
   Open();
@@ -121,7 +121,7 @@ TEST_F(SettingsWindowTest, CancelKeepsThePeriod) {
 TEST_F(SettingsWindowTest, TitleBarCloseKeepsThePeriod) {
   Open();
   Enter("77");
-  testing_gui::CloseByTitleBar(SetUpWindow->Widget());
+  testing_gui::CloseByTitleBar(qt::Widget(SetUpWindow));
   EXPECT_EQ(MainForm->UpdatePeriod, 300);
   ExpectClosed();
   Open();
@@ -131,7 +131,7 @@ TEST_F(SettingsWindowTest, TitleBarCloseKeepsThePeriod) {
 TEST_F(SettingsWindowTest, EnterOnTheFocusedOkButtonAccepts) {
   Open();
   Enter("42");
-  QTest::keyClick(SetUpWindow->Button1->Button(), Qt::Key_Return);
+  QTest::keyClick(qt::Button(SetUpWindow->Button1), Qt::Key_Return);
   EXPECT_EQ(MainForm->UpdatePeriod, 42);
   ExpectClosed();
 }

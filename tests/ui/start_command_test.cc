@@ -113,12 +113,12 @@ class StartCommandTest : public UiTest {
     return lines;
   }
 
-  static void PressEnter() { QTest::keyClick(MainForm->Edit1->Edit(), Qt::Key_Return); }
-  static void ClickStart() { QTest::mouseClick(MainForm->Button1->Button(), Qt::LeftButton); }
+  static void PressEnter() { QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Return); }
+  static void ClickStart() { QTest::mouseClick(qt::Button(MainForm->Button1), Qt::LeftButton); }
 
   static void SetWord(const char* utf8) {
-    MainForm->Edit1->Edit()->clear();
-    Type(MainForm->Edit1->Edit(), QString::fromUtf8(utf8));
+    qt::Edit(MainForm->Edit1)->clear();
+    Type(qt::Edit(MainForm->Edit1), QString::fromUtf8(utf8));
   }
 
   /// The window as every search leaves it: list shown, normal cursor, bar at 0.
@@ -171,7 +171,7 @@ TEST_F(StartCommandTest, EnterSearchesAndReports) {
 
 TEST_F(StartCommandTest, EnterRightAfterStartSearches) {
   // The Start button has the focus at first, and Enter clicks it.
-  QWidget* focus = MainForm->Widget()->focusWidget();
+  QWidget* focus = qt::Widget(MainForm)->focusWidget();
   ASSERT_NE(focus, nullptr);
   QTest::keyClick(focus, Qt::Key_Return);
   EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
@@ -196,14 +196,14 @@ TEST_F(StartCommandTest, SecondSearchReplacesTheFirst) {
 
 TEST_F(StartCommandTest, WordIsUpperCasedWhateverWayItGotIn) {
   // Put in by the program, past the entry's own capitals.
-  MainForm->Edit1->Edit()->setText(QString::fromUtf8("пенсне"));
+  qt::Edit(MainForm->Edit1)->setText(QString::fromUtf8("пенсне"));
   ClickStart();
   EXPECT_EQ(Lines(), AnsiLines({"ПЕНСНЕ"}));
   EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕНСНЕ"_ansi, "Word.txt"));
 }
 
 TEST_F(StartCommandTest, EmptyWordFindsNothing) {
-  MainForm->Edit1->Edit()->clear();
+  qt::Edit(MainForm->Edit1)->clear();
   ClickStart();
   EXPECT_EQ(MainForm->lCaption->Caption(),
             "Из слова  удалось составить (с помощью словаря Word.txt) следущие слова:"_ansi);
@@ -386,8 +386,8 @@ TEST_F(StartCommandTest, BarRunsOverADictionaryLargerThanItsIntRange) {
   ClickStart();
   EXPECT_EQ(Lines(), AnsiLines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
   EXPECT_EQ(MainForm->ProgressBar->Max(), static_cast<std::int64_t>(kSize));
-  EXPECT_LE(MainForm->ProgressBar->Bar()->maximum(), INT_MAX);
-  EXPECT_GT(MainForm->ProgressBar->Bar()->maximum(), 1 << 20);
+  EXPECT_LE(qt::Bar(MainForm->ProgressBar)->maximum(), INT_MAX);
+  EXPECT_GT(qt::Bar(MainForm->ProgressBar)->maximum(), 1 << 20);
   ExpectRestored();
 }
 

@@ -37,11 +37,11 @@ QString UiTest::WriteDictionary(const QString& name, std::initializer_list<const
 }
 
 void UiTest::ChooseFileMenu(TMenuItem* command) {
-  QMenuBar* bar = MainForm->MainMenu1->Widget();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(MainForm->N4->Action()).center());
-  QMenu* menu = MainForm->N4->Menu();
+  QMenuBar* bar = qt::Widget(MainForm->MainMenu1);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(qt::Action(MainForm->N4)).center());
+  QMenu* menu = qt::Menu(MainForm->N4);
   ASSERT_TRUE(testing_gui::WaitFor([&] { return menu->isVisible(); })) << "the menu did not open";
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command->Action()).center());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(qt::Action(command)).center());
 }
 
 void UiTest::RunApplication(const std::function<void()>& during) {

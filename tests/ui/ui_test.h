@@ -11,8 +11,12 @@
 #include <string>
 
 #include "platform/menus.h"
+#include "platform/qt/widgets.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+
+/// The Qt widgets behind the form layer's objects.
+namespace qt = platform::qt;
 
 class UiTest : public testing::Test {
  protected:

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/widgets.h"
 #include "platform/sysutils.h"
 
 namespace {
@@ -27,7 +28,7 @@ QStringList NameFilters(const QString& filter) {
 
 bool TOpenDialog::Execute() {
   // A dialog of a disabled window would be disabled with it.
-  QWidget* parent = Owner()->Widget();
+  QWidget* parent = Owner()->Native();
   if (!parent->isVisible() || !parent->isEnabled()) parent = nullptr;
 
   QFileDialog dialog(parent);

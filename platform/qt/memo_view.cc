@@ -1,4 +1,4 @@
-#include "platform/memo_view.h"
+#include "platform/qt/memo_view.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,7 +16,7 @@
 #include <limits>
 
 #include "base/cp1251.h"
-#include "platform/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace platform {
 
