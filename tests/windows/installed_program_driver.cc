@@ -7,7 +7,8 @@
 //   installed_program_driver uninstall-entry KEY      the entry's values, one NAME=VALUE a line
 //   installed_program_driver shortcut LNK             target=, workdir=, arguments=
 //   installed_program_driver start LNK                the window shown, started through the shortcut
-//   installed_program_driver search WORD OUT          WORD typed in small letters, Enter; the list to OUT
+//   installed_program_driver search WORD              WORD typed in small letters, Enter, the search's end
+//   installed_program_driver list OUT                 the result list's lines to OUT, in UTF-8
 //   installed_program_driver settings-open EXPECTED   "Настройки" chosen; the entry shows EXPECTED
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
 //   installed_program_driver settings-cancel          Cancel pressed
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -221,39 +223,101 @@ int Start(const std::wstring& file) {
   return 0;
 }
 
-std::wstring ListText(HWND list) {
-  if (IsEdit(list)) return TextOf(list);
-  // A list box: its lines.
-  std::wstring text;
+bool IsListBox(HWND window) { return _wcsicmp(ClassOf(window).c_str(), L"ListBox") == 0; }
+
+HWND ResultList(HWND main) {
+  return Child(
+      main, [](HWND w) { return (IsEdit(w) && IsMultiLine(w)) || IsListBox(w); }, "result list");
+}
+
+/// The number of lines of the list; answered only when the window takes messages again.
+std::size_t LineCount(HWND list) {
   DWORD_PTR count = 0;
-  ::SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_BLOCK, 120000, &count);
-  for (DWORD_PTR i = 0; i < count; ++i) {
-    wchar_t line[300] = {};
-    ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
-    text += line;
-    text += L"\r\n";
+  if (IsListBox(list)) {
+    ::SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_BLOCK, 120000, &count);
+  } else {
+    ::SendMessageTimeoutW(list, EM_GETLINECOUNT, 0, 0, SMTO_BLOCK, 120000, &count);
+    if (count == 1 && TextOf(list).empty()) count = 0;
   }
+  return count;
+}
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return text;
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(::GlobalLock(data));
+    ::GlobalUnlock(data);
+  }
+  ::CloseClipboard();
   return text;
 }
 
-int Search(const std::wstring& word, const std::wstring& out) {
-  HWND main = MainWindowOrFail();
-  HWND entry = Child(
-      main, [](HWND w) { return IsEdit(w) && !IsMultiLine(w); }, "word entry");
-  HWND list = Child(
-      main,
-      [](HWND w) { return (IsEdit(w) && IsMultiLine(w)) || _wcsicmp(ClassOf(w).c_str(), L"ListBox") == 0; },
-      "result list");
-  BringToFront(main);
-  // Into the entry, as a click puts the caret there; its text is replaced.
+void SetClipboardText(const std::wstring& text) {
+  if (!::OpenClipboard(nullptr)) Fail("cannot open the clipboard");
+  ::EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
+  ::GlobalUnlock(memory);
+  ::SetClipboardData(CF_UNICODETEXT, memory);
+  ::CloseClipboard();
+}
+
+void ClickAtCentre(HWND window) {
   RECT box;
-  ::GetWindowRect(entry, &box);
+  ::GetWindowRect(window, &box);
   ::SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   INPUT click[2] = {};
   click[0].type = click[1].type = INPUT_MOUSE;
   click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   ::SendInput(2, click, sizeof click[0]);
+}
+
+void PressWithControl(WORD key) {
+  Key(VK_CONTROL, false);
+  Press(key);
+  Key(VK_CONTROL, true);
+}
+
+/// The list's lines. A list box that keeps no strings of its own (its lines
+/// drawn from the program's memory) is read as a user reads it: every line
+/// selected and copied (Ctrl+A, Ctrl+C).
+std::wstring ListText(HWND list) {
+  if (IsEdit(list)) return TextOf(list);
+  const LONG style = ::GetWindowLongW(list, GWL_STYLE);
+  std::wstring text;
+  if ((style & LBS_NODATA) == 0 &&
+      ((style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) == 0 || (style & LBS_HASSTRINGS) != 0)) {
+    const std::size_t count = LineCount(list);
+    for (std::size_t i = 0; i < count; ++i) {
+      wchar_t line[300] = {};
+      ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
+      text += line;
+      text += L"\r\n";
+    }
+    return text;
+  }
+  const std::wstring before = L"(nothing copied yet)";
+  SetClipboardText(before);
+  BringToFront(::GetAncestor(list, GA_ROOT));
+  ClickAtCentre(list);
+  PressWithControl('A');
+  PressWithControl('C');
+  if (!WaitFor([&] { return ClipboardText() != before; }, 10s))
+    Fail("Ctrl+A, Ctrl+C in the list copies nothing");
+  return ClipboardText();
+}
+
+int Search(const std::wstring& word) {
+  HWND main = MainWindowOrFail();
+  HWND entry = Child(
+      main, [](HWND w) { return IsEdit(w) && !IsMultiLine(w); }, "word entry");
+  HWND list = ResultList(main);
+  BringToFront(main);
+  // Into the entry, as a click puts the caret there; its text is replaced.
+  ClickAtCentre(entry);
   if (!WaitFor(
           [&] {
             GUITHREADINFO gui{};
@@ -270,23 +334,28 @@ int Search(const std::wstring& word, const std::wstring& out) {
   if (!WaitFor([&] { return TextOf(entry) == upper; }, 5s))
     Fail("the entry reads \"" + Utf8(TextOf(entry)) + "\", not \"" + Utf8(upper) + "\"");
   Press(VK_RETURN);
-  // The window answers no message while it searches: a list that reads the
+  // The window answers no message while it searches: a count that reads the
   // same twice, half a second apart, is the search's whole result.
-  std::wstring text;
+  std::size_t count = 0;
   if (!WaitFor(
           [&] {
-            std::wstring now = ListText(list);
-            if (now.empty() || now != text) {
-              text = now;
+            const std::size_t now = LineCount(list);
+            if (now == 0 || now != count) {
+              count = now;
               return false;
             }
             std::this_thread::sleep_for(400ms);
-            return true;
+            return LineCount(list) == count;
           },
           120s))
     Fail("the list stays empty after Enter");
+  return 0;
+}
+
+int List(const std::wstring& out) {
+  const std::wstring text = ListText(ResultList(MainWindowOrFail()));
   std::ofstream file(std::filesystem::path(out), std::ios::binary);
-  std::string utf8 = Utf8(text);
+  const std::string utf8 = Utf8(text);
   for (char c : utf8) {
     if (c != '\r') file << c;
   }
@@ -389,7 +458,8 @@ int wmain(int argc, wchar_t** argv) {
   if (step == L"uninstall-entry") return UninstallEntry(arg(2));
   if (step == L"shortcut") return Shortcut(arg(2));
   if (step == L"start") return Start(arg(2));
-  if (step == L"search") return Search(arg(2), arg(3));
+  if (step == L"search") return Search(arg(2));
+  if (step == L"list") return List(arg(2));
   if (step == L"settings-open") return SettingsOpen(arg(2));
   if (step == L"settings-ok") return SettingsOk(arg(2));
   if (step == L"settings-cancel") return CloseSettingsWith(L"Cancel"), 0;

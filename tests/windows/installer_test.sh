@@ -8,7 +8,7 @@
 # the same dictionary; the settings window and the exit question work; the
 # silent uninstall leaves no file and no registry key behind.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
-# pictures of the main and settings windows there.
+# a picture of the main window there.
 # Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
 #   DRIVER: installed_program_driver.exe of the windows-tests build
 set -euo pipefail
@@ -119,23 +119,30 @@ if $window; then
       [[ -n $parent && $parent != "$x_root" ]]; do
       id=$parent
     done
-    xwd -silent -id "$id" | xwdtopnm 2> /dev/null | pnmtopng > "$shots/$2" || fail "no picture of $1"
+    # What the screen shows there: Wine may draw the client into a window of its own.
+    local x y width height
+    read -r x y width height < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+    xwd -silent -root | xwdtopnm 2> /dev/null | pnmcut -left "$x" -top "$y" -width "$width" -height "$height" |
+      pnmtopng > "$shots/$2" || fail "no picture of $1"
   }
 
   phase "the window, started as its shortcut starts it"
   step() { "$wine" "$driver" "$@" || fail "window: $*"; }
   step start "$shortcut_dir\\$name.lnk"
-  step search перпендикулярность "$work/window-words"
+  step search перпендикулярность
+  picture MainForm windows-main-window.png
+  step list "$work/window-words"
   if cmp -s "$linux_words" "$work/window-words"; then
     echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
   else
     fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
   fi
-  picture MainForm windows-main-window.png
 
   phase "the settings window and the exit question"
+  # No picture of it: under Wine on Xvfb the settings window shows black on
+  # the screen (a plain Win32 window shown the same way does too).
   step settings-open 300
-  picture SetUpWindow windows-settings-window.png
   step settings-ok 500
   step settings-open 500
   step settings-cancel
