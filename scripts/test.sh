@@ -38,8 +38,8 @@ scripts/wine.sh --stop
 
 # ---- The Windows installer and portable zip, as scripts/package.sh makes them ----
 # Installed into a fresh Wine prefix and driven on Xvfb; the pictures of the
-# windows on both systems go to docs/screenshots/ (the Linux ones are those
-# the window tests took on Xvfb above).
+# windows go to docs/screenshots/: the main window under Wine, and the Linux
+# ones the window tests took on Xvfb above.
 echo "== Windows installer and portable zip under Wine =="
 windows_packages=$(scripts/package.sh --windows)
 tests/windows/portable_zip_test.sh "$(grep '\.zip$' <<< "$windows_packages")" build/tests/cli/sostav-cli \

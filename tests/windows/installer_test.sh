@@ -167,8 +167,13 @@ left=$(comm -13 "$work/files-before" "$work/files-after")
 nsis_folder=$(grep -E '^\./users/[^/]+/Temp/~nsu[0-9A-Za-z]*\.tmp$' <<< "$left" || true)
 [[ -z $nsis_folder ]] || echo "NOTE: NSIS's empty working folder is left: $nsis_folder"
 left=$(grep -vxF "$nsis_folder" <<< "$left" || true)
+# Wine finds its input devices on its own time, some while the test runs: the
+# files and keys of its hardware lists are its own, never the installer's.
+left=$(grep -vE '^\./windows/inf/[^/]+\.pnf$' <<< "$left" || true)
 [[ -z $left ]] || fail "files left behind: $left"
-left=$(comm -13 "$work/keys-before" "$work/keys-after")
+# shellcheck disable=SC1003  # the .reg file's doubled backslashes
+left=$(comm -13 "$work/keys-before" "$work/keys-after" |
+  grep -vE '^\[System\\\\CurrentControlSet\\\\(Control\\\\Class|Control\\\\DeviceClasses|Enum)\\\\' || true)
 [[ -z $left ]] || fail "registry keys left behind: $left"
 echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys as before the install"
 
