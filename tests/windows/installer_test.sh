@@ -58,7 +58,7 @@ if "$wine" "$driver" uninstall-entry "$key" > /dev/null 2>&1; then fail "the fre
 snapshot before
 
 phase "silent install"
-"$wine" "$installer" /S
+"$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 window=false
 [[ -f $install_dir/sostav.exe ]] && window=true
 for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
