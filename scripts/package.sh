@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Builds the Debian package of sostav (with Debian's hardening flags, into
-# /usr) and prints the path of the .deb.
-# Usage: scripts/package.sh        Then: sudo apt-get install ./build/package/sostav_*.deb
+# Builds the Windows installer and portable zip (cross-built with MinGW-w64,
+# NSIS) and the Debian package of sostav (with Debian's hardening flags, into
+# /usr), and prints their paths, the .deb last.
+# Usage: scripts/package.sh             all three
+#        scripts/package.sh --windows   the two Windows files only
+# Then:  sudo apt-get install ./build/package/sostav_*.deb
+#        or on Windows, build/package-windows/packages/sostav-*-setup.exe
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build=build/package
+windows_build=build/package-windows
+what=${1:-all}
+case $what in
+  all | --windows) ;;
+  *) echo "usage: scripts/package.sh [--windows]" >&2; exit 2 ;;
+esac
 
 scripts/setup.sh > /dev/null
 # One date for every file of the package, the manual page's included, so that
 # two builds of one commit give the same .deb: the latest changelog entry's.
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/changelog -STimestamp)}
 export SOURCE_DATE_EPOCH
+
+# Windows: optimised, without tests; the packages' target is not part of `all`.
+cmake -S . -B "$windows_build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF > /dev/null
+cmake --build "$windows_build" -j2 --target sostav_windows_packages >&2
+ls "$root/$windows_build"/packages/sostav-*-setup.exe "$root/$windows_build"/packages/sostav-*.zip
+[[ $what == --windows ]] && exit 0
+
 # The compiler and linker flags of Debian's packages, with every hardening.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \

@@ -14,6 +14,10 @@ packages=(
   clang libclang-rt-dev
   # the Windows programs, cross-built (GoogleTest from the googletest sources) and tested under Wine
   g++-mingw-w64-x86-64-posix wine64
+  # the Windows programs' icon, installer and portable zip
+  icoutils nsis zip unzip
+  # pictures of the Windows program's windows on Xvfb
+  x11-apps netpbm
   # the dictionaries' sources and tools (scripts/make-dictionary.sh)
   hunspell-ru hunspell-tools apertium-bel-rus apertium-rus-ukr lttoolbox lttoolbox-dev mueller7-dict
   # The Debian package, its checks, and the fresh Debian root it is tested in.

@@ -37,6 +37,24 @@ echo "== sostav-cli.exe against the Linux sostav-cli =="
 tests/windows/differential_test.sh build/tests/cli/sostav-cli build/windows-tests/cli/sostav-cli.exe \
   build/windows-tests/differential
 scripts/wine.sh --stop
+
+# ---- The Windows installer and portable zip, as scripts/package.sh makes them ----
+# Installed into a fresh Wine prefix and driven on Xvfb; the pictures of the
+# windows go to docs/screenshots/: the main window under Wine, and the Linux
+# ones the window tests took on Xvfb above.
+echo "== Windows installer and portable zip under Wine =="
+windows_packages=$(scripts/package.sh --windows)
+tests/windows/portable_zip_test.sh "$(grep '\.zip$' <<< "$windows_packages")" build/tests/cli/sostav-cli \
+  build/windows-tests/portable-zip
+scripts/wine.sh --stop
+mkdir -p docs/screenshots
+xvfb-run -a -s "-screen 0 1280x1024x24" tests/windows/installer_test.sh "$(grep -- '-setup\.exe$' <<< "$windows_packages")" \
+  build/windows-tests/tests/windows/installed_program_driver.exe build/tests/cli/sostav-cli \
+  build/windows-tests/installer-test docs/screenshots
+cp build/tests/tests/ui/main-window-after-search-xcb.png docs/screenshots/linux-main-window.png
+cp build/tests/tests/ui/settings-window-xcb.png docs/screenshots/linux-settings-window.png
+# ---- end of the Windows installer and portable zip ----
+
 # The Debian package, installed into a fresh Debian 12 root.
 echo "== Debian package =="
 tests/packaging/package_test.sh

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The Windows installer as a user meets it, in a fresh Wine prefix: a silent
+# install (/S) puts the programs, the dictionaries and the licences into
+# Program Files, a Start-menu shortcut that starts the window in that folder,
+# and an entry in "Programs and Features"; sostav-cli.exe finds the words of
+# the installed Word.txt; the window, started as its shortcut starts it, lists
+# for ПЕРПЕНДИКУЛЯРНОСТЬ typed and Enter what the Linux sostav-cli lists for
+# the same dictionary; the settings window and the exit question work; the
+# silent uninstall leaves no file and no registry key behind.
+# The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
+# a picture of the main window there.
+# Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
+#   DRIVER: installed_program_driver.exe of the windows-tests build
+set -euo pipefail
+installer=$(realpath "$1")
+driver=$(realpath "$2")
+linux_cli=$(realpath "$3")
+work=$4
+shots=${5:+$(realpath "$5")}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+wine=$root/scripts/wine.sh
+WINEPREFIX=$(realpath -m "$work")/prefix
+export WINEPREFIX
+server=/usr/lib/wine/wineserver
+# Wine would mirror the Start menu's shortcuts into the user's Linux menus.
+export WINEDLLOVERRIDES=winemenubuilder.exe=d
+started=$SECONDS
+phase() { echo "== $* ($((SECONDS - started)) s)"; }
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+key=io.github.sostav.Sostav
+name="Программа составления слов"
+version=$(sed -n 's/^project(sostav VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+install_dir="$WINEPREFIX/drive_c/Program Files/sostav"
+windows_dir='C:\Program Files\sostav'
+shortcut_dir='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
+
+# The server ends with the test; its registry is on disk only once it has ended.
+stop() { "$wine" --stop; "$server" -w 2> /dev/null || true; }
+trap stop EXIT
+stop
+rm -rf "$work"
+mkdir -p "$work"
+
+# Every file of the prefix's drive, and every registry key, for the comparison after the uninstall.
+snapshot() {
+  stop
+  (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) > "$work/files-$1"
+  sed -n 's/^\(\[[^]]*\]\).*/\1/p' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | LC_ALL=C sort > "$work/keys-$1"
+}
+
+phase "a fresh Wine prefix"
+"$wine" --start
+# A first program lets Wine find its devices before the snapshot; no entry is there yet.
+if "$wine" "$driver" uninstall-entry "$key" > /dev/null 2>&1; then fail "the fresh prefix has an entry $key"; fi
+snapshot before
+
+phase "silent install"
+"$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
+window=false
+[[ -f $install_dir/sostav.exe ]] && window=true
+for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
+  [[ -s $install_dir/$file ]] || fail "$file is not installed"
+done
+$window || echo "NOTE: this build has no window (sostav.exe): its shortcut and the window are not checked"
+
+phase "the entry in Programs and Features"
+"$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry $key"
+cat "$work/entry"
+icon=$($window && echo sostav.exe || echo sostav-cli.exe)
+for expected in "DisplayName=$name" "DisplayVersion=$version" "Publisher=The sostav developers" \
+  "UninstallString=\"$windows_dir\\uninstall.exe\"" "QuietUninstallString=\"$windows_dir\\uninstall.exe\" /S" \
+  "DisplayIcon=$windows_dir\\$icon,0" "InstallLocation=$windows_dir"; do
+  grep -qxF "$expected" "$work/entry" || fail "the uninstall entry lacks $expected"
+done
+
+phase "sostav-cli.exe in the installation folder"
+linux_words=$work/linux-words
+"$linux_cli" ПЕРПЕНДИКУЛЯРНОСТЬ "$install_dir/Word.txt" > "$linux_words"
+(cd "$install_dir" && "$wine" "$windows_dir\\sostav-cli.exe" ПЕРПЕНДИКУЛЯРНОСТЬ) | tr -d '\r' > "$work/cli-words" ||
+  fail "sostav-cli.exe ПЕРПЕНДИКУЛЯРНОСТЬ: exit status $?"
+if cmp -s "$linux_words" "$work/cli-words"; then
+  echo "$(wc -l < "$work/cli-words") words, as the Linux sostav-cli lists them"
+else
+  fail "sostav-cli.exe lists $(wc -l < "$work/cli-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
+fi
+
+if $window; then
+  phase "the Start-menu shortcut"
+  [[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
+  "$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$work/shortcut"
+  cat "$work/shortcut"
+  grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
+  grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
+
+  [[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
+  # A window manager of our own, unless the display has one: the windows get
+  # their title bars, for the pictures.
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    openbox=$!
+    trap 'stop; kill "$openbox" 2> /dev/null || true' EXIT
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
+  fi
+  # A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS.
+  picture() {
+    [[ -n $shots ]] || return 0
+    local id parent x_root
+    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    [[ -n $id ]] || { fail "no window $1 on the display"; return; }
+    sleep 1  # drawn
+    x_root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while parent=$(xwininfo -tree -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+      [[ -n $parent && $parent != "$x_root" ]]; do
+      id=$parent
+    done
+    # What the screen shows there: Wine may draw the client into a window of its own.
+    local x y width height
+    read -r x y width height < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+    xwd -silent -root | xwdtopnm 2> /dev/null | pnmcut -left "$x" -top "$y" -width "$width" -height "$height" |
+      pnmtopng > "$shots/$2" || fail "no picture of $1"
+  }
+
+  phase "the window, started as its shortcut starts it"
+  step() { "$wine" "$driver" "$@" || fail "window: $*"; }
+  step start "$shortcut_dir\\$name.lnk"
+  step search перпендикулярность
+  picture MainForm windows-main-window.png
+  step list "$work/window-words"
+  if cmp -s "$linux_words" "$work/window-words"; then
+    echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
+  else
+    fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
+  fi
+
+  phase "the settings window and the exit question"
+  # No picture of it: under Wine on Xvfb the settings window shows black on
+  # the screen (a plain Win32 window shown the same way does too).
+  step settings-open 300
+  step settings-ok 500
+  step settings-open 500
+  step settings-cancel
+  step exit no
+  step exit yes
+fi
+
+phase "silent uninstall"
+"$wine" "$install_dir/uninstall.exe" /S
+# The uninstaller runs a copy of itself and returns at once: its end is the folder's.
+for _ in $(seq 600); do
+  [[ -e $install_dir ]] || break
+  sleep 0.1
+done
+# NSIS's uninstaller leaves its copy in the temporary folder to Windows'
+# next start, which deletes it: a restart as Wine does one.
+"$wine" wineboot --restart
+snapshot after
+left=$(comm -13 "$work/files-before" "$work/files-after")
+# What NSIS itself leaves: the emptied folder its uninstaller ran from (it asks
+# Windows to delete the folder before the file in it, at the next start).
+nsis_folder=$(grep -E '^\./users/[^/]+/Temp/~nsu[0-9A-Za-z]*\.tmp$' <<< "$left" || true)
+[[ -z $nsis_folder ]] || echo "NOTE: NSIS's empty working folder is left: $nsis_folder"
+left=$(grep -vxF "$nsis_folder" <<< "$left" || true)
+# Wine finds its input devices on its own time, some while the test runs: the
+# files and keys of its hardware lists are its own, never the installer's.
+left=$(grep -vE '^\./windows/inf/[^/]+\.pnf$' <<< "$left" || true)
+[[ -z $left ]] || fail "files left behind: $left"
+# shellcheck disable=SC1003  # the .reg file's doubled backslashes
+left=$(comm -13 "$work/keys-before" "$work/keys-after" |
+  grep -vE '^\[System\\\\CurrentControlSet\\\\(Control\\\\Class|Control\\\\DeviceClasses|Enum)\\\\' || true)
+[[ -z $left ]] || fail "registry keys left behind: $left"
+echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys as before the install"
+
+[[ $failed -eq 0 ]] && phase "the installer installs, the program works, and the uninstaller leaves nothing behind"
+exit $failed
