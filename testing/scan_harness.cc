@@ -15,8 +15,8 @@
 #include "search/literal_scan.h"
 #include "search/scan/plain_scan.h"
 #include "search/search_sink.h"
-#include "search/whitespace.h"
 #include "search/utf8_word_matcher.h"
+#include "search/whitespace.h"
 
 namespace harness {
 
