@@ -13,8 +13,8 @@
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
 #include "search/search_sink.h"
-#include "search/whitespace.h"
 #include "search/utf8_word_matcher.h"
+#include "search/whitespace.h"
 #include "testing/literal_scan.h"
 #include "testing/plain_scan.h"
 
