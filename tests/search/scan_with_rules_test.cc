@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -22,6 +20,7 @@
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
 #include "search/word_matcher.h"
+#include "testing/dictionaries.h"
 
 namespace {
 
@@ -128,17 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Kernels, ScanWithRulesTest,
                          });
 
 /// Every base form of the Russian word list (Word-all.txt), made by the
-/// project's script into the build tree.
-std::string BaseFormsDictionary() {
-  const std::string path = SOSTAV_TEST_WORK_DIR "/Word-all.txt";
-  const std::string command =
-      SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " SOSTAV_TEST_WORK_DIR " Word-all.txt";
-  if (std::system(command.c_str()) != 0) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
+/// project's script before the tests.
+std::string BaseFormsDictionary() { return testing_dictionaries::Read("Word-all.txt"); }
 
 /// The words the search finds in `data`, its encoding told from its start.
 std::vector<std::string> RunWithRules(const std::string& data, std::string_view word,
@@ -152,7 +142,7 @@ std::vector<std::string> RunWithRules(const std::string& data, std::string_view 
 
 TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
   const std::string ansi = BaseFormsDictionary();
-  ASSERT_GT(ansi.size(), 1'000'000u) << "cannot make Word-all.txt";
+  ASSERT_GT(ansi.size(), 1'000'000u) << "cannot read Word-all.txt in SOSTAV_DICTIONARY_DIR";
   const std::string utf8 = cp1251::ToUtf8(ansi);
   std::string small = ansi;
   for (char& c : small) {
