@@ -1,49 +1,69 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: the optimised build
 # with tests and the AddressSanitizer build (each with the window tests again
-# on a real X server, Xvfb), the search and CLI tests under ThreadSanitizer
-# with every scan on two threads, the Windows build's tests under Wine with
-# sostav-cli.exe compared against the Linux one, and the fuzz target for a
-# bounded time.
+# on a real X server, Xvfb), the search and CLI tests that run threads under
+# ThreadSanitizer with every scan on two threads, the Windows build's tests
+# under Wine with sostav-cli.exe compared against the Linux one, the Debian
+# package in a fresh Debian root, and the fuzz targets for a bounded time.
+# The dictionaries are made once, here, and read by every build and test.
+# Steps that wait on other things than the processor (the network, Wine, the
+# X server) run alongside the builds; each step prints its time, and the
+# output of those alongside is printed whole when they end. The script fails
+# when any step fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+export STEPS_LOG_DIR=$root/build/test-steps
+rm -rf "$STEPS_LOG_DIR"
+source scripts/lib/steps.sh
+started=$SECONDS
+finish() {
+  local status=$?
+  steps_stop
+  steps_times
+  echo "== $((SECONDS - started)) s in all"
+  exit $status
+}
+trap finish EXIT
 
-scripts/setup.sh
-scripts/make-dictionary.sh
-
-run_preset() {
+window_tests() {
   local preset=$1
-  echo "== $preset build =="
-  scripts/build.sh "$preset"
-  echo "== $preset tests (offscreen) =="
-  ctest --preset "$preset" -LE xvfb -j2
-  echo "== $preset tests on Xvfb =="
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -L xvfb
 }
 
-run_preset tests
-# The Windows programs, cross-built, and their tests under Wine; the Wine
+# The Windows programs, cross-built, and their tests under Wine, then
+# sostav-cli.exe against the Linux one of the tests build; the Wine
 # prefix's server is ended however the step ends.
-echo "== windows-tests build =="
-scripts/build.sh windows-tests
-trap 'scripts/wine.sh --stop' EXIT
-scripts/wine.sh --start  # a new prefix takes some 12 s: made before the tests are listed
-echo "== windows-tests tests under Wine =="
-ctest --preset windows-tests -j2
-echo "== sostav-cli.exe against the Linux sostav-cli =="
-tests/windows/differential_test.sh build/tests/cli/sostav-cli build/windows-tests/cli/sostav-cli.exe \
-  build/windows-tests/differential
-scripts/wine.sh --stop
-# The Debian package, installed into a fresh Debian 12 root.
-echo "== Debian package =="
-tests/packaging/package_test.sh
-run_preset asan
-echo "== tsan build =="
-scripts/build.sh tsan
-echo "== tsan tests =="
-ctest --preset tsan -j2
-echo "== fuzzing =="
+windows_tests() {
+  trap 'scripts/wine.sh --stop' EXIT
+  echo "== windows-tests build"
+  scripts/build.sh windows-tests
+  scripts/wine.sh --start  # a new prefix takes some 12 s: made before the tests are listed
+  echo "== windows-tests tests under Wine"
+  ctest --preset windows-tests -j2
+  echo "== sostav-cli.exe against the Linux sostav-cli"
+  tests/windows/differential_test.sh build/tests/cli/sostav-cli build/windows-tests/cli/sostav-cli.exe \
+    build/windows-tests/differential
+}
+
+step "setup" scripts/setup.sh
+step "dictionaries" scripts/make-dictionary.sh
+# Most of its time goes to the network and to dpkg in the fresh root.
+step_start "Debian package" tests/packaging/package_test.sh
+step "tests build" scripts/build.sh tests
+step_start "Windows build and tests under Wine" windows_tests
+step "tests (offscreen)" ctest --preset tests -LE xvfb -j2
+step "tests on Xvfb" window_tests tests
+step "asan build" scripts/build.sh asan
+step "asan tests (offscreen)" ctest --preset asan -LE xvfb -j2
+step "asan tests on Xvfb" window_tests asan
+step "tsan build" scripts/build.sh tsan
+step "tsan tests" ctest --preset tsan -j2
+failed=0
+step_wait "Windows build and tests under Wine" || failed=1
+step_wait "Debian package" || failed=1
+[[ $failed -eq 0 ]] || exit 1
+# Last and alone: the two fuzz targets side by side take both processors.
 [[ -x scripts/fuzz.sh ]] || { echo "scripts/fuzz.sh is missing or not executable: the fuzzing cannot run" >&2; exit 1; }
-scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"
+step "fuzzing" scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"
 echo "all tests passed"
