@@ -16,12 +16,12 @@ cd "$root"
 export STEPS_LOG_DIR=$root/build/test-steps
 rm -rf "$STEPS_LOG_DIR"
 source scripts/lib/steps.sh
-started=$SECONDS
+run_started=$SECONDS  # not "started": a step in progress has a local of that name
 finish() {
   local status=$?
   steps_stop
   steps_times
-  echo "== $((SECONDS - started)) s in all"
+  echo "== $((SECONDS - run_started)) s in all"
   exit $status
 }
 trap finish EXIT
