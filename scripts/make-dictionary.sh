@@ -38,7 +38,7 @@ done
 
 hunspell_sources=("$HUNSPELL_DIC" "$HUNSPELL_AFF" "$0" "$root/scripts/lib/dictionary.sh")
 noun_sources=("${hunspell_sources[@]}" "${APERTIUM_ANALYSERS[@]}" "$MUELLER_DICT"
-  "$root"/scripts/dictionary/* "$root/scripts/dictionary-check.sh" "$root"/tests/dictionary/*.txt)
+  "$root"/scripts/dictionary/* "$root/scripts/dictionary-check.sh" "$root"/tests/dictionary/{nouns,non-nouns}.txt)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,8 +2,11 @@
 # Builds the Windows installer and portable zip (cross-built with MinGW-w64,
 # NSIS) and the Debian package of sostav (with Debian's hardening flags, into
 # /usr), and prints their paths, the .deb last.
+# The dictionaries are made in SOSTAV_DICTIONARY_DIR (by default the project
+# root, where scripts/make-dictionary.sh writes them), and copied.
 # Usage: scripts/package.sh             all three
 #        scripts/package.sh --windows   the two Windows files only
+#        scripts/package.sh --debian    the .deb only
 # Then:  sudo apt-get install ./build/package/sostav_*.deb
 #        or on Windows, build/package-windows/packages/sostav-*-setup.exe
 set -euo pipefail
@@ -13,9 +16,10 @@ build=build/package
 windows_build=build/package-windows
 what=${1:-all}
 case $what in
-  all | --windows) ;;
-  *) echo "usage: scripts/package.sh [--windows]" >&2; exit 2 ;;
+  all | --windows | --debian) ;;
+  *) echo "usage: scripts/package.sh [--windows | --debian]" >&2; exit 2 ;;
 esac
+dictionaries=${SOSTAV_DICTIONARY_DIR:-$root}
 
 scripts/setup.sh > /dev/null
 # One date for every file of the package, the manual page's included, so that
@@ -23,18 +27,20 @@ scripts/setup.sh > /dev/null
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/changelog -STimestamp)}
 export SOURCE_DATE_EPOCH
 
-# Windows: optimised, without tests; the packages' target is not part of `all`.
-cmake -S . -B "$windows_build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF > /dev/null
-cmake --build "$windows_build" -j2 --target sostav_windows_packages >&2
-ls "$root/$windows_build"/packages/sostav-*-setup.exe "$root/$windows_build"/packages/sostav-*.zip
+if [[ $what != --debian ]]; then
+  # Windows: optimised, without tests; the packages' target is not part of `all`.
+  cmake -S . -B "$windows_build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF -DSOSTAV_DICTIONARY_DIR="$dictionaries" > /dev/null
+  cmake --build "$windows_build" -j2 --target sostav_windows_packages >&2
+  ls "$root/$windows_build"/packages/sostav-*-setup.exe "$root/$windows_build"/packages/sostav-*.zip
+fi
 [[ $what == --windows ]] && exit 0
 
 # The compiler and linker flags of Debian's packages, with every hardening.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
-  -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF > /dev/null
+  -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF -DSOSTAV_DICTIONARY_DIR="$dictionaries" > /dev/null
 cmake --build "$build" -j2 >&2
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB > /dev/null)

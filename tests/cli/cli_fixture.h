@@ -41,6 +41,18 @@ struct RunOptions {
   rlim_t addressSpace = RLIM_INFINITY;                   ///< its limit of memory, in bytes
 };
 
+/// A file of the build found from the test program's folder by a path
+/// relative to it, which CMake compiles in: no checkout's own path is.
+inline std::string BesideTestProgram(const char* relative) {
+  return (fs::read_symlink("/proc/self/exe").parent_path() / relative).lexically_normal().string();
+}
+
+/// The program under test: sostav-cli, or sostav-balda for its tests.
+inline const std::string& CliPath() {
+  static const std::string path = BesideTestProgram(SOSTAV_CLI_RELATIVE_PATH);
+  return path;
+}
+
 inline std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream contents;
@@ -68,6 +80,7 @@ class CliTest : public ::testing::Test {
       if (::pipe(pipeEnds) != 0) return {};
       ::close(pipeEnds[0]);  // nobody will ever read
     }
+    const std::string& cli = CliPath();
     const pid_t pid = ::fork();
     if (pid == 0) {
       if (::chdir(dir_.c_str()) != 0) ::_exit(127);
@@ -85,14 +98,14 @@ class CliTest : public ::testing::Test {
       }
       ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
       std::signal(SIGPIPE, how.ignoreSigpipe ? SIG_IGN : SIG_DFL);
-      std::vector<char*> argv{const_cast<char*>(SOSTAV_CLI_PATH)};
+      std::vector<char*> argv{const_cast<char*>(cli.c_str())};
       for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
       const rlimit memory{how.addressSpace, how.addressSpace};
       if (how.addressSpace != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(127);
       ::setenv("LC_ALL", "C", 1);
       for (const auto& [name, value] : how.env) ::setenv(name.c_str(), value.c_str(), 1);
-      ::execv(SOSTAV_CLI_PATH, argv.data());
+      ::execv(cli.c_str(), argv.data());
       ::_exit(127);
     }
     if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);

@@ -57,7 +57,7 @@ TEST_F(CliTest, ReadsWordTxtByDefaultAndStandardInputOnDash) {
 TEST_F(CliTest, LeavesStandardInputAtItsEndOnceReadThrough) {
   WriteDictionary("words.txt", kDictionary);
   for (const char* options : {"", "-c", "-s alphabet"}) {
-    const std::string command = "cd '" + dir_.string() + "' && { '" SOSTAV_CLI_PATH "' " + options +
+    const std::string command = "cd '" + dir_.string() + "' && { '" + cli_test::CliPath() + "' " + options +
                                 " КОТ - > found.txt; cat; } < words.txt > rest.txt";
     EXPECT_EQ(std::system(command.c_str()), 0) << options;
     EXPECT_NE(cli_test::ReadFile(dir_ / "found.txt"), "") << options;
@@ -169,7 +169,7 @@ std::vector<std::pair<std::string, std::string>> Shim(
     const std::string& file, std::vector<std::pair<std::string, std::string>> settings) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   settings.insert(settings.end(),
-                  {{"LD_PRELOAD", SOSTAV_READ_ERROR_SHIM},
+                  {{"LD_PRELOAD", cli_test::BesideTestProgram(SOSTAV_READ_ERROR_SHIM_RELATIVE_PATH)},
                    {"SOSTAV_SHIM_FILE", file},
                    // The sanitizer build wants its runtime first; the library only wraps read().
                    {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0"}});

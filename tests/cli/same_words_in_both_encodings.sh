@@ -3,17 +3,17 @@
 # order, for several source words; the default dictionary holds the nouns of
 # the examples and none of the verbs that a list of every base form gives.
 # Usage: same_words_in_both_encodings.sh SOSTAV_CLI WORK_DIR
+#   with SOSTAV_DICTIONARY_DIR the folder of the default dictionary, Word.txt
 set -euo pipefail
 cli=$1
 work=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
 # Exit 77 is a skip to CTest: the test needs Debian's word list and iconv.
 [[ -f /usr/share/hunspell/ru_RU.dic ]] || { echo "skipped: hunspell-ru is not installed (scripts/setup.sh)"; exit 77; }
 command -v iconv > /dev/null || { echo "skipped: iconv (libc-bin) is not installed"; exit 77; }
+ansi=${SOSTAV_DICTIONARY_DIR:?the folder of Word.txt}/Word.txt
+[[ -f $ansi ]] || { echo "no $ansi: made by scripts/make-dictionary.sh" >&2; exit 1; }
 mkdir -p "$work"
-ansi=$work/Word.txt
 utf8=$work/Word-utf8.txt
-"$root/scripts/make-dictionary.sh" "$work" Word.txt
 iconv -f WINDOWS-1251 -t UTF-8 "$ansi" > "$utf8"
 
 for word in ПЕРПЕНДИКУЛЯРНОСТЬ электрификация ОБОРОНОСПОСОБНОСТЬ ёж А; do

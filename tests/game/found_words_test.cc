@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <random>
 #include <regex>
@@ -20,6 +18,7 @@
 #include "base/ansi.h"
 #include "base/cp1251.h"
 #include "rules_reference.h"
+#include "testing/dictionaries.h"
 
 namespace {
 
@@ -288,16 +287,12 @@ TEST_P(FoundWordsTest, RandomWordsAsTheReferenceListsThem) {
 // all parts of speech, larger than the nouns of the default dictionary.
 TEST_P(FoundWordsTest, RealDictionaryAsTheReferenceListsIt) {
   static const std::vector<std::string> dictionary = [] {
-    const std::string path = SOSTAV_TEST_WORK_DIR "/Word-all.txt";
     std::vector<std::string> words;
-    const std::string command =
-        SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " SOSTAV_TEST_WORK_DIR " Word-all.txt";
-    if (std::system(command.c_str()) != 0) return words;
-    std::ifstream in(path, std::ios::binary);
+    std::istringstream in(testing_dictionaries::Read("Word-all.txt"));
     for (std::string word; in >> word;) words.push_back(word);
     return words;
   }();
-  ASSERT_GT(dictionary.size(), 100'000u) << "cannot make Word-all.txt";
+  ASSERT_GT(dictionary.size(), 100'000u) << "cannot read Word-all.txt in SOSTAV_DICTIONARY_DIR";
   const std::string source = "ПЕРЕКОТ"_ansi.data();
   for (const MatchRules& rules : {MatchRules{.blanks = 1}, MatchRules{.blanks = 2, .yoAsYe = true}}) {
     std::vector<std::string> found;

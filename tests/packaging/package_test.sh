@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: made by scripts/package.sh (twice,
-# from scratch, to the same bytes), checked by lintian, installed with apt-get into a fresh Debian 12 root, used there
-# (sostav-cli, man, the window started as the desktop entry says), and
-# removed without a trace. Everything it downloads stays in that root, under
-# build/, which it deletes at the end.
+# The Debian package as a user gets it: made by scripts/package.sh (in the
+# build it made before, if any, then again from scratch with the
+# dictionaries made afresh, to the same bytes), checked by lintian, installed
+# with apt-get into a fresh Debian 12 root, used there (sostav-cli, man, the
+# window started as the desktop entry says), and removed without a trace.
+# The root is set up while the package is made. Everything it downloads
+# stays in that root, under build/, which it deletes at the end.
 # Needs root (through sudo otherwise) and Debian's mirror.
 # Usage: tests/packaging/package_test.sh
 set -euo pipefail
@@ -16,26 +18,6 @@ phase() { echo "== $* ($((SECONDS - started)) s)"; }
 as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
-
-phase "making the package"
-deb=$(scripts/package.sh | tail -n 1)
-echo "$deb"
-
-phase "lintian"
-tags=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || { echo "$tags"; exit 1; }
-grep -v '^running with root privileges' <<< "$tags" || true
-
-phase "a second build from scratch gives the same package"
-first=$(mktemp --suffix=.deb)
-cp "$deb" "$first"
-rm -rf build/package
-scripts/package.sh > /dev/null
-if ! cmp "$first" "$deb"; then
-  fail "two builds of one commit differ"
-  diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$deb") || true
-  diff <(dpkg-deb -I "$first" md5sums) <(dpkg-deb -I "$deb" md5sums) || true
-fi
-rm -f "$first"
 
 # The mirror this machine installs Debian 12 from (apt's sources, one-line or
 # deb822 form), else Debian's own.
@@ -51,9 +33,14 @@ mirror=${mirror:-http://deb.debian.org/debian}
 work=$root/build/package-test
 chroot_dir=$work/root
 window=""
+debootstrap=""
 cleanup() {
   local status=$?
   [[ -n $window ]] && as_root kill "$window" 2> /dev/null
+  if [[ -n $debootstrap ]]; then
+    kill "$debootstrap" 2> /dev/null
+    wait "$debootstrap" 2> /dev/null
+  fi
   if mountpoint -q "$chroot_dir/proc" 2> /dev/null; then as_root umount "$chroot_dir/proc" || as_root umount -l "$chroot_dir/proc"; fi
   # Never delete through a mount that is still there.
   if ! mountpoint -q "$chroot_dir/proc" 2> /dev/null; then as_root rm -rf "$work"; fi
@@ -67,9 +54,39 @@ trap 'exit 130' INT TERM
 if mountpoint -q "$chroot_dir/proc" 2> /dev/null; then as_root umount "$chroot_dir/proc"; fi
 as_root rm -rf "$work"
 mkdir -p "$work"
-phase "debootstrap --variant=minbase bookworm from $mirror"
-as_root debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror" > "$work/debootstrap.log" 2>&1 ||
-  { tail -n 30 "$work/debootstrap.log"; exit 1; }
+phase "debootstrap --variant=minbase bookworm from $mirror, alongside"
+# Started as a program of its own (not through a function), so that its
+# process is the one that cleanup ends.
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+"${sudo[@]}" debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror" > "$work/debootstrap.log" 2>&1 &
+debootstrap=$!
+
+phase "making the package"
+deb=$(scripts/package.sh --debian | tail -n 1)
+echo "$deb"
+
+phase "lintian"
+tags=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || { echo "$tags"; exit 1; }
+grep -v '^running with root privileges' <<< "$tags" || true
+
+phase "a second build from scratch, its dictionaries made afresh, gives the same package"
+first=$(mktemp --suffix=.deb)
+cp "$deb" "$first"
+rm -rf build/package
+SOSTAV_DICTIONARY_DIR=$root/build/package/dictionaries scripts/package.sh --debian > /dev/null
+if ! cmp "$first" "$deb"; then
+  fail "two builds of one commit differ"
+  diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$deb") || true
+  diff <(dpkg-deb -I "$first" md5sums) <(dpkg-deb -I "$deb" md5sums) || true
+fi
+rm -f "$first"
+
+phase "waiting for debootstrap"
+status=0
+wait "$debootstrap" || status=$?
+debootstrap=""
+[[ $status -eq 0 ]] || { tail -n 30 "$work/debootstrap.log"; exit 1; }
 as_root cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
 as_root mount -t proc proc "$chroot_dir/proc"
 in_root() { as_root chroot "$chroot_dir" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root "$@"; }

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,6 +21,7 @@
 #include "search/scan/scan_driver.h"
 #include "search/search_sink.h"
 #include "search/word_matcher.h"
+#include "testing/dictionaries.h"
 #include "testing/scan_harness.h"
 
 namespace {
@@ -121,21 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Kernels, ScanWithRulesTest,
                          });
 
 /// Every base form of the Russian word list (Word-all.txt), made by the
-/// project's script into the build tree.
-std::string BaseFormsDictionary() {
-  const std::string path = SOSTAV_TEST_WORK_DIR "/Word-all.txt";
-  const std::string command =
-      SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh " SOSTAV_TEST_WORK_DIR " Word-all.txt";
-  if (std::system(command.c_str()) != 0) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
+/// project's script before the tests.
+std::string BaseFormsDictionary() { return testing_dictionaries::Read("Word-all.txt"); }
 
 TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
   const std::string inCp1251 = BaseFormsDictionary();
-  ASSERT_GT(inCp1251.size(), 1'000'000u) << "cannot make Word-all.txt";
+  ASSERT_GT(inCp1251.size(), 1'000'000u) << "cannot read Word-all.txt in SOSTAV_DICTIONARY_DIR";
   const std::string utf8 = cp1251::ToUtf8(inCp1251);
   std::string small = inCp1251;
   for (char& c : small) {

@@ -5,25 +5,17 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/ansi.h"
 #include "base/cp1251.h"
 #include "search/report_texts.h"
+#include "testing/dictionaries.h"
 #include "tests/ui/ui_test.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -63,9 +55,10 @@ TEST_F(EncodingsTest, DefaultDictionaryInUtf8GivesTheSameWords) {
     GTEST_SKIP()
         << "the default dictionary is made from hunspell-ru, which is not installed (scripts/setup.sh)";
   }
-  const std::string script = SOSTAV_SOURCE_DIR "/scripts/make-dictionary.sh";
-  ASSERT_EQ(std::system((script + " . Word.txt").c_str()), 0) << "cannot make the default dictionary";
-  WriteBytes("Word-utf8.txt", cp1251::ToUtf8(ReadBytes("Word.txt")));
+  const std::string inCp1251 = testing_dictionaries::Read("Word.txt");
+  ASSERT_FALSE(inCp1251.empty()) << "cannot read Word.txt in SOSTAV_DICTIONARY_DIR";
+  WriteBytes("Word.txt", inCp1251);
+  WriteBytes("Word-utf8.txt", cp1251::ToUtf8(inCp1251));
   qt::Edit(MainForm->Edit1)->setText(QString::fromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"));
   const auto expected = Search("Word.txt");
   EXPECT_GT(expected.size(), 1000u);

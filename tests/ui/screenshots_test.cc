@@ -17,7 +17,7 @@ using testing_gui::DialogAnswers;
 
 void Save(QWidget* window, const char* name) {
   const QString file =
-      QDir(QStringLiteral(SOSTAV_SCREENSHOT_DIR))
+      QDir(QCoreApplication::applicationDirPath())
           .filePath(
               QStringLiteral("%1-%2.png").arg(QString::fromLatin1(name), QGuiApplication::platformName()));
   const QPixmap picture = window->grab();
