@@ -15,7 +15,7 @@ std::string MoveText(int size, const Move& move) {
 
 std::string MoveJson(int size, const Move& move) {
   // Words, cells and letters are Russian letters and digits: nothing to escape.
-  auto quoted = [](const std::string& ansi) { return '"' + cp1251::ToUtf8(ansi) + '"'; };
+  auto quoted = [](const std::string& text) { return '"' + cp1251::ToUtf8(text) + '"'; };
   std::string json = "{\"word\":" + quoted(move.word) + ",\"length\":" + std::to_string(move.word.size()) +
                      ",\"cell\":" + quoted(CellName(size, move.cell)) +
                      ",\"letter\":" + quoted(std::string(1, move.letter)) + ",\"chain\":[";

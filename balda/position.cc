@@ -28,8 +28,8 @@ std::string LineLabel(std::size_t index) { return "line " + std::to_string(index
 
 /// A UTF-8 line in Windows-1251, or nothing with `error` naming the
 /// character that cannot be.
-std::optional<std::string> LineToAnsi(std::string_view utf8, std::size_t index, std::string& error) {
-  if (auto ansi = cp1251::FromUtf8Exact(utf8)) return ansi;
+std::optional<std::string> LineToCp1251(std::string_view utf8, std::size_t index, std::string& error) {
+  if (auto line1251 = cp1251::FromUtf8Exact(utf8)) return line1251;
   utf8::Decoder decoder(utf8);
   for (std::size_t at = 0;; at = decoder.position()) {
     const auto c = decoder.Next();
@@ -83,8 +83,8 @@ std::optional<Position> ParsePosition(std::string_view text, std::string& error)
   for (const std::string_view line : SplitLines(text)) {
     if (!isUtf8) {
       lines.emplace_back(line);
-    } else if (auto ansi = LineToAnsi(line, lines.size(), error)) {
-      lines.push_back(std::move(*ansi));
+    } else if (auto line1251 = LineToCp1251(line, lines.size(), error)) {
+      lines.push_back(std::move(*line1251));
     } else {
       return std::nullopt;
     }

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/block_scanner.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-const std::string kSource(std::string_view("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi));
+const std::string kSource(std::string_view("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251));
 
 std::string RandomWords(std::size_t bytes) {
   std::mt19937 rng(1);
@@ -94,8 +94,8 @@ BENCHMARK_CAPTURE(Kernel, avx512_two_blanks, scan::KernelChoice::kAvx512, scan::
 /// The exact test of one word that passed the prefilter.
 void WordTest(benchmark::State& state) {
   const WordMatcher matcher(kSource);
-  const std::string words[] = {"ПЕНСНЕ"_ansi.data(), "ДУРЬ"_ansi.data(), "ПЕРПЕНДИКУЛЯР"_ansi.data(),
-                               "ППП"_ansi.data()};
+  const std::string words[] = {"ПЕНСНЕ"_cp1251.data(), "ДУРЬ"_cp1251.data(), "ПЕРПЕНДИКУЛЯР"_cp1251.data(),
+                               "ППП"_cp1251.data()};
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(matcher.Matches(words[i++ % std::size(words)]));
 }

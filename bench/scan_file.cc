@@ -17,8 +17,8 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
-#include "testing/literal_scan.h"
 #include "search/search_sink.h"
+#include "testing/literal_scan.h"
 
 namespace {
 

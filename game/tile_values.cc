@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "base/excerpt.h"
 #include "game/blank_marks.h"
 
@@ -16,8 +16,8 @@ constexpr int kMaxValue = 1000;
 TileValues TileValues::Default() {
   TileValues tiles;
   const std::pair<std::string_view, int> russian[] = {
-      {"АВЕИНОРСТ"_ansi, 1}, {"ДКЛМПУ"_ansi, 2}, {"БГЁЬЯ"_ansi, 3}, {"ЙЫ"_ansi, 4},
-      {"ЖЗХЦЧ"_ansi, 5},     {"ШЭЮ"_ansi, 8},    {"ФЩЪ"_ansi, 10},
+      {"АВЕИНОРСТ"_cp1251, 1}, {"ДКЛМПУ"_cp1251, 2}, {"БГЁЬЯ"_cp1251, 3}, {"ЙЫ"_cp1251, 4},
+      {"ЖЗХЦЧ"_cp1251, 5},     {"ШЭЮ"_cp1251, 8},    {"ФЩЪ"_cp1251, 10},
   };
   for (const auto& [letters, value] : russian) {
     for (unsigned char letter : letters) tiles.values_[letter] = value;

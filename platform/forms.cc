@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "platform/sysutils.h"
 
 TApplication* Application = nullptr;
@@ -56,7 +56,7 @@ void TApplication::ShowException(const std::exception& error) {
   // Our own errors speak Windows-1251; others (the library's) plain ASCII or UTF-8.
   const auto* own = dynamic_cast<const Exception*>(&error);
   const std::string text = own != nullptr ? own->Message() : cp1251::FromUtf8(error.what());
-  MessageBox(text, "Ошибка"_ansi, TMsgButtons::Ok, TMsgIcon::Error);
+  MessageBox(text, "Ошибка"_cp1251, TMsgButtons::Ok, TMsgIcon::Error);
 }
 
 namespace platform {
@@ -68,7 +68,7 @@ void RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     Application->ShowException(error);
   } catch (...) {
-    Application->ShowException(Exception(std::string("Неизвестная ошибка"_ansi)));
+    Application->ShowException(Exception(std::string("Неизвестная ошибка"_cp1251)));
   }
 }
 

@@ -3,15 +3,15 @@
 #include <charconv>
 #include <clocale>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 
 std::string SearchCaption(std::string_view word, std::string_view dictionaryPath) {
   std::string caption;
-  caption += "Из слова "_ansi;
+  caption += "Из слова "_cp1251;
   caption += word;
-  caption += " удалось составить (с помощью словаря "_ansi;
+  caption += " удалось составить (с помощью словаря "_cp1251;
   caption += AbbreviatePath(dictionaryPath);
-  caption += ") следущие слова:"_ansi;
+  caption += ") следущие слова:"_cp1251;
   return caption;
 }
 
@@ -29,9 +29,9 @@ std::string AbbreviatePath(std::string_view path) {
 
 std::string TotalsText(std::int64_t found) {
   std::string text;
-  text += "Всего найдено: "_ansi;
+  text += "Всего найдено: "_cp1251;
   text += std::to_string(found);
-  text += " слов"_ansi;
+  text += " слов"_cp1251;
   return text;
 }
 
@@ -45,9 +45,9 @@ std::string ElapsedText(std::int64_t milliseconds, char decimalSeparator) {
     if (c == '.') c = decimalSeparator;
   }
   std::string text;
-  text += "Обработка заняла "_ansi;
+  text += "Обработка заняла "_cp1251;
   text += number;
-  text += " сек."_ansi;
+  text += " сек."_cp1251;
   return text;
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "platform/sysutils.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
@@ -43,11 +43,11 @@ TMainForm::TMainForm() {
   Label1->SetAutoSize(false);
   Label1->SetBounds(8, 48, 177, 33);
   Label1->SetWordWrap(true);
-  Label1->SetCaption("Слово, из букв которого надо составить другие слова"_ansi);
+  Label1->SetCaption("Слово, из букв которого надо составить другие слова"_cp1251);
 
   Button1 = new TButton(this);
   Button1->SetBounds(48, 160, 89, 49);
-  Button1->SetCaption("Старт!"_ansi);
+  Button1->SetCaption("Старт!"_cp1251);
   Button1->SetTabOrder(0);
   Button1->OnClick = [this] { Button1Click(); };
 
@@ -68,18 +68,18 @@ TMainForm::TMainForm() {
   Edit1->SetBounds(8, 88, 185, 21);
   Edit1->SetCharCase(ecUpperCase);
   Edit1->SetTabOrder(3);
-  Edit1->SetText("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi);
+  Edit1->SetText("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251);
   Edit1->OnKeyPress = [this](char& key) { Edit1KeyPress(key); };
 
   OpenDialog = new TOpenDialog(this);
 
   MainMenu1 = new TMainMenu(this);
-  N4 = new TMenuItem(MainMenu1, "Файл"_ansi);
-  N3 = new TMenuItem(N4, "Файл со словарём"_ansi);
+  N4 = new TMenuItem(MainMenu1, "Файл"_cp1251);
+  N3 = new TMenuItem(N4, "Файл со словарём"_cp1251);
   N3->OnClick = [this] { N3Click(); };
-  N2 = new TMenuItem(N4, "Настройки"_ansi);
+  N2 = new TMenuItem(N4, "Настройки"_cp1251);
   N2->OnClick = [this] { N2Click(); };
-  N1 = new TMenuItem(N4, "Выход"_ansi);
+  N1 = new TMenuItem(N4, "Выход"_cp1251);
   N1->OnClick = [this] { N1Click(); };
   SetMenu(MainMenu1);
 
@@ -115,7 +115,7 @@ void TMainForm::N2Click() {
 }
 
 void TMainForm::N1Click() {
-  if (Application->MessageBox("Вы действительно хотите закрыть программу?"_ansi, "", TMsgButtons::YesNo) ==
+  if (Application->MessageBox("Вы действительно хотите закрыть программу?"_cp1251, "", TMsgButtons::YesNo) ==
       TMsgResult::Yes) {
     Close();
   }
@@ -174,9 +174,9 @@ class WindowSink : public SearchSink {
 /// "<what> «<file>»: <the reason>", in Russian.
 std::string FileError(std::string_view what, std::string_view file, const std::error_code& error) {
   std::string text(what);
-  text += "«"_ansi;
+  text += "«"_cp1251;
   text += file;
-  text += "»: "_ansi;
+  text += "»: "_cp1251;
   text += ErrorReason(error);
   return text;
 }
@@ -187,7 +187,7 @@ void TMainForm::Button1Click() {
   DictionaryScan scan;
   OutPutWindow->Lines->Clear();
   if (!FileExists(DictionaryFile)) {
-    if (Application->MessageBox("Отсутствует файл со словами.\nПродолжить?"_ansi, "Ошибка"_ansi,
+    if (Application->MessageBox("Отсутствует файл со словами.\nПродолжить?"_cp1251, "Ошибка"_cp1251,
                                 TMsgButtons::YesNo) != TMsgResult::Yes) {
       return;
     }
@@ -195,7 +195,7 @@ void TMainForm::Button1Click() {
     DictionaryFile = OpenDialog->FileName();
   }
   if (const std::error_code error = OpenDictionary(scan, SystemFileName(DictionaryFile))) {
-    throw Exception(FileError("Не удалось открыть файл со словами "_ansi, DictionaryFile, error));
+    throw Exception(FileError("Не удалось открыть файл со словами "_cp1251, DictionaryFile, error));
   }
   ProgressBar->SetMax(static_cast<std::int64_t>(scan.Size().value_or(0)));
   ProgressBar->SetMin(0);
@@ -220,8 +220,8 @@ void TMainForm::Button1Click() {
     TimeElapsed->SetCaption(result.Complete() ? ElapsedText(result.elapsedMs) : std::string());
   }
   if (!result.Complete()) {
-    std::string text = FileError("Не удалось дочитать файл со словами "_ansi, DictionaryFile, result.error);
-    text += ".\nПоиск прерван: в списке только слова, найденные до ошибки."_ansi;
-    Application->MessageBox(text, "Ошибка"_ansi, TMsgButtons::Ok, TMsgIcon::Error);
+    std::string text = FileError("Не удалось дочитать файл со словами "_cp1251, DictionaryFile, result.error);
+    text += ".\nПоиск прерван: в списке только слова, найденные до ошибки."_cp1251;
+    Application->MessageBox(text, "Ошибка"_cp1251, TMsgButtons::Ok, TMsgIcon::Error);
   }
 }

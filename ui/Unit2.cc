@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 #include "platform/sysutils.h"
 #include "ui/Unit1.h"
 
@@ -16,7 +16,7 @@ TSetUpWindow::TSetUpWindow() {
   Label1->SetBounds(40, 16, 121, 49);
   Label1->SetAlignment(taCenter);
   Label1->SetWordWrap(true);
-  Label1->SetCaption("Введите период обновления строки состояния"_ansi);
+  Label1->SetCaption("Введите период обновления строки состояния"_cp1251);
 
   Button1 = new TButton(this);
   Button1->SetBounds(32, 112, 65, 33);
@@ -46,7 +46,7 @@ void TSetUpWindow::Button1Click() {
     MainForm->UpdatePeriod = *period;
     Close();
   } else {
-    Application->MessageBox("Необходимо ввести число..."_ansi, "Ошибка"_ansi, TMsgButtons::Ok);
+    Application->MessageBox("Необходимо ввести число..."_cp1251, "Ошибка"_cp1251, TMsgButtons::Ok);
   }
 }
 

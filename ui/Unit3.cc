@@ -7,8 +7,8 @@
 #include "balda/candidates.h"
 #include "balda/move_format.h"
 #include "balda/position.h"
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "cli/default_dictionary.h"
 #include "search/dictionary_scan.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCellLeft = 32, kCellTop = 64, kCellStep = 34, kCellSide = 32;
 
-/// The parts one after another (the _ansi literals are string views).
+/// The parts one after another (the _cp1251 literals are string views).
 std::string Joined(std::initializer_list<std::string_view> parts) {
   std::string text;
   for (const std::string_view part : parts) text += part;
@@ -26,23 +26,23 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 }
 
 void ShowError(std::string_view text) {
-  Application->MessageBox(text, "Ошибка"_ansi, TMsgButtons::Ok, TMsgIcon::Error);
+  Application->MessageBox(text, "Ошибка"_cp1251, TMsgButtons::Ok, TMsgIcon::Error);
 }
 
 }  // namespace
 
 TBaldaForm::TBaldaForm() {
-  SetCaption("Балда — ходы"_ansi);
+  SetCaption("Балда — ходы"_cp1251);
   SetBounds(300, 150, 640, 490);
 
   Label1 = new TLabel(this);
   Label1->SetBounds(8, 12, 90, 16);
-  Label1->SetCaption("Размер поля"_ansi);
+  Label1->SetCaption("Размер поля"_cp1251);
 
   SizeBox = new TComboBox(this);
   SizeBox->SetBounds(104, 8, 80, 24);
   for (const int size : kSizes)
-    SizeBox->AddItem(std::to_string(size) + std::string(" на "_ansi) + std::to_string(size));
+    SizeBox->AddItem(std::to_string(size) + std::string(" на "_cp1251) + std::to_string(size));
   SizeBox->SetTabOrder(0);
   SizeBox->OnChange = [this] { SizeBoxChange(); };
 
@@ -77,7 +77,7 @@ TBaldaForm::TBaldaForm() {
   const int below = kCellTop + kMaxShown * kCellStep + 8;
   Label2 = new TLabel(this);
   Label2->SetBounds(8, below, 280, 16);
-  Label2->SetCaption("Сыгранные слова (через пробел)"_ansi);
+  Label2->SetCaption("Сыгранные слова (через пробел)"_cp1251);
 
   PlayedWords = new TEdit(this);
   PlayedWords->SetBounds(8, below + 20, 272, 24);
@@ -86,12 +86,12 @@ TBaldaForm::TBaldaForm() {
 
   Diagonal = new TCheckBox(this);
   Diagonal->SetBounds(8, below + 52, 272, 24);
-  Diagonal->SetCaption("Слова и по диагонали"_ansi);
+  Diagonal->SetCaption("Слова и по диагонали"_cp1251);
   Diagonal->SetTabOrder(2 + kMaxShown * kMaxShown);
 
   Button1 = new TButton(this);
   Button1->SetBounds(8, below + 84, 120, 30);
-  Button1->SetCaption("Найти ходы"_ansi);
+  Button1->SetCaption("Найти ходы"_cp1251);
   Button1->SetTabOrder(3 + kMaxShown * kMaxShown);
   Button1->OnClick = [this] { Button1Click(); };
 
@@ -112,7 +112,7 @@ void TBaldaForm::FormCreate() {
   SizeBox->SetItemIndex(0);
   ShowSize(kSizes[0]);
   // A first position to try the button on.
-  const std::string start(std::string_view("БАЛДА"_ansi));
+  const std::string start(std::string_view("БАЛДА"_cp1251));
   for (int column = 0; column < kSizes[0]; ++column)
     Cell((kSizes[0] - 1) / 2, column)->SetText(start.substr(static_cast<std::size_t>(column), 1));
 }
@@ -160,7 +160,7 @@ void TBaldaForm::Button1Click() {
       const auto letter = cp1251::UpperByte(static_cast<unsigned char>(text[0]));
       if (text.size() != 1 || !balda::IsRussianLetter(letter)) {
         ShowError(Joined(
-            {"В клетке "_ansi, balda::CellName(size, row * size + column), " не русская буква."_ansi}));
+            {"В клетке "_cp1251, balda::CellName(size, row * size + column), " не русская буква."_cp1251}));
         return;
       }
       field.cells[static_cast<std::size_t>(row * size + column)] = static_cast<char>(letter);
@@ -168,8 +168,8 @@ void TBaldaForm::Button1Click() {
   }
   if (const auto gap = balda::GapInStartWord(field)) {
     ShowError(Joined(
-        {"В средней строке нет целого слова (клетка "_ansi, balda::CellName(size, *gap),
-         " пуста), а буквы стоят и в других строках: игра начинается со слова в средней строке."_ansi}));
+        {"В средней строке нет целого слова (клетка "_cp1251, balda::CellName(size, *gap),
+         " пуста), а буквы стоят и в других строках: игра начинается со слова в средней строке."_cp1251}));
     return;
   }
   std::vector<std::string> played;
@@ -182,21 +182,21 @@ void TBaldaForm::Button1Click() {
       if (!word.empty()) played.push_back(word);
       word.clear();
     } else {
-      ShowError(Joined({"В сыгранных словах не русская буква: \""_ansi, std::string(1, c), "\"."_ansi}));
+      ShowError(Joined({"В сыгранных словах не русская буква: \""_cp1251, std::string(1, c), "\"."_cp1251}));
       return;
     }
   }
 
   DictionaryScan dictionary;
   if (!dictionary.Open(DictionaryFile)) {
-    ShowError(Joined({"Не удаётся открыть словарь "_ansi, cp1251::FromUtf8(DictionaryFile), ": ",
+    ShowError(Joined({"Не удаётся открыть словарь "_cp1251, cp1251::FromUtf8(DictionaryFile), ": ",
                       cp1251::FromUtf8(dictionary.OpenError().message())}));
     return;
   }
   balda::MoveList list = balda::FindMoves(dictionary, field, played, {.diagonal = Diagonal->Checked()});
   if (!list.scan.Complete()) {
     // The moves of part of the dictionary would pass for all of them.
-    ShowError(Joined({"Словарь "_ansi, cp1251::FromUtf8(DictionaryFile), " прочитан не до конца: "_ansi,
+    ShowError(Joined({"Словарь "_cp1251, cp1251::FromUtf8(DictionaryFile), " прочитан не до конца: "_cp1251,
                       cp1251::FromUtf8(list.scan.error.message())}));
     return;
   }
@@ -206,8 +206,8 @@ void TBaldaForm::Button1Click() {
     std::replace(text.begin(), text.end(), '\t', ' ');
     MovesList->AddItem(text);
   }
-  MovesCount->SetCaption(moves_.empty() ? std::string("Ходов нет"_ansi)
-                                        : std::string("Ходов: "_ansi) + std::to_string(moves_.size()));
+  MovesCount->SetCaption(moves_.empty() ? std::string("Ходов нет"_cp1251)
+                                        : std::string("Ходов: "_cp1251) + std::to_string(moves_.size()));
 }
 
 void TBaldaForm::MovesListClick() {

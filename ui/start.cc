@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 #include "platform/app_icon.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
@@ -13,7 +13,7 @@
 void StartProgram() {
   try {
     Application->Initialize();
-    Application->SetTitle("Программа составления слов"_ansi);
+    Application->SetTitle("Программа составления слов"_cp1251);
     SetApplicationIcon(SOSTAV_APP_ID);
     Application->CreateForm(MainForm);
     Application->CreateForm(SetUpWindow);
@@ -21,6 +21,6 @@ void StartProgram() {
   } catch (const std::exception& error) {
     Application->ShowException(error);
   } catch (...) {
-    Application->ShowException(Exception(std::string("Неизвестная ошибка"_ansi)));
+    Application->ShowException(Exception(std::string("Неизвестная ошибка"_cp1251)));
   }
 }

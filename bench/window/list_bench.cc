@@ -14,8 +14,8 @@
 #include <limits>
 #include <string>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "platform/forms.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -42,7 +42,7 @@ void ProcessEvents() {
 std::string MillionWords(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / "sostav-million-words.txt";
   std::ofstream file(path, std::ios::binary);
-  const std::string_view letters = "АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЫЭЮЯ"_ansi;
+  const std::string_view letters = "АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЫЭЮЯ"_cp1251;
   // The digits of i + 29 in base 29: every word different.
   for (std::size_t i = 0; i < 1'000'000; ++i) {
     std::string word;
@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
   ProcessEvents();
 
   std::string everyLetter;
-  for (int i = 0; i < 4; ++i) everyLetter += "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_ansi;
-  Row("Word-forms.txt/default_word", cp1251::FromUtf8(wordForms), std::string("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi));
+  for (int i = 0; i < 4; ++i) everyLetter += "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_cp1251;
+  Row("Word-forms.txt/default_word", cp1251::FromUtf8(wordForms), std::string("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251));
   const std::string million = MillionWords(std::filesystem::temp_directory_path());
   Row("million_words/almost_every_word", million, everyLetter);
   std::filesystem::remove(cp1251::ToUtf8(million));

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "search/dictionary_scan.h"
@@ -48,8 +48,8 @@ std::vector<Search> Searches() {
   // Every letter four times: nearly every word of a dictionary is found, so
   // the list gets hundreds of thousands of lines.
   std::string everything;
-  for (int i = 0; i < 4; ++i) everything += "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_ansi;
-  return {{"default_word", std::string("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi)}, {"almost_every_word", everything}};
+  for (int i = 0; i < 4; ++i) everything += "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_cp1251;
+  return {{"default_word", std::string("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251)}, {"almost_every_word", everything}};
 }
 
 std::int64_t ScanAlone(const std::string& path, const std::string& word) {
@@ -120,10 +120,10 @@ int main(int argc, char** argv) {
       continue;
     }
     // The program holds file names in Windows-1251.
-    const std::string ansiPath = cp1251::FromUtf8(path);
+    const std::string cp1251Path = cp1251::FromUtf8(path);
     const std::string label = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
     for (const Search& search : Searches()) {
-      benchmark::RegisterBenchmark((label + "/" + search.name).c_str(), WholeCommand, ansiPath, search.word)
+      benchmark::RegisterBenchmark((label + "/" + search.name).c_str(), WholeCommand, cp1251Path, search.word)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
           ->MinTime(2.0);

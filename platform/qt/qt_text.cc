@@ -22,12 +22,12 @@ std::string FromQString(const QString& text) {
       c = QChar::surrogateToUcs4(text[i], text[i + 1]);
       ++i;
     }
-    result.push_back(AnsiChar(c));
+    result.push_back(Cp1251Char(c));
   }
   return result;
 }
 
-char AnsiChar(char32_t c) {
+char Cp1251Char(char32_t c) {
   const auto byte = cp1251::FromUnicode(c);
   return byte ? static_cast<char>(*byte) : '?';
 }

@@ -16,6 +16,6 @@ QString ToQString(std::string_view text);
 std::string FromQString(const QString& text);
 
 /// The Windows-1251 byte of one character, '?' when the code page lacks it.
-char AnsiChar(char32_t c);
+char Cp1251Char(char32_t c);
 
 }  // namespace platform

@@ -172,14 +172,14 @@ struct NativeEdit : platform::NativeControl {
     }
     ::CloseClipboard();
     // A text with a character the code page lacks is refused whole.
-    std::string ansi;
+    std::string pasted;
     for (const wchar_t c : text) {
       const auto byte = cp1251::FromUnicode(static_cast<char32_t>(c));
       if (!byte) return;
-      ansi += static_cast<char>(*byte);
+      pasted += static_cast<char>(*byte);
     }
-    if (edit_->CharCase() == ecUpperCase) ansi = cp1251::UpperCase(ansi);
-    ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(platform::Wide(ansi).c_str()));
+    if (edit_->CharCase() == ecUpperCase) pasted = cp1251::UpperCase(pasted);
+    ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(platform::Wide(pasted).c_str()));
   }
 
   TEdit* edit_;
@@ -215,7 +215,7 @@ void TLabel::SetCaption(std::string_view caption) {
   AdjustSize();
 }
 
-std::string TLabel::Caption() const { return platform::Ansi(LabelOf(this).text); }
+std::string TLabel::Caption() const { return platform::Cp1251(LabelOf(this).text); }
 
 void TLabel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
@@ -276,7 +276,7 @@ void TButton::SetCaption(std::string_view caption) {
   ::SetWindowTextW(Native().Handle(), platform::Wide(caption).c_str());
 }
 
-std::string TButton::Caption() const { return platform::Ansi(WindowText(Native().Handle())); }
+std::string TButton::Caption() const { return platform::Cp1251(WindowText(Native().Handle())); }
 
 // ---------------------------------------------------------------------------
 
@@ -293,7 +293,7 @@ void TEdit::SetText(std::string_view text) {
   ::SetWindowTextW(Native().Handle(), platform::Wide(shown).c_str());
 }
 
-std::string TEdit::Text() const { return platform::Ansi(WindowText(Native().Handle())); }
+std::string TEdit::Text() const { return platform::Cp1251(WindowText(Native().Handle())); }
 
 void TEdit::SetCharCase(TEditCharCase charCase) {
   charCase_ = charCase;
@@ -327,7 +327,7 @@ void TEdit::SetTextHint(std::string_view hint) {
 std::string TEdit::TextHint() const {
   wchar_t hint[1024] = {};
   ::SendMessageW(Native().Handle(), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint), 1024);
-  return platform::Ansi(hint);
+  return platform::Cp1251(hint);
 }
 
 // ---------------------------------------------------------------------------

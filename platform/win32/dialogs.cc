@@ -53,7 +53,7 @@ bool TOpenDialog::Execute() {
   if (!::GetOpenFileNameW(&dialog)) return false;
 
   const std::wstring chosen(file.data());
-  fileName_ = platform::Ansi(chosen);
+  fileName_ = platform::Cp1251(chosen);
   // The name may have lost characters on the way to Windows-1251; it still
   // stands for the very file chosen.
   platform::NameChosenFile(fileName_, windows_text::ToUtf8(chosen));

@@ -295,7 +295,7 @@ std::string TForm::Caption() const {
   std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window_->Handle())) + 1, L'\0');
   text.resize(static_cast<std::size_t>(
       ::GetWindowTextW(window_->Handle(), text.data(), static_cast<int>(text.size()))));
-  return platform::Ansi(text);
+  return platform::Cp1251(text);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

@@ -20,7 +20,7 @@ namespace platform {
 /// Windows-1251 text as UTF-16, for the W functions.
 std::wstring Wide(std::string_view text);
 /// UTF-16 as Windows-1251; a character the code page lacks becomes '?'.
-std::string Ansi(std::wstring_view text);
+std::string Cp1251(std::wstring_view text);
 
 /// Pixels of a layout made at 96 DPI as pixels of the screen, as a VCL form
 /// scales itself to the screen's DPI.

@@ -13,18 +13,18 @@ std::wstring Wide(std::string_view text) {
   return wide;
 }
 
-std::string Ansi(std::wstring_view text) {
-  std::string ansi;
-  ansi.reserve(text.size());
+std::string Cp1251(std::wstring_view text) {
+  std::string text1251;
+  text1251.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
     // A pair of surrogates is one character the code page lacks.
     if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
       ++i;
     const auto byte = cp1251::FromUnicode(static_cast<char32_t>(c));
-    ansi += byte ? static_cast<char>(*byte) : '?';
+    text1251 += byte ? static_cast<char>(*byte) : '?';
   }
-  return ansi;
+  return text1251;
 }
 
 }  // namespace platform

@@ -7,8 +7,8 @@
 
 #include "balda/move_format.h"
 #include "balda_fixture.h"
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ std::vector<std::string> Texts(int size, const std::vector<balda::Move>& moves) 
 
 class BaldaField : public ::testing::Test {
  protected:
-  const balda::Field field_ = MakeField({".....", ".....", S("БАЛДА"_ansi), ".....", "....."});
+  const balda::Field field_ = MakeField({".....", ".....", S("БАЛДА"_cp1251), ".....", "....."});
   // БАЛДА is the start word and БАЛ was played: both lie on the field through
   // a new cell (А at г2, Л at б2), neither is a move.
-  const std::vector<std::string> dictionary_ = {S("БАЛДА"_ansi), S("БАЛ"_ansi), S("ЛАДА"_ansi)};
+  const std::vector<std::string> dictionary_ = {S("БАЛДА"_cp1251), S("БАЛ"_cp1251), S("ЛАДА"_cp1251)};
 };
 
 TEST_F(BaldaField, PlayedWordsAndTheStartWordAreNoMoves) {
-  EXPECT_TRUE(EngineMoves(field_, {S("БАЛ"_ansi)}, {}, dictionary_).empty());
+  EXPECT_TRUE(EngineMoves(field_, {S("БАЛ"_cp1251)}, {}, dictionary_).empty());
   // Without БАЛ among the played words it comes back: Б or Л beside the first А.
   EXPECT_EQ(Texts(5, EngineMoves(field_, {}, {}, dictionary_)),
             (std::vector<std::string>{"БАЛ\tб2=Б\tб2-б3-в3", "БАЛ\tб2=Л\tа3-б3-б2", "БАЛ\tб4=Б\tб4-б3-в3",
@@ -42,25 +42,25 @@ TEST_F(BaldaField, PlayedWordsAndTheStartWordAreNoMoves) {
 TEST_F(BaldaField, DiagonalStepsOnlyWhenAsked) {
   // ЛАДА needs its second А beside both Л and Д: only a corner touches both.
   const balda::Rules diagonal{.diagonal = true};
-  EXPECT_EQ(Texts(5, EngineMoves(field_, {S("БАЛ"_ansi)}, diagonal, dictionary_)),
+  EXPECT_EQ(Texts(5, EngineMoves(field_, {S("БАЛ"_cp1251)}, diagonal, dictionary_)),
             (std::vector<std::string>{"ЛАДА\tв2=А\tв3-в2-г3-д3", "ЛАДА\tг2=А\tв3-г2-г3-д3",
                                       "ЛАДА\tв4=А\tв3-в4-г3-д3", "ЛАДА\tг4=А\tв3-г4-г3-д3"}));
 }
 
 TEST(MoveSearch, YoReadAsYe) {
-  const balda::Field field = MakeField({"...", S("ЕЛК"_ansi), "..."});
-  const std::vector<std::string> dictionary = {S("ЁЛКА"_ansi)};
+  const balda::Field field = MakeField({"...", S("ЕЛК"_cp1251), "..."});
+  const std::vector<std::string> dictionary = {S("ЁЛКА"_cp1251)};
   // Ё and А would be two new letters.
   EXPECT_TRUE(EngineMoves(field, {}, {}, dictionary).empty());
   EXPECT_EQ(Texts(3, EngineMoves(field, {}, {.yo = true}, dictionary)),
             (std::vector<std::string>{"ЕЛКА\tв1=А\tа2-б2-в2-в1", "ЕЛКА\tв3=А\tа2-б2-в2-в3"}));
   // A played word with Ё counts as played with Е.
-  EXPECT_TRUE(EngineMoves(field, {S("ЁЛКА"_ansi)}, {.yo = true}, dictionary).empty());
+  EXPECT_TRUE(EngineMoves(field, {S("ЁЛКА"_cp1251)}, {.yo = true}, dictionary).empty());
 }
 
 TEST(MoveSearch, OnlyWordsOfTheMinimumLength) {
-  const balda::Field field = MakeField({"...", S("КОТ"_ansi), "..."});
-  const std::vector<std::string> dictionary = {S("ОТ"_ansi), S("КОТЫ"_ansi)};
+  const balda::Field field = MakeField({"...", S("КОТ"_cp1251), "..."});
+  const std::vector<std::string> dictionary = {S("ОТ"_cp1251), S("КОТЫ"_cp1251)};
   EXPECT_EQ(Texts(3, EngineMoves(field, {}, {}, dictionary)),
             (std::vector<std::string>{"КОТЫ\tв1=Ы\tа2-б2-в2-в1", "КОТЫ\tв3=Ы\tа2-б2-в2-в3", "ОТ\tб1=Т\tб2-б1",
                                       "ОТ\tв1=О\tв1-в2", "ОТ\tб3=Т\tб2-б3", "ОТ\tв3=О\tв3-в2"}));
@@ -70,7 +70,7 @@ TEST(MoveSearch, OnlyWordsOfTheMinimumLength) {
 
 TEST(MoveOrder, LongerFirstThenAlphabeticalWithYoAfterYe) {
   std::vector<balda::Move> moves;
-  for (const auto word : {"ЖА"_ansi, "ЁЖ"_ansi, "ЕЖИ"_ansi, "ЕЖ"_ansi, "ЯК"_ansi, "АБ"_ansi})
+  for (const auto word : {"ЖА"_cp1251, "ЁЖ"_cp1251, "ЕЖИ"_cp1251, "ЕЖ"_cp1251, "ЯК"_cp1251, "АБ"_cp1251})
     moves.push_back({std::string(word), 0, 'x', {}});
   std::sort(moves.begin(), moves.end(), balda::MoveBefore);
   std::vector<std::string> words;
@@ -90,7 +90,7 @@ TEST(CellNames, ColumnsByLetterRowsFromTheTop) {
 }
 
 TEST(MoveJson, OneObjectWithTheChain) {
-  const balda::Move move{S("КОТЫ"_ansi), 8, S("Ы"_ansi)[0], {3, 4, 5, 8}};
+  const balda::Move move{S("КОТЫ"_cp1251), 8, S("Ы"_cp1251)[0], {3, 4, 5, 8}};
   EXPECT_EQ(balda::MoveJson(3, move),
             R"({"word":"КОТЫ","length":4,"cell":"в3","letter":"Ы","chain":["а2","б2","в2","в3"]})");
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 
 TEST(Cp1251, EveryByteRoundTripsThroughUtf8) {
   std::string all;
@@ -11,8 +11,8 @@ TEST(Cp1251, EveryByteRoundTripsThroughUtf8) {
 }
 
 TEST(Cp1251, ConvertsRussianBothWays) {
-  EXPECT_EQ(cp1251::ToUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi), "ПЕРПЕНДИКУЛЯРНОСТЬ");
-  EXPECT_EQ(cp1251::FromUtf8("ёжик Ёж"), "ёжик Ёж"_ansi);
+  EXPECT_EQ(cp1251::ToUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251), "ПЕРПЕНДИКУЛЯРНОСТЬ");
+  EXPECT_EQ(cp1251::FromUtf8("ёжик Ёж"), "ёжик Ёж"_cp1251);
   EXPECT_EQ(cp1251::ToUtf8("\x88\xB9\x97"), "€№—");
 }
 
@@ -43,12 +43,12 @@ TEST(Cp1251, UpperCaseFollowsWindowsRules) {
     std::string_view capital;
   };
   const Case cases[] = {
-      {"перпендикулярность"_ansi, "ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi},
-      {"ёлка"_ansi, "ЁЛКА"_ansi},
-      {"abc xyz"_ansi, "ABC XYZ"_ansi},
-      {"ђѓљњќћџўјґєїіѕ"_ansi, "ЂЃЉЊЌЋЏЎЈҐЄЇІЅ"_ansi},
-      {"ПРОПИСНЫЕ 123 !?"_ansi, "ПРОПИСНЫЕ 123 !?"_ansi},
-      {"µ§©"_ansi, "µ§©"_ansi},
+      {"перпендикулярность"_cp1251, "ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251},
+      {"ёлка"_cp1251, "ЁЛКА"_cp1251},
+      {"abc xyz"_cp1251, "ABC XYZ"_cp1251},
+      {"ђѓљњќћџўјґєїіѕ"_cp1251, "ЂЃЉЊЌЋЏЎЈҐЄЇІЅ"_cp1251},
+      {"ПРОПИСНЫЕ 123 !?"_cp1251, "ПРОПИСНЫЕ 123 !?"_cp1251},
+      {"µ§©"_cp1251, "µ§©"_cp1251},
   };
   for (const auto& c : cases) EXPECT_EQ(cp1251::UpperCase(c.small), c.capital) << cp1251::ToUtf8(c.small);
 }

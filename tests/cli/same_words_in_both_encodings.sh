@@ -10,21 +10,21 @@ work=$2
 # Exit 77 is a skip to CTest: the test needs Debian's word list and iconv.
 [[ -f /usr/share/hunspell/ru_RU.dic ]] || { echo "skipped: hunspell-ru is not installed (scripts/setup.sh)"; exit 77; }
 command -v iconv > /dev/null || { echo "skipped: iconv (libc-bin) is not installed"; exit 77; }
-ansi=${SOSTAV_DICTIONARY_DIR:?the folder of Word.txt}/Word.txt
-[[ -f $ansi ]] || { echo "no $ansi: made by scripts/make-dictionary.sh" >&2; exit 1; }
+cp1251=${SOSTAV_DICTIONARY_DIR:?the folder of Word.txt}/Word.txt
+[[ -f $cp1251 ]] || { echo "no $cp1251: made by scripts/make-dictionary.sh" >&2; exit 1; }
 mkdir -p "$work"
 utf8=$work/Word-utf8.txt
-iconv -f WINDOWS-1251 -t UTF-8 "$ansi" > "$utf8"
+iconv -f WINDOWS-1251 -t UTF-8 "$cp1251" > "$utf8"
 
 for word in ПЕРПЕНДИКУЛЯРНОСТЬ электрификация ОБОРОНОСПОСОБНОСТЬ ёж А; do
-  "$cli" "$word" "$ansi" > "$work/ansi.out" || [[ $? -eq 1 ]]
+  "$cli" "$word" "$cp1251" > "$work/cp1251.out" || [[ $? -eq 1 ]]
   "$cli" "$word" "$utf8" > "$work/utf8.out" || [[ $? -eq 1 ]]
-  if ! cmp -s "$work/ansi.out" "$work/utf8.out"; then
+  if ! cmp -s "$work/cp1251.out" "$work/utf8.out"; then
     echo "different words for $word:" >&2
-    diff "$work/ansi.out" "$work/utf8.out" | head >&2
+    diff "$work/cp1251.out" "$work/utf8.out" | head >&2
     exit 1
   fi
-  echo "$word: $(wc -l < "$work/ansi.out") words, the same in both encodings"
+  echo "$word: $(wc -l < "$work/cp1251.out") words, the same in both encodings"
 done
 
 "$cli" ПЕРПЕНДИКУЛЯРНОСТЬ "$utf8" > "$work/found.out"

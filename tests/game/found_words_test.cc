@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "rules_reference.h"
 #include "testing/dictionaries.h"
 
@@ -43,7 +43,7 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 /// The alphabet's place of a letter; capitals and small letters alike.
 int Rank(unsigned char byte) {
   static const std::string alphabet =
-      std::string("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_ansi) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+      std::string("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_cp1251) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const std::size_t place = alphabet.find(static_cast<char>(cp1251::UpperByte(byte)));
   return place == std::string::npos ? 1000 + byte : static_cast<int>(place);
 }
@@ -65,13 +65,13 @@ unsigned char SmallOf(unsigned char capital) {
 }
 
 int Value(unsigned char byte) {
-  static const std::map<std::string, int> tiles = {{std::string("АВЕИНОРСТ"_ansi), 1},
-                                                   {std::string("ДКЛМПУ"_ansi), 2},
-                                                   {std::string("БГЁЬЯ"_ansi), 3},
-                                                   {std::string("ЙЫ"_ansi), 4},
-                                                   {std::string("ЖЗХЦЧ"_ansi), 5},
-                                                   {std::string("ШЭЮ"_ansi), 8},
-                                                   {std::string("ФЩЪ"_ansi), 10},
+  static const std::map<std::string, int> tiles = {{std::string("АВЕИНОРСТ"_cp1251), 1},
+                                                   {std::string("ДКЛМПУ"_cp1251), 2},
+                                                   {std::string("БГЁЬЯ"_cp1251), 3},
+                                                   {std::string("ЙЫ"_cp1251), 4},
+                                                   {std::string("ЖЗХЦЧ"_cp1251), 5},
+                                                   {std::string("ШЭЮ"_cp1251), 8},
+                                                   {std::string("ФЩЪ"_cp1251), 10},
                                                    {"AEILNORSTU", 1},
                                                    {"DG", 2},
                                                    {"BCMP", 3},
@@ -226,10 +226,10 @@ const Shape kShapes[] = {
     {.name = "min_length", .minLength = 4},
     {.name = "max_length", .maxLength = 3},
     {.name = "length_range", .minLength = 3, .maxLength = 5},
-    {.name = "include", .include = std::string("ОО"_ansi)},
-    {.name = "exclude", .exclude = std::string("ТЕ"_ansi)},
-    {.name = "pattern", .pattern = std::string("?О*"_ansi)},
-    {.name = "pattern_ends", .pattern = std::string("*Т"_ansi)},
+    {.name = "include", .include = std::string("ОО"_cp1251)},
+    {.name = "exclude", .exclude = std::string("ТЕ"_cp1251)},
+    {.name = "pattern", .pattern = std::string("?О*"_cp1251)},
+    {.name = "pattern_ends", .pattern = std::string("*Т"_cp1251)},
     {.name = "unique", .unique = true},
     {.name = "by_length", .sort = SortKey::kLength},
     {.name = "by_alphabet", .sort = SortKey::kAlphabet},
@@ -248,8 +248,8 @@ const Shape kShapes[] = {
      .format = {.score = true, .markBlanks = true}},
     {.name = "filters_grouped_counted",
      .minLength = 2,
-     .exclude = std::string("Я"_ansi),
-     .pattern = std::string("*О*"_ansi),
+     .exclude = std::string("Я"_cp1251),
+     .pattern = std::string("*О*"_cp1251),
      .unique = true,
      .group = true,
      .count = true,
@@ -264,12 +264,12 @@ const Shape kShapes[] = {
 class FoundWordsTest : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(FoundWordsTest, RandomWordsAsTheReferenceListsThem) {
-  const std::string letters = "КОТЕЁЯРкоё"_ansi.data();
+  const std::string letters = "КОТЕЁЯРкоё"_cp1251.data();
   for (unsigned seed = 1; seed <= 6; ++seed) {
     std::mt19937 rng(seed);
     const MatchRules rules{
         .blanks = static_cast<int>(seed % 3), .ignoreCase = seed % 2 == 0, .yoAsYe = seed > 3};
-    const std::string source = "КОТЕЁ"_ansi.data();
+    const std::string source = "КОТЕЁ"_cp1251.data();
     std::vector<std::string> found;
     for (int i = 0; i < 300; ++i) {
       std::string word;
@@ -293,7 +293,7 @@ TEST_P(FoundWordsTest, RealDictionaryAsTheReferenceListsIt) {
     return words;
   }();
   ASSERT_GT(dictionary.size(), 100'000u) << "cannot read Word-all.txt in SOSTAV_DICTIONARY_DIR";
-  const std::string source = "ПЕРЕКОТ"_ansi.data();
+  const std::string source = "ПЕРЕКОТ"_cp1251.data();
   for (const MatchRules& rules : {MatchRules{.blanks = 1}, MatchRules{.blanks = 2, .yoAsYe = true}}) {
     std::vector<std::string> found;
     for (const auto& word : dictionary) {
@@ -307,8 +307,8 @@ TEST_P(FoundWordsTest, RealDictionaryAsTheReferenceListsIt) {
 // Thousands of words, most of them ties, through a small limit: only the
 // best are kept on the way, and ties keep the dictionary's order.
 TEST(FoundWords, ALimitKeepsTheBestOfManyWords) {
-  const std::string letters = "КОТЕЁЯР"_ansi.data();
-  const std::string source = "КОТЕЁЯР"_ansi.data();
+  const std::string letters = "КОТЕЁЯР"_cp1251.data();
+  const std::string source = "КОТЕЁЯР"_cp1251.data();
   const MatchRules rules{.blanks = 2, .yoAsYe = true};
   std::mt19937 rng(7);
   std::vector<std::string> found;

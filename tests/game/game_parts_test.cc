@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "game/blank_marks.h"
 #include "game/crossword_pattern.h"
 #include "game/source_letters.h"
@@ -25,15 +25,15 @@ TEST(CrosswordPattern, Cases) {
     bool matches;
   };
   const Case cases[] = {
-      {"КОТ"_ansi, "КОТ"_ansi, true},     {"КОТ"_ansi, "КОТЫ"_ansi, false},
-      {"К?Т"_ansi, "КИТ"_ansi, true},     {"К?Т"_ansi, "КТ"_ansi, false},
-      {"К?Т*"_ansi, "КОТЕЛ"_ansi, true},  {"К?Т*"_ansi, "КОТ"_ansi, true},
-      {"*Т"_ansi, "КОТ"_ansi, true},      {"*Т"_ansi, "КОТЫ"_ansi, false},
-      {"*"_ansi, "Я"_ansi, true},         {"К*Т*Т"_ansi, "КТОТТ"_ansi, true},
-      {"К*Т*Т"_ansi, "КТТ"_ansi, true},   {"К*Т*Т"_ansi, "КОТ"_ansi, false},
-      {"**А**"_ansi, "ПАПА"_ansi, true},  {"?"_ansi, ""_ansi, false},
-      {"????"_ansi, "ПАПА"_ansi, true},   {"А*Б*В"_ansi, "АББВВБ"_ansi, false},
-      {"А*Б*В"_ansi, "АББВВ"_ansi, true},
+      {"КОТ"_cp1251, "КОТ"_cp1251, true},     {"КОТ"_cp1251, "КОТЫ"_cp1251, false},
+      {"К?Т"_cp1251, "КИТ"_cp1251, true},     {"К?Т"_cp1251, "КТ"_cp1251, false},
+      {"К?Т*"_cp1251, "КОТЕЛ"_cp1251, true},  {"К?Т*"_cp1251, "КОТ"_cp1251, true},
+      {"*Т"_cp1251, "КОТ"_cp1251, true},      {"*Т"_cp1251, "КОТЫ"_cp1251, false},
+      {"*"_cp1251, "Я"_cp1251, true},         {"К*Т*Т"_cp1251, "КТОТТ"_cp1251, true},
+      {"К*Т*Т"_cp1251, "КТТ"_cp1251, true},   {"К*Т*Т"_cp1251, "КОТ"_cp1251, false},
+      {"**А**"_cp1251, "ПАПА"_cp1251, true},  {"?"_cp1251, ""_cp1251, false},
+      {"????"_cp1251, "ПАПА"_cp1251, true},   {"А*Б*В"_cp1251, "АББВВБ"_cp1251, false},
+      {"А*Б*В"_cp1251, "АББВВ"_cp1251, true},
   };
   const auto same = LetterFolding({});
   for (const auto& c : cases) {
@@ -42,8 +42,8 @@ TEST(CrosswordPattern, Cases) {
   }
   // Under the rules of the search: case and Ё.
   const auto folded = LetterFolding({.ignoreCase = true, .yoAsYe = true});
-  EXPECT_TRUE(CrosswordPattern("ЕЖ"_ansi, folded).Matches("ёж"_ansi));
-  EXPECT_FALSE(CrosswordPattern("ЕЖ"_ansi, same).Matches("ЁЖ"_ansi));
+  EXPECT_TRUE(CrosswordPattern("ЕЖ"_cp1251, folded).Matches("ёж"_cp1251));
+  EXPECT_FALSE(CrosswordPattern("ЕЖ"_cp1251, same).Matches("ЁЖ"_cp1251));
 }
 
 TEST(TileValues, DefaultTiles) {
@@ -53,9 +53,10 @@ TEST(TileValues, DefaultTiles) {
     int value;
   };
   const Case cases[] = {
-      {"АВЕИНОРСТ"_ansi, 1}, {"ДКЛМПУ"_ansi, 2}, {"БГЁЬЯ"_ansi, 3},      {"ЙЫ"_ansi, 4},  {"ЖЗХЦЧ"_ansi, 5},
-      {"ШЭЮ"_ansi, 8},       {"ФЩЪ"_ansi, 10},   {"AEILNORSTU"_ansi, 1}, {"DG"_ansi, 2},  {"BCMP"_ansi, 3},
-      {"FHVWY"_ansi, 4},     {"K"_ansi, 5},      {"JX"_ansi, 8},         {"QZ"_ansi, 10}, {"-1?"_ansi, 0},
+      {"АВЕИНОРСТ"_cp1251, 1}, {"ДКЛМПУ"_cp1251, 2}, {"БГЁЬЯ"_cp1251, 3}, {"ЙЫ"_cp1251, 4},
+      {"ЖЗХЦЧ"_cp1251, 5},     {"ШЭЮ"_cp1251, 8},    {"ФЩЪ"_cp1251, 10},  {"AEILNORSTU"_cp1251, 1},
+      {"DG"_cp1251, 2},        {"BCMP"_cp1251, 3},   {"FHVWY"_cp1251, 4}, {"K"_cp1251, 5},
+      {"JX"_cp1251, 8},        {"QZ"_cp1251, 10},    {"-1?"_cp1251, 0},
   };
   for (const auto& c : cases) {
     for (unsigned char letter : c.letters) {
@@ -63,7 +64,7 @@ TEST(TileValues, DefaultTiles) {
     }
   }
   // A small letter scores as its capital.
-  EXPECT_EQ(tiles.Of(static_cast<unsigned char>("я"_ansi[0])), 3);
+  EXPECT_EQ(tiles.Of(static_cast<unsigned char>("я"_cp1251[0])), 3);
   EXPECT_EQ(tiles.Of('q'), 10);
 }
 
@@ -71,14 +72,14 @@ TEST(TileValues, ParsesATableAndNamesTheBadLine) {
   std::string error;
   const auto tiles = TileValues::Parse("# my tiles\nа 7\r\n\n  Б\t12  \nz 3\n", error);
   ASSERT_TRUE(tiles) << error;
-  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("А"_ansi[0])), 7);
-  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("б"_ansi[0])), 12);
+  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("А"_cp1251[0])), 7);
+  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("б"_cp1251[0])), 12);
   EXPECT_EQ(tiles->Of('Z'), 3);
-  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("В"_ansi[0])), 0);
+  EXPECT_EQ(tiles->Of(static_cast<unsigned char>("В"_cp1251[0])), 0);
   // A UTF-8 byte-order mark at the start is no part of the first line.
   const auto marked = TileValues::Parse("\xEF\xBB\xBFЖ 4\n", error);
   ASSERT_TRUE(marked) << error;
-  EXPECT_EQ(marked->Of(static_cast<unsigned char>("Ж"_ansi[0])), 4);
+  EXPECT_EQ(marked->Of(static_cast<unsigned char>("Ж"_cp1251[0])), 4);
 
   const std::pair<std::string, std::string> bad[] = {
       {"А 1\nБ\n", "line 2: 'Б': expected a value"},
@@ -105,18 +106,19 @@ TEST(TileValues, ParsesATableAndNamesTheBadLine) {
 TEST(CompareAlphabetically, RussianOrderWithYoAfterYe) {
   // Each word comes before the next.
   const std::vector<std::string_view> ordered = {
-      "А"_ansi,    "АБ"_ansi,  "Б"_ansi,   "ЕЖ"_ansi, "ЕЯ"_ansi, "ЁЖ"_ansi, "ёж"_ansi, "ЖА"_ansi,
-      "ИГРА"_ansi, "ЙОД"_ansi, "ЯМА"_ansi, "Ґ"_ansi,  "A"_ansi,  "Z"_ansi,  "-"_ansi,
+      "А"_cp1251,   "АБ"_cp1251, "Б"_cp1251,  "ЕЖ"_cp1251,   "ЕЯ"_cp1251,
+      "ЁЖ"_cp1251,  "ёж"_cp1251, "ЖА"_cp1251, "ИГРА"_cp1251, "ЙОД"_cp1251,
+      "ЯМА"_cp1251, "Ґ"_cp1251,  "A"_cp1251,  "Z"_cp1251,    "-"_cp1251,
   };
   for (std::size_t i = 0; i + 1 < ordered.size(); ++i) {
     EXPECT_LT(CompareAlphabetically(ordered[i], ordered[i + 1]), 0)
         << Utf8(ordered[i]) << " " << Utf8(ordered[i + 1]);
     EXPECT_GT(CompareAlphabetically(ordered[i + 1], ordered[i]), 0) << Utf8(ordered[i]);
   }
-  EXPECT_EQ(CompareAlphabetically("КОТ"_ansi, "КОТ"_ansi), 0);
+  EXPECT_EQ(CompareAlphabetically("КОТ"_cp1251, "КОТ"_cp1251), 0);
   // Case aside, then by bytes: a total order.
-  EXPECT_LT(CompareAlphabetically("кот"_ansi, "КОТЫ"_ansi), 0);
-  EXPECT_NE(CompareAlphabetically("кот"_ansi, "КОТ"_ansi), 0);
+  EXPECT_LT(CompareAlphabetically("кот"_cp1251, "КОТЫ"_cp1251), 0);
+  EXPECT_NE(CompareAlphabetically("кот"_cp1251, "КОТ"_cp1251), 0);
 }
 
 TEST(BlankMarks, LettersFromTheSourceFirst) {
@@ -127,13 +129,13 @@ TEST(BlankMarks, LettersFromTheSourceFirst) {
     std::string_view marked;
   };
   const Case cases[] = {
-      {"КО"_ansi, "КОТ"_ansi, {.blanks = 1}, "КОт"_ansi},
-      {"КО"_ansi, "ТОК"_ansi, {.blanks = 1}, "тОК"_ansi},
-      {"КО"_ansi, "КОКО"_ansi, {.blanks = 2}, "КОко"_ansi},
-      {"КОТ"_ansi, "КОТ"_ansi, {.blanks = 1}, "КОТ"_ansi},
-      {"ЕЖ"_ansi, "ЁЖ"_ansi, {.yoAsYe = true}, "ЁЖ"_ansi},
-      {"ЕЖ"_ansi, "ЁЁЖ"_ansi, {.blanks = 1, .yoAsYe = true}, "ЁёЖ"_ansi},
-      {"КО"_ansi, "кот"_ansi, {.blanks = 1, .ignoreCase = true}, "КОт"_ansi},
+      {"КО"_cp1251, "КОТ"_cp1251, {.blanks = 1}, "КОт"_cp1251},
+      {"КО"_cp1251, "ТОК"_cp1251, {.blanks = 1}, "тОК"_cp1251},
+      {"КО"_cp1251, "КОКО"_cp1251, {.blanks = 2}, "КОко"_cp1251},
+      {"КОТ"_cp1251, "КОТ"_cp1251, {.blanks = 1}, "КОТ"_cp1251},
+      {"ЕЖ"_cp1251, "ЁЖ"_cp1251, {.yoAsYe = true}, "ЁЖ"_cp1251},
+      {"ЕЖ"_cp1251, "ЁЁЖ"_cp1251, {.blanks = 1, .yoAsYe = true}, "ЁёЖ"_cp1251},
+      {"КО"_cp1251, "кот"_cp1251, {.blanks = 1, .ignoreCase = true}, "КОт"_cp1251},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MarkBlanks(c.word, LettersFromBlanks(c.source, c.word, c.rules)), c.marked) << Utf8(c.word);
@@ -150,15 +152,15 @@ TEST(SourceLetters, ScoresEachLetterAsTheTileThatFormsIt) {
     int score;
   };
   const Case cases[] = {
-      {"ЕЖ"_ansi, "ЁЖ"_ansi, {.yoAsYe = true}, 6},
-      {"ЁЖ"_ansi, "ЕЖ"_ansi, {.yoAsYe = true}, 8},
-      {"ЕЁ"_ansi, "ЁЕ"_ansi, {.yoAsYe = true}, 4},
-      {"ЕЁ"_ansi, "ЁЁ"_ansi, {.yoAsYe = true}, 4},
-      {"ЕЕЁ"_ansi, "ЕЕ"_ansi, {.yoAsYe = true}, 2},
-      {"Е"_ansi, "ЁЁ"_ansi, {.blanks = 1, .yoAsYe = true}, 1},
-      {"ЁЖ"_ansi, "ёж"_ansi, {.ignoreCase = true, .yoAsYe = true}, 8},
-      {"КОТ"_ansi, "КОТ"_ansi, {}, 4},
-      {"КО"_ansi, "КОТ"_ansi, {.blanks = 1}, 3},
+      {"ЕЖ"_cp1251, "ЁЖ"_cp1251, {.yoAsYe = true}, 6},
+      {"ЁЖ"_cp1251, "ЕЖ"_cp1251, {.yoAsYe = true}, 8},
+      {"ЕЁ"_cp1251, "ЁЕ"_cp1251, {.yoAsYe = true}, 4},
+      {"ЕЁ"_cp1251, "ЁЁ"_cp1251, {.yoAsYe = true}, 4},
+      {"ЕЕЁ"_cp1251, "ЕЕ"_cp1251, {.yoAsYe = true}, 2},
+      {"Е"_cp1251, "ЁЁ"_cp1251, {.blanks = 1, .yoAsYe = true}, 1},
+      {"ЁЖ"_cp1251, "ёж"_cp1251, {.ignoreCase = true, .yoAsYe = true}, 8},
+      {"КОТ"_cp1251, "КОТ"_cp1251, {}, 4},
+      {"КО"_cp1251, "КОТ"_cp1251, {.blanks = 1}, 3},
   };
   for (const auto& c : cases) {
     const SourceLetters letters(c.source, c.rules);
@@ -174,15 +176,15 @@ TEST(WordFormat, LinesAndJson) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {{}, "КОТ"_ansi},
-      {{.score = true}, "КОТ\t4"_ansi},
-      {{.markBlanks = true}, "КОт"_ansi},
-      {{.score = true, .markBlanks = true}, "КОт\t4"_ansi},
-      {{.json = true}, R"({"word":"КОТ","length":3})"_ansi},
+      {{}, "КОТ"_cp1251},
+      {{.score = true}, "КОТ\t4"_cp1251},
+      {{.markBlanks = true}, "КОт"_cp1251},
+      {{.score = true, .markBlanks = true}, "КОт\t4"_cp1251},
+      {{.json = true}, R"({"word":"КОТ","length":3})"_cp1251},
       {{.score = true, .markBlanks = true, .json = true},
-       R"({"word":"КОТ","length":3,"score":4,"blanks":[2]})"_ansi},
+       R"({"word":"КОТ","length":3,"score":4,"blanks":[2]})"_cp1251},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatWord({"КОТ"_ansi, 4, &blanks}, c.format), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(FormatWord({"КОТ"_cp1251, 4, &blanks}, c.format), c.expected);
   EXPECT_EQ(JsonString(std::string("a\"b\\c\x01\x7F", 7)), R"("a\"b\\c\u0001\u007f")");
   EXPECT_EQ(FormatGroupHeading(1, 1), "1 letter: 1 word");
   EXPECT_EQ(FormatGroupHeading(5, 12), "5 letters: 12 words");

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "tests/platform/gui_testing.h"
 
 namespace {
@@ -42,10 +42,10 @@ TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers)
   form->Show();
   Type(qt::Edit(edit), QString::fromUtf8("Жa ą😀中b"));
   QTest::keyClick(qt::Edit(edit), Qt::Key_Return);
-  EXPECT_EQ(keys, "Жa b\r"_ansi);
+  EXPECT_EQ(keys, "Жa b\r"_cp1251);
   // What the field shows is exactly the text the program gets.
   EXPECT_EQ(qt::Edit(edit)->text(), QString::fromUtf8("Жa b"));
-  EXPECT_EQ(edit->Text(), "Жa b"_ansi);
+  EXPECT_EQ(edit->Text(), "Жa b"_cp1251);
 }
 
 TEST_F(ControlsTest, EditRefusesPastedTextWithACharacterTheCodePageLacks) {
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, EditRefusesPastedTextWithACharacterTheCodePageLacks) {
                         Case{"中文", ecNormal, "кот "}, Case{"№ «»", ecNormal, "кот № «»"}}) {
     auto* edit = new TEdit(form);
     edit->SetCharCase(c.charCase);
-    edit->SetText("кот "_ansi);
+    edit->SetText("кот "_cp1251);
     form->Show();
     qt::Edit(edit)->setFocus();
     qt::Edit(edit)->end(false);
@@ -75,11 +75,11 @@ TEST_F(ControlsTest, EditHandlerCanChangeOrDropTheKey) {
   auto* edit = new TEdit(form);
   edit->OnKeyPress = [](char& key) {
     if (key == '1') key = 0;
-    if (key == 'a') key = "б"_ansi[0];
+    if (key == 'a') key = "б"_cp1251[0];
   };
   form->Show();
   Type(qt::Edit(edit), QStringLiteral("1a2"));
-  EXPECT_EQ(edit->Text(), "б2"_ansi);
+  EXPECT_EQ(edit->Text(), "б2"_cp1251);
 }
 
 TEST_F(ControlsTest, UpperCaseEditCapitalisesTypedLettersWhereTheCursorIs) {
@@ -87,10 +87,10 @@ TEST_F(ControlsTest, UpperCaseEditCapitalisesTypedLettersWhereTheCursorIs) {
   edit->SetCharCase(ecUpperCase);
   form->Show();
   Type(qt::Edit(edit), QString::fromUtf8("кот ёжz-1"));
-  EXPECT_EQ(edit->Text(), "КОТ ЁЖZ-1"_ansi);
+  EXPECT_EQ(edit->Text(), "КОТ ЁЖZ-1"_cp1251);
   qt::Edit(edit)->setCursorPosition(1);
   Type(qt::Edit(edit), QString::fromUtf8("и"));
-  EXPECT_EQ(edit->Text(), "КИОТ ЁЖZ-1"_ansi);
+  EXPECT_EQ(edit->Text(), "КИОТ ЁЖZ-1"_cp1251);
   EXPECT_EQ(qt::Edit(edit)->cursorPosition(), 2);
 }
 
@@ -100,14 +100,14 @@ TEST_F(ControlsTest, UpperCaseEditCapitalisesPastedText) {
   form->Show();
   QApplication::clipboard()->setText(QString::fromUtf8("мир"));
   QTest::keyClick(qt::Edit(edit), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(edit->Text(), "МИР"_ansi);
+  EXPECT_EQ(edit->Text(), "МИР"_cp1251);
 }
 
 TEST_F(ControlsTest, NormalEditKeepsCase) {
   auto* edit = new TEdit(form);
   form->Show();
   Type(qt::Edit(edit), QString::fromUtf8("кот"));
-  EXPECT_EQ(edit->Text(), "кот"_ansi);
+  EXPECT_EQ(edit->Text(), "кот"_cp1251);
 }
 
 // --- TLabel ---------------------------------------------------------------------
@@ -117,29 +117,29 @@ TEST_F(ControlsTest, LabelAutoSizeFollowsTheText) {
   fixed->SetAutoSize(false);
   fixed->SetBounds(10, 10, 60, 13);
   fixed->SetWordWrap(true);
-  fixed->SetCaption("Очень длинная подпись в несколько строк"_ansi);
+  fixed->SetCaption("Очень длинная подпись в несколько строк"_cp1251);
   EXPECT_EQ(qt::Widget(fixed)->size(), QSize(60, 13));
 
   auto* wrapped = new TLabel(form);
   wrapped->SetBounds(10, 40, 60, 13);
   wrapped->SetWordWrap(true);
-  wrapped->SetCaption("Очень длинная подпись в несколько строк"_ansi);
+  wrapped->SetCaption("Очень длинная подпись в несколько строк"_cp1251);
   EXPECT_EQ(wrapped->Width(), 60);
   EXPECT_GT(wrapped->Height(), 2 * QFontMetrics(qt::Widget(wrapped)->font()).height());
 
   auto* single = new TLabel(form);
   single->SetBounds(10, 200, 5, 5);
-  single->SetCaption("Подпись"_ansi);
+  single->SetCaption("Подпись"_cp1251);
   EXPECT_EQ(qt::Widget(single)->size(), qt::Widget(single)->sizeHint());
 }
 
 TEST_F(ControlsTest, LabelShowsItsCaptionAsPlainTextWhereAligned) {
   auto* label = new TLabel(form);
-  label->SetCaption("<b>Из слова</b>"_ansi);
+  label->SetCaption("<b>Из слова</b>"_cp1251);
   label->SetAlignment(taCenter);
   label->SetLayout(tlBottom);
   EXPECT_EQ(qt::Label(label)->textFormat(), Qt::PlainText);
-  EXPECT_EQ(label->Caption(), "<b>Из слова</b>"_ansi);
+  EXPECT_EQ(label->Caption(), "<b>Из слова</b>"_cp1251);
   EXPECT_EQ(qt::Label(label)->alignment(), Qt::AlignHCenter | Qt::AlignBottom);
   label->SetAlignment(taRightJustify);
   label->SetLayout(tlCenter);
@@ -150,7 +150,7 @@ TEST_F(ControlsTest, LabelShowsItsCaptionAsPlainTextWhereAligned) {
 
 TEST_F(ControlsTest, ButtonClicksByMouseByKeysAndFromCode) {
   auto* button = new TButton(form);
-  button->SetCaption("Старт!"_ansi);
+  button->SetCaption("Старт!"_cp1251);
   int clicks = 0;
   button->OnClick = [&] { ++clicks; };
   form->Show();

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/sysutils.h"
@@ -24,11 +24,11 @@ using testing_gui::Press;
 class TestForm : public TForm {
  public:
   TestForm() {
-    SetCaption("Форма"_ansi);
+    SetCaption("Форма"_cp1251);
     SetBounds(100, 50, 300, 200);
     Button = new TButton(this);
     Button->SetBounds(10, 10, 80, 30);
-    Button->SetCaption("Кнопка"_ansi);
+    Button->SetCaption("Кнопка"_cp1251);
     Button->SetTabOrder(1);
     Edit = new TEdit(this);
     Edit->SetBounds(10, 50, 100, 21);
@@ -55,7 +55,7 @@ class FormTest : public testing::Test {
 
 TEST_F(FormTest, ExceptionFromHandlerIsShownAndApplicationGoesOn) {
   form->Show();
-  form->Button->OnClick = [] { throw Exception(std::string("Сбой чтения"_ansi)); };
+  form->Button->OnClick = [] { throw Exception(std::string("Сбой чтения"_cp1251)); };
   {
     DialogAnswers answers({Press(QMessageBox::Ok)});
     QTest::mouseClick(qt::Button(form->Button), Qt::LeftButton);
@@ -87,12 +87,12 @@ TEST_F(FormTest, ClientAreaIsTheOuterSizeLessTheDesignFrame) {
   EXPECT_EQ(form->ClientWidth(), 300 - 8);
   EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19);
   EXPECT_EQ(qt::Widget(form)->pos(), QPoint(100, 50));
-  EXPECT_EQ(form->Caption(), "Форма"_ansi);
+  EXPECT_EQ(form->Caption(), "Форма"_cp1251);
 }
 
 TEST_F(FormTest, MenuBarSitsAboveTheClientArea) {
   auto* menu = new TMainMenu(form);
-  new TMenuItem(menu, "Файл"_ansi);
+  new TMenuItem(menu, "Файл"_cp1251);
   form->SetMenu(menu);
   form->Show();
   EXPECT_EQ(form->ClientWidth(), 300 - 8);
@@ -149,7 +149,7 @@ TEST_F(FormTest, MessageBoxReturnsTheButtonPressed) {
   form->Show();
   {
     DialogAnswers answers({Press(QMessageBox::Yes)});
-    EXPECT_EQ(Application->MessageBox("Вопрос?"_ansi, "", TMsgButtons::YesNo), TMsgResult::Yes);
+    EXPECT_EQ(Application->MessageBox("Вопрос?"_cp1251, "", TMsgButtons::YesNo), TMsgResult::Yes);
     ASSERT_TRUE(answers.AllAnswered());
     const auto& seen = answers.Seen()[0];
     EXPECT_EQ(seen.text, QString::fromUtf8("Вопрос?"));
@@ -161,12 +161,12 @@ TEST_F(FormTest, MessageBoxReturnsTheButtonPressed) {
   }
   {
     DialogAnswers answers({Press(QMessageBox::No)});
-    EXPECT_EQ(Application->MessageBox("Вопрос?"_ansi, "", TMsgButtons::YesNo), TMsgResult::No);
+    EXPECT_EQ(Application->MessageBox("Вопрос?"_cp1251, "", TMsgButtons::YesNo), TMsgResult::No);
     EXPECT_TRUE(answers.AllAnswered());
   }
   {
     DialogAnswers answers({Press(QMessageBox::Ok)});
-    EXPECT_EQ(Application->MessageBox("Сообщение"_ansi, "Ошибка"_ansi, TMsgButtons::Ok), TMsgResult::Ok);
+    EXPECT_EQ(Application->MessageBox("Сообщение"_cp1251, "Ошибка"_cp1251, TMsgButtons::Ok), TMsgResult::Ok);
     ASSERT_TRUE(answers.AllAnswered());
     EXPECT_EQ(answers.Seen()[0].buttons.size(), 1);
   }

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <string>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "platform/qt/memo_view.h"
 #include "tests/platform/gui_testing.h"
 
@@ -55,7 +55,7 @@ TEST_F(MemoTest, LinesAreAddedCountedReadAndCleared) {
   memo->Lines->Add("");
   memo->Lines->Add("a\nb\r\nc");
   ASSERT_EQ(memo->Lines->Count(), 7u);
-  EXPECT_EQ(memo->Lines->Strings(1), "ДУРЬ"_ansi);
+  EXPECT_EQ(memo->Lines->Strings(1), "ДУРЬ"_cp1251);
   EXPECT_EQ(memo->Lines->Strings(3), "");
   EXPECT_EQ(memo->Lines->Strings(4), "a");
   EXPECT_EQ(memo->Lines->Strings(5), "b");

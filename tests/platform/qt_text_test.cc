@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 
 namespace {
 
-using platform::AnsiChar;
+using platform::Cp1251Char;
 using platform::FromQString;
 using platform::ToQString;
 
@@ -22,16 +22,16 @@ TEST(QtText, EveryByteRoundTrips) {
 
 TEST(QtText, ConvertsRussianBothWays) {
   const QString unicode = QString::fromUtf8("Файл со словарём Ё №");
-  EXPECT_EQ(ToQString("Файл со словарём Ё №"_ansi), unicode);
-  EXPECT_EQ(FromQString(unicode), "Файл со словарём Ё №"_ansi);
+  EXPECT_EQ(ToQString("Файл со словарём Ё №"_cp1251), unicode);
+  EXPECT_EQ(FromQString(unicode), "Файл со словарём Ё №"_cp1251);
 }
 
 TEST(QtText, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   // One '?' per character, also for one outside the Basic Multilingual Plane.
-  EXPECT_EQ(FromQString(QString::fromUtf8("ąĘ字😀Ж")), "????Ж"_ansi);
-  EXPECT_EQ(AnsiChar(U'ą'), '?');
-  EXPECT_EQ(AnsiChar(U'Ж'), "Ж"_ansi[0]);
-  EXPECT_EQ(AnsiChar(U'\r'), '\r');
+  EXPECT_EQ(FromQString(QString::fromUtf8("ąĘ字😀Ж")), "????Ж"_cp1251);
+  EXPECT_EQ(Cp1251Char(U'ą'), '?');
+  EXPECT_EQ(Cp1251Char(U'Ж'), "Ж"_cp1251[0]);
+  EXPECT_EQ(Cp1251Char(U'\r'), '\r');
 }
 
 TEST(QtText, LoneSurrogateBecomesQuestionMark) {

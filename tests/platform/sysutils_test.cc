@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 #include "testing/temp_dir.h"
 
 namespace {
@@ -86,9 +86,9 @@ TEST_F(FileExistsTest, ReadsWindows1251Names) {
   // The program holds names in Windows-1251; the file system spells them in UTF-8.
   const auto file = dir_ / "Словарь.txt";
   std::ofstream(file) << "КОТ";
-  const std::string ansiName = dir_.string() + std::string("/Словарь.txt"_ansi);
-  EXPECT_TRUE(FileExists(ansiName));
-  EXPECT_EQ(SystemFileName(ansiName), file.string());
+  const std::string cp1251Name = dir_.string() + std::string("/Словарь.txt"_cp1251);
+  EXPECT_TRUE(FileExists(cp1251Name));
+  EXPECT_EQ(SystemFileName(cp1251Name), file.string());
 }
 
 TEST_F(FileExistsTest, NameChosenInADialogStandsForTheFileChosen) {

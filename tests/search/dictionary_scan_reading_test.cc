@@ -189,7 +189,7 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
     std::int64_t found = 3;  // КОТ ДУРЬ ПЕНСНЕ
   };
   const std::string utf8Late = AsciiWords(100'000) + kUtf8List;
-  const std::string ansiLate = AsciiWords(100'000) + cp1251::FromUtf8(kUtf8List);
+  const std::string cp1251Late = AsciiWords(100'000) + cp1251::FromUtf8(kUtf8List);
   const std::string atPieceStart = AsciiWords(64 * 1024) + kUtf8List;
   const std::string veryLate = AsciiWords(300'000) + kUtf8List + AsciiWords(100'000) + kUtf8List;
   constexpr std::size_t kPiece = 64 * 1024;
@@ -198,14 +198,14 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
   const std::string cutByFifth = AsciiWords(5 * kPiece - 1) + kUtf8List;
   const std::string dashCutAfterOne = AsciiWords(2 * kPiece - 1) + "—\n" + kUtf8List;
   const std::string dashCutAfterTwo = AsciiWords(2 * kPiece - 2) + "—\n" + kUtf8List;
-  const std::string ansiAtEnd = AsciiWords(kPiece - 1) + cp1251::FromUtf8(kUtf8List);
+  const std::string cp1251AtEnd = AsciiWords(kPiece - 1) + cp1251::FromUtf8(kUtf8List);
   const Case cases[] = {
       {"UTF-8 after 100 KB of ASCII", utf8Late, TextEncoding::Utf8, {}, {}},
-      {"Windows-1251 after 100 KB of ASCII", ansiLate, TextEncoding::Cp1251, {}, {}},
+      {"Windows-1251 after 100 KB of ASCII", cp1251Late, TextEncoding::Cp1251, {}, {}},
       {"UTF-8 from the second piece on", atPieceStart, TextEncoding::Utf8, {}, {}},
       {"UTF-8 from a pipe", utf8Late, TextEncoding::Utf8, {.positional = false}, {}},
       {"UTF-8 on two threads", veryLate, TextEncoding::Utf8, {}, TwoThreads(), 6},
-      {"Windows-1251 on two threads", ansiLate, TextEncoding::Cp1251, {}, TwoThreads()},
+      {"Windows-1251 on two threads", cp1251Late, TextEncoding::Cp1251, {}, TwoThreads()},
       // The piece's only non-ASCII bytes begin a character its end cuts.
       {"UTF-8 cut by the first piece's end", cutByFirst, TextEncoding::Utf8, {}, {}},
       {"UTF-8 cut by a later piece's end", cutByThird, TextEncoding::Utf8, {}, {}},
@@ -213,7 +213,7 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
       {"UTF-8 cut by a piece's end, on two threads", cutByFifth, TextEncoding::Utf8, {}, TwoThreads()},
       {"three-byte character cut after one byte", dashCutAfterOne, TextEncoding::Utf8, {}, {}},
       {"three-byte character cut after two bytes", dashCutAfterTwo, TextEncoding::Utf8, {}, {}},
-      {"Windows-1251 letter at a piece's end", ansiAtEnd, TextEncoding::Cp1251, {}, {}},
+      {"Windows-1251 letter at a piece's end", cp1251AtEnd, TextEncoding::Cp1251, {}, {}},
   };
   for (const Case& c : cases) {
     const ScanLog told =

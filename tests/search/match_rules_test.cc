@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "rules_reference.h"
 #include "search/utf8_word_matcher.h"
 #include "search/word_matcher.h"
@@ -43,8 +43,8 @@ const Rules kRules[] = {
 };
 
 // Capitals and small letters, Ё ё Е е, Latin, a hyphen and the zero byte.
-const std::string kMixed = std::string("АБВЕЁеёкКzZ-"_ansi) + '\0';
-const std::string kCapitals = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_ansi.data();
+const std::string kMixed = std::string("АБВЕЁеёкКzZ-"_cp1251) + '\0';
+const std::string kCapitals = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_cp1251.data();
 
 const SourceShape kShapes[] = {
     // Few distinct letters: the counts fit in packed fields.
@@ -53,10 +53,10 @@ const SourceShape kShapes[] = {
     {"fourteen_letters", kCapitals.substr(0, 14) + "abc", 30, 36},
     {"fifteen_letters", kCapitals.substr(0, 15) + "abc", 30, 36},
     // Many distinct letters, or a letter more than 127 times: plain counts.
-    {"many_letters", kCapitals + std::string("ёеz-"_ansi), 50, 60},
-    {"one_letter_many_times", std::string("Аа"_ansi), 200, 251},
+    {"many_letters", kCapitals + std::string("ёеz-"_cp1251), 50, 60},
+    {"one_letter_many_times", std::string("Аа"_cp1251), 200, 251},
     // Short sources, long words: the packed counts cannot hold the words.
-    {"long_words", std::string("ВвЁ"_ansi), 126, 251},
+    {"long_words", std::string("ВвЁ"_cp1251), 126, 251},
 };
 
 class MatchRulesTest : public ::testing::TestWithParam<std::tuple<SourceShape, Rules>> {};
@@ -118,42 +118,42 @@ TEST(MatchRules, Cases) {
     bool matches;
   };
   const Case cases[] = {
-      {"КОТ"_ansi, "КОТ"_ansi, {}, true},
-      {"КО"_ansi, "КОТ"_ansi, {}, false},
-      {"КО"_ansi, "КОТ"_ansi, {.blanks = 1}, true},
-      {"КО"_ansi, "ТОК"_ansi, {.blanks = 1}, true},
-      {"КО"_ansi, "КОТЫ"_ansi, {.blanks = 1}, false},
-      {"КО"_ansi, "КОТЫ"_ansi, {.blanks = 2}, true},
-      {"КО"_ansi, "ККОО"_ansi, {.blanks = 2}, true},
-      {"КО"_ansi, "КККО"_ansi, {.blanks = 2}, true},
-      {"КО"_ansi, "КККК"_ansi, {.blanks = 2}, false},
-      {""_ansi, "Ы"_ansi, {.blanks = 1}, true},
-      {""_ansi, "ЫЫ"_ansi, {.blanks = 1}, false},
+      {"КОТ"_cp1251, "КОТ"_cp1251, {}, true},
+      {"КО"_cp1251, "КОТ"_cp1251, {}, false},
+      {"КО"_cp1251, "КОТ"_cp1251, {.blanks = 1}, true},
+      {"КО"_cp1251, "ТОК"_cp1251, {.blanks = 1}, true},
+      {"КО"_cp1251, "КОТЫ"_cp1251, {.blanks = 1}, false},
+      {"КО"_cp1251, "КОТЫ"_cp1251, {.blanks = 2}, true},
+      {"КО"_cp1251, "ККОО"_cp1251, {.blanks = 2}, true},
+      {"КО"_cp1251, "КККО"_cp1251, {.blanks = 2}, true},
+      {"КО"_cp1251, "КККК"_cp1251, {.blanks = 2}, false},
+      {""_cp1251, "Ы"_cp1251, {.blanks = 1}, true},
+      {""_cp1251, "ЫЫ"_cp1251, {.blanks = 1}, false},
       // A blank stands for a capital letter, never for a small one (unless
       // case is ignored), a digit or a hyphen.
-      {"КО"_ansi, "Кот"_ansi, {.blanks = 1}, false},
-      {"КО"_ansi, "кот"_ansi, {.blanks = 1, .ignoreCase = true}, true},
-      {"КОТ"_ansi, "КОТ-"_ansi, {.blanks = 1}, false},
-      {"КОТ"_ansi, "КОТ1"_ansi, {.blanks = 1}, false},
-      {"КОТ-"_ansi, "КОТ-"_ansi, {.blanks = 1}, true},
-      {"CA"_ansi, "CAT"_ansi, {.blanks = 1}, true},
-      {"КОТ"_ansi, "ЁЖ"_ansi, {.blanks = 2}, true},
-      {"КОТ"_ansi, "Ґ"_ansi, {.blanks = 1}, true},
+      {"КО"_cp1251, "Кот"_cp1251, {.blanks = 1}, false},
+      {"КО"_cp1251, "кот"_cp1251, {.blanks = 1, .ignoreCase = true}, true},
+      {"КОТ"_cp1251, "КОТ-"_cp1251, {.blanks = 1}, false},
+      {"КОТ"_cp1251, "КОТ1"_cp1251, {.blanks = 1}, false},
+      {"КОТ-"_cp1251, "КОТ-"_cp1251, {.blanks = 1}, true},
+      {"CA"_cp1251, "CAT"_cp1251, {.blanks = 1}, true},
+      {"КОТ"_cp1251, "ЁЖ"_cp1251, {.blanks = 2}, true},
+      {"КОТ"_cp1251, "Ґ"_cp1251, {.blanks = 1}, true},
       // Case.
-      {"КОТ"_ansi, "кот"_ansi, {}, false},
-      {"КОТ"_ansi, "Кот"_ansi, {.ignoreCase = true}, true},
-      {"КОТ"_ansi, "КОТТ"_ansi, {.ignoreCase = true}, false},
+      {"КОТ"_cp1251, "кот"_cp1251, {}, false},
+      {"КОТ"_cp1251, "Кот"_cp1251, {.ignoreCase = true}, true},
+      {"КОТ"_cp1251, "КОТТ"_cp1251, {.ignoreCase = true}, false},
       // Ё and Е, both ways, capital and small.
-      {"ЕЖ"_ansi, "ЁЖ"_ansi, {}, false},
-      {"ЕЖ"_ansi, "ЁЖ"_ansi, {.yoAsYe = true}, true},
-      {"ЁЖ"_ansi, "ЕЖ"_ansi, {.yoAsYe = true}, true},
-      {"ЕЖ"_ansi, "ЕЁЖ"_ansi, {.yoAsYe = true}, false},
-      {"ЕЖ"_ansi, "ёж"_ansi, {.yoAsYe = true}, false},
-      {"ЕЖ"_ansi, "ёж"_ansi, {.ignoreCase = true, .yoAsYe = true}, true},
-      {"ЕЖ"_ansi, "ёж"_ansi, {.ignoreCase = true}, false},
+      {"ЕЖ"_cp1251, "ЁЖ"_cp1251, {}, false},
+      {"ЕЖ"_cp1251, "ЁЖ"_cp1251, {.yoAsYe = true}, true},
+      {"ЁЖ"_cp1251, "ЕЖ"_cp1251, {.yoAsYe = true}, true},
+      {"ЕЖ"_cp1251, "ЕЁЖ"_cp1251, {.yoAsYe = true}, false},
+      {"ЕЖ"_cp1251, "ёж"_cp1251, {.yoAsYe = true}, false},
+      {"ЕЖ"_cp1251, "ёж"_cp1251, {.ignoreCase = true, .yoAsYe = true}, true},
+      {"ЕЖ"_cp1251, "ёж"_cp1251, {.ignoreCase = true}, false},
       // The longest word: the source and its blanks.
-      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, "ПЕРПЕНДИКУЛЯРНОСТЬЮ"_ansi, {.blanks = 1}, true},
-      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, "ПЕРПЕНДИКУЛЯРНОСТЬЮ"_ansi, {}, false},
+      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, "ПЕРПЕНДИКУЛЯРНОСТЬЮ"_cp1251, {.blanks = 1}, true},
+      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, "ПЕРПЕНДИКУЛЯРНОСТЬЮ"_cp1251, {}, false},
   };
   for (const auto& c : cases) {
     const std::string context = cp1251::ToUtf8(c.source) + " / " + cp1251::ToUtf8(c.word);
@@ -171,10 +171,10 @@ TEST(MatchRules, BlankLettersAreTheCapitals) {
 }
 
 TEST(MatchRules, BlanksWidenTheLettersAndTheLength) {
-  const WordMatcher exact("КОТ"_ansi);
-  const WordMatcher blank("КОТ"_ansi, {.blanks = 2});
-  const auto ya = static_cast<unsigned char>("Я"_ansi[0]);
-  const auto small = static_cast<unsigned char>("я"_ansi[0]);
+  const WordMatcher exact("КОТ"_cp1251);
+  const WordMatcher blank("КОТ"_cp1251, {.blanks = 2});
+  const auto ya = static_cast<unsigned char>("Я"_cp1251[0]);
+  const auto small = static_cast<unsigned char>("я"_cp1251[0]);
   EXPECT_FALSE(exact.InSource(ya));
   EXPECT_TRUE(blank.InSource(ya));
   EXPECT_FALSE(blank.InSource(small));
@@ -184,7 +184,7 @@ TEST(MatchRules, BlanksWidenTheLettersAndTheLength) {
   EXPECT_EQ(WordMatcher(std::string(250, 'A'), {.blanks = 3}).MaxWordBytes(),
             static_cast<std::size_t>(kMaxWordLength));
   EXPECT_TRUE(
-      WordMatcher("КОТ"_ansi, {.ignoreCase = true}).InSource(static_cast<unsigned char>("к"_ansi[0])));
+      WordMatcher("КОТ"_cp1251, {.ignoreCase = true}).InSource(static_cast<unsigned char>("к"_cp1251[0])));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "kernel_list.h"
 #include "rules_reference.h"
 #include "search/byte_source.h"
@@ -82,8 +82,8 @@ class ScanWithRulesTest : public ::testing::TestWithParam<std::tuple<Kernel, uns
 TEST_P(ScanWithRulesTest, FindsWhatTheReferenceAccepts) {
   // Capitals, small letters, Ё ё Е е, Latin, a hyphen.
   std::vector<std::string> tokens;
-  for (std::string_view letter : {"К"_ansi, "О"_ansi, "Т"_ansi, "Е"_ansi, "Ё"_ansi, "ё"_ansi, "е"_ansi,
-                                  "к"_ansi, "Ы"_ansi, "Я"_ansi, "Z"_ansi, "-"_ansi})
+  for (std::string_view letter : {"К"_cp1251, "О"_cp1251, "Т"_cp1251, "Е"_cp1251, "Ё"_cp1251, "ё"_cp1251,
+                                  "е"_cp1251, "к"_cp1251, "Ы"_cp1251, "Я"_cp1251, "Z"_cp1251, "-"_cp1251})
     tokens.emplace_back(letter);
   int found = 0;
   for (unsigned seed = 1; seed <= 10; ++seed) {
@@ -140,11 +140,11 @@ TEST(ScanWithRules, RealDictionaryInBothEncodingsAndInSmallLetters) {
     MatchRules rules;
   };
   const Case cases[] = {
-      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, {.blanks = 1}},
-      {"КОТ"_ansi, {.blanks = 2}},
-      {"ЗЕЛЕНОЧКА"_ansi, {.yoAsYe = true}},
-      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, {.ignoreCase = true}},
-      {"ЗЕЛЕНЫЙ"_ansi, {.blanks = 1, .ignoreCase = true, .yoAsYe = true}},
+      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, {.blanks = 1}},
+      {"КОТ"_cp1251, {.blanks = 2}},
+      {"ЗЕЛЕНОЧКА"_cp1251, {.yoAsYe = true}},
+      {"ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, {.ignoreCase = true}},
+      {"ЗЕЛЕНЫЙ"_cp1251, {.blanks = 1, .ignoreCase = true, .yoAsYe = true}},
   };
   for (const auto& c : cases) {
     const std::string context = cp1251::ToUtf8(c.word) + ", " + Describe(c.rules);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(CompareLetters, OrdersBytesAsSignedNumbers) {
 }
 
 TEST(SortLetters, MakesTheKeyOfAWord) {
-  EXPECT_EQ(Key("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi), "ДЕЕИКЛННОППРРСТУЬЯ"_ansi);
-  EXPECT_EQ(Key("ЁЖ2AБ"_ansi), "ЁБЖ2A"_ansi);
+  EXPECT_EQ(Key("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251), "ДЕЕИКЛННОППРРСТУЬЯ"_cp1251);
+  EXPECT_EQ(Key("ЁЖ2AБ"_cp1251), "ЁБЖ2A"_cp1251);
   EXPECT_EQ(Key(""), "");
 }
 
@@ -43,23 +43,23 @@ TEST(SortLetters, LeavesTheTerminatingZeroInPlace) {
 }
 
 TEST(CanCompose, TestsSubMultisets) {
-  const std::string source = Key("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi);
+  const std::string source = Key("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251);
   struct Case {
     const char* name;
     std::string_view candidate;
     bool expected;
   };
   const Case cases[] = {
-      {"the source itself", "ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, true},
-      {"letter used as often as in the source", "ПП"_ansi, true},
-      {"letter used more often than in the source", "ППП"_ansi, false},
-      {"reordered letters", "КОТ"_ansi, true},
-      {"both doubled letters", "ПЕНСНЕ"_ansi, true},
-      {"letter missing from the source", "ПЕРЕЦ"_ansi, false},
+      {"the source itself", "ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, true},
+      {"letter used as often as in the source", "ПП"_cp1251, true},
+      {"letter used more often than in the source", "ППП"_cp1251, false},
+      {"reordered letters", "КОТ"_cp1251, true},
+      {"both doubled letters", "ПЕНСНЕ"_cp1251, true},
+      {"letter missing from the source", "ПЕРЕЦ"_cp1251, false},
       {"empty candidate", "", true},
-      {"small letter against capitals", "р"_ansi, false},
-      {"longer than the source", "ПЕРПЕНДИКУЛЯРНОСТЬЬ"_ansi, false},
-      {"the last source letter, then one more", "ЯЯ"_ansi, false},
+      {"small letter against capitals", "р"_cp1251, false},
+      {"longer than the source", "ПЕРПЕНДИКУЛЯРНОСТЬЬ"_cp1251, false},
+      {"the last source letter, then one more", "ЯЯ"_cp1251, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CanCompose(source.c_str(), Key(c.candidate).c_str()), c.expected) << c.name;

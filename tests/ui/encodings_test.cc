@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "search/report_texts.h"
 #include "testing/dictionaries.h"
 #include "tests/ui/ui_test.h"
@@ -36,7 +36,7 @@ class EncodingsTest : public UiTest {
 };
 
 TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
-  const std::string inCp1251{"КОТ\r\nЁЖ\r\nПЕРЕЦ\r\nДУРЬ ТОК\tПЕНСНЕ\r\nКОТ\r\nЁЛКА\r\nПАПА\r\nРОТ"_ansi};
+  const std::string inCp1251{"КОТ\r\nЁЖ\r\nПЕРЕЦ\r\nДУРЬ ТОК\tПЕНСНЕ\r\nКОТ\r\nЁЛКА\r\nПАПА\r\nРОТ"_cp1251};
   WriteBytes("cp1251.txt", inCp1251);
   WriteBytes("utf8.txt", cp1251::ToUtf8(inCp1251));
   WriteBytes("utf8-bom.txt", "\xEF\xBB\xBF" + cp1251::ToUtf8(inCp1251));

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "search/report_texts.h"
 #include "tests/platform/gui_testing.h"
 #include "tests/ui/ui_test.h"
@@ -37,12 +37,12 @@ QStringList ActionTexts(const QWidget* widget) {
 
 TEST_F(MainWindowTest, StartsWithTheDefaults) {
   EXPECT_EQ(MainForm->Caption(), "MainForm");
-  EXPECT_EQ(MainForm->Edit1->Text(), "ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi);
+  EXPECT_EQ(MainForm->Edit1->Text(), "ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251);
   EXPECT_EQ(MainForm->lCaption->Caption(), "");
   EXPECT_EQ(MainForm->TotalWords->Caption(), "");
   EXPECT_EQ(MainForm->TimeElapsed->Caption(), "");
-  EXPECT_EQ(MainForm->Label1->Caption(), "Слово, из букв которого надо составить другие слова"_ansi);
-  EXPECT_EQ(MainForm->Button1->Caption(), "Старт!"_ansi);
+  EXPECT_EQ(MainForm->Label1->Caption(), "Слово, из букв которого надо составить другие слова"_cp1251);
+  EXPECT_EQ(MainForm->Button1->Caption(), "Старт!"_cp1251);
   EXPECT_EQ(MainForm->OutPutWindow->Lines->Count(), 0u);
   EXPECT_EQ(MainForm->ProgressBar->Min(), 0);
   EXPECT_EQ(MainForm->ProgressBar->Max(), 100);
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, MenuHoldsTheThreeCommandsInOrder) {
 }
 
 TEST_F(MainWindowTest, TextsFitTheirBoxes) {
-  MainForm->lCaption->SetCaption(SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, "Word.txt"));
+  MainForm->lCaption->SetCaption(SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, "Word.txt"));
   MainForm->TotalWords->SetCaption(TotalsText(123456));
   MainForm->TimeElapsed->SetCaption(ElapsedText(12345, ','));
   for (const TLabel* label :
@@ -105,10 +105,10 @@ TEST_F(MainWindowTest, TypedLettersBecomeCapitals) {
   QLineEdit* edit = qt::Edit(MainForm->Edit1);
   edit->clear();
   Type(edit, QString::fromUtf8("кот ёж"));
-  EXPECT_EQ(MainForm->Edit1->Text(), "КОТ ЁЖ"_ansi);
+  EXPECT_EQ(MainForm->Edit1->Text(), "КОТ ЁЖ"_cp1251);
   edit->setCursorPosition(3);
   Type(edit, QString::fromUtf8("ы"));
-  EXPECT_EQ(MainForm->Edit1->Text(), "КОТЫ ЁЖ"_ansi);
+  EXPECT_EQ(MainForm->Edit1->Text(), "КОТЫ ЁЖ"_cp1251);
   EXPECT_EQ(edit->cursorPosition(), 4);
 }
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 #include "tests/platform/gui_testing.h"
 #include "tests/ui/ui_test.h"
 
@@ -51,7 +51,7 @@ TEST_F(SettingsWindowTest, IsLaidOutInPixels) {
   EXPECT_EQ(qt::Widget(SetUpWindow)->pos(), QPoint(410, 154));
   EXPECT_EQ(SetUpWindow->ClientWidth(), 209 - 8);
   EXPECT_EQ(SetUpWindow->ClientHeight(), 180 - 27);
-  EXPECT_EQ(SetUpWindow->Label1->Caption(), "Введите период обновления строки состояния"_ansi);
+  EXPECT_EQ(SetUpWindow->Label1->Caption(), "Введите период обновления строки состояния"_cp1251);
   EXPECT_EQ(SetUpWindow->Label1->Left(), 40);
   EXPECT_EQ(SetUpWindow->Label1->Top(), 16);
   EXPECT_EQ(SetUpWindow->Label1->Width(), 121);

@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
@@ -143,7 +143,7 @@ class StartCommandTest : public UiTest {
   /// A dictionary of `fillers` words that nothing matches, then the example words.
   static std::string BigDictionary(int fillers) {
     std::string data;
-    for (int i = 0; i < fillers; ++i) data += "ЯЯЯЯ\r\n"_ansi;
+    for (int i = 0; i < fillers; ++i) data += "ЯЯЯЯ\r\n"_cp1251;
     for (const char* word : kWords) data += cp1251::FromUtf8(word) + "\r\n";
     return data;
   }
@@ -160,10 +160,10 @@ TEST_F(StartCommandTest, EnterSearchesAndReports) {
   EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
   EXPECT_EQ(
       MainForm->lCaption->Caption(),
-      "Из слова ПЕРПЕНДИКУЛЯРНОСТЬ удалось составить (с помощью словаря Word.txt) следущие слова:"_ansi);
-  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_ansi);
+      "Из слова ПЕРПЕНДИКУЛЯРНОСТЬ удалось составить (с помощью словаря Word.txt) следущие слова:"_cp1251);
+  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_cp1251);
   const std::string time = MainForm->TimeElapsed->Caption();
-  EXPECT_TRUE(time.starts_with("Обработка заняла "_ansi) && time.ends_with(" сек."_ansi)) << time;
+  EXPECT_TRUE(time.starts_with("Обработка заняла "_cp1251) && time.ends_with(" сек."_cp1251)) << time;
   EXPECT_EQ(MainForm->ProgressBar->Max(), 32);
   EXPECT_EQ(MainForm->ProgressBar->Min(), 0);
   ExpectRestored();
@@ -180,7 +180,7 @@ TEST_F(StartCommandTest, EnterRightAfterStartSearches) {
 TEST_F(StartCommandTest, StartButtonSearchesAsEnterDoes) {
   ClickStart();
   EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ДУРЬ", "ПЕНСНЕ"}));
-  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_ansi);
+  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_cp1251);
   ExpectRestored();
 }
 
@@ -190,8 +190,8 @@ TEST_F(StartCommandTest, SecondSearchReplacesTheFirst) {
   SetWord("токарь");
   PressEnter();
   EXPECT_EQ(Lines(), Cp1251Lines({"КОТ"}));
-  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 1 слов"_ansi);
-  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ТОКАРЬ"_ansi, "Word.txt"));
+  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 1 слов"_cp1251);
+  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ТОКАРЬ"_cp1251, "Word.txt"));
 }
 
 TEST_F(StartCommandTest, WordIsUpperCasedWhateverWayItGotIn) {
@@ -199,22 +199,22 @@ TEST_F(StartCommandTest, WordIsUpperCasedWhateverWayItGotIn) {
   qt::Edit(MainForm->Edit1)->setText(QString::fromUtf8("пенсне"));
   ClickStart();
   EXPECT_EQ(Lines(), Cp1251Lines({"ПЕНСНЕ"}));
-  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕНСНЕ"_ansi, "Word.txt"));
+  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕНСНЕ"_cp1251, "Word.txt"));
 }
 
 TEST_F(StartCommandTest, EmptyWordFindsNothing) {
   qt::Edit(MainForm->Edit1)->clear();
   ClickStart();
   EXPECT_EQ(MainForm->lCaption->Caption(),
-            "Из слова  удалось составить (с помощью словаря Word.txt) следущие слова:"_ansi);
+            "Из слова  удалось составить (с помощью словаря Word.txt) следущие слова:"_cp1251);
   EXPECT_EQ(Lines(), std::vector<std::string>{});
-  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 0 слов"_ansi);
+  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 0 слов"_cp1251);
   ExpectRestored();
 }
 
 TEST_F(StartCommandTest, EntryLongerThanAWordBufferIsSearchedWhole) {
   std::string word;
-  while (word.size() < 1000) word += "КОТДУРЬПЕНСНЕПАПАЦ"_ansi;
+  while (word.size() < 1000) word += "КОТДУРЬПЕНСНЕПАПАЦ"_cp1251;
   MainForm->Edit1->SetText(word);
   ClickStart();
   EXPECT_EQ(Lines(), Cp1251Lines({"КОТ", "ПЕРЕЦ", "ДУРЬ", "ПЕНСНЕ", "ПАПА"}));
@@ -268,7 +268,7 @@ TEST_F(StartCommandTest, DictionaryChosenWhenMissingIsSearchedAndKept) {
   }
   EXPECT_EQ(MainForm->DictionaryFile, otherCp1251);
   EXPECT_EQ(Lines(), Cp1251Lines({"ДУРЬ", "КОТ"}));
-  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_ansi, otherCp1251));
+  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, otherCp1251));
   EXPECT_NE(MainForm->lCaption->Caption().find("/.../other.txt"), std::string::npos);
   EXPECT_EQ(MainForm->ProgressBar->Max(), QFileInfo(other).size());
 
@@ -320,7 +320,7 @@ TEST_F(StartCommandTest, ReadErrorKeepsTheWordsFoundAndSaysTheSearchIsIncomplete
   ASSERT_FALSE(MainForm->TotalWords->Caption().empty());
   // Fails after ДУРЬ, well past the part read ahead to tell the encoding.
   const std::string data = BigDictionary(20000);
-  const std::uint64_t failAt = data.find("ПЕНСНЕ"_ansi);
+  const std::uint64_t failAt = data.find("ПЕНСНЕ"_cp1251);
   std::vector<Moment> moments;
   UseSource([&] {
     return std::make_unique<WatchedSource>(data, &moments, WatchedSource::Failure::ReadError, failAt);

@@ -5,14 +5,14 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "base/ansi.h"
 #include "base/cp1251.h"
+#include "base/cp1251_literal.h"
 #include "tests/platform/gui_testing.h"
 
 void UiTest::SetUp() {
   previousDir_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir_));
-  Application->SetTitle("Программа составления слов"_ansi);
+  Application->SetTitle("Программа составления слов"_cp1251);
   Application->CreateForm(MainForm);
   Application->CreateForm(SetUpWindow);
   MainForm->Show();

@@ -86,7 +86,8 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   if (::lstrcmpW(name, L"#32770") != 0 || !::IsWindowVisible(window)) return TRUE;
   // The box's text is the static control of id 0xFFFF.
   const HWND text = ::GetDlgItem(window, 0xFFFF);
-  current->seen.push_back({platform::Ansi(Text(window)), text != nullptr ? platform::Ansi(Text(text)) : ""});
+  current->seen.push_back(
+      {platform::Cp1251(Text(window)), text != nullptr ? platform::Cp1251(Text(text)) : ""});
   const std::size_t index = current->seen.size() - 1;
   int button = IDCANCEL;
   if (index < current->answers.size()) {

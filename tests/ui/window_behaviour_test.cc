@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/ansi.h"
+#include "base/cp1251_literal.h"
 #include "tests/ui/window_driver.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -59,33 +59,33 @@ class WindowBehaviourTest : public testing::Test {
 };
 
 TEST_F(WindowBehaviourTest, TypedWordAndEnterListTheWordsFound) {
-  WriteDictionary({"КОТ"_ansi, "ТОК"_ansi, "КИТ"_ansi, "КОРОТ"_ansi, "ОТ"_ansi});
+  WriteDictionary({"КОТ"_cp1251, "ТОК"_cp1251, "КИТ"_cp1251, "КОРОТ"_cp1251, "ОТ"_cp1251});
   drive::Clear(MainForm->Edit1);
   // Small letters become capitals as they are typed.
-  drive::Type(MainForm->Edit1, "кто"_ansi);
-  EXPECT_EQ(MainForm->Edit1->Text(), "КТО"_ansi);
+  drive::Type(MainForm->Edit1, "кто"_cp1251);
+  EXPECT_EQ(MainForm->Edit1->Text(), "КТО"_cp1251);
 
   drive::PressEnter(MainForm->Edit1);
 
-  EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"КОТ"_ansi, "ТОК"_ansi, "ОТ"_ansi}));
-  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_ansi);
-  EXPECT_NE(MainForm->lCaption->Caption().find("КТО"_ansi), std::string::npos);
+  EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"КОТ"_cp1251, "ТОК"_cp1251, "ОТ"_cp1251}));
+  EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_cp1251);
+  EXPECT_NE(MainForm->lCaption->Caption().find("КТО"_cp1251), std::string::npos);
   EXPECT_TRUE(MainForm->OutPutWindow->Visible());
   EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 TEST_F(WindowBehaviourTest, EnterOnTheFocusedStartButtonSearches) {
-  WriteDictionary({"ПЕРЕ"_ansi, "ЗУБ"_ansi});
+  WriteDictionary({"ПЕРЕ"_cp1251, "ЗУБ"_cp1251});
   drive::PressEnter(MainForm->Button1);
-  EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"ПЕРЕ"_ansi}));
+  EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"ПЕРЕ"_cp1251}));
 }
 
 TEST_F(WindowBehaviourTest, MissingDictionaryIsAskedAboutAndNoEndsTheCommand) {
   drive::MessageBoxAnswers answers({TMsgResult::No});
   drive::Click(MainForm->Button1);
   ASSERT_EQ(answers.Seen().size(), 1u);
-  EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_ansi);
-  EXPECT_EQ(answers.Seen()[0].text, "Отсутствует файл со словами.\nПродолжить?"_ansi);
+  EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
+  EXPECT_EQ(answers.Seen()[0].text, "Отсутствует файл со словами.\nПродолжить?"_cp1251);
   EXPECT_TRUE(drive::ListLines(MainForm->OutPutWindow).empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(WindowBehaviourTest, ExitAsksWithAnEmptyTitleAndNoKeepsTheWindow) {
     drive::Choose(MainForm->N1);
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].title, "");
-    EXPECT_EQ(answers.Seen()[0].text, "Вы действительно хотите закрыть программу?"_ansi);
+    EXPECT_EQ(answers.Seen()[0].text, "Вы действительно хотите закрыть программу?"_cp1251);
   }
   EXPECT_TRUE(MainForm->Visible());
   EXPECT_FALSE(Application->Terminated());
@@ -117,12 +117,12 @@ TEST_F(WindowBehaviourTest, SettingsWindowIsOwnedByTheDisabledMainWindowAndTakes
   {
     drive::MessageBoxAnswers answers({TMsgResult::Ok});
     drive::Clear(SetUpWindow->Edit1);
-    drive::Type(SetUpWindow->Edit1, "десять"_ansi);
-    EXPECT_EQ(SetUpWindow->Edit1->Text(), "десять"_ansi);
+    drive::Type(SetUpWindow->Edit1, "десять"_cp1251);
+    EXPECT_EQ(SetUpWindow->Edit1->Text(), "десять"_cp1251);
     drive::Click(SetUpWindow->Button1);
     ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_ansi);
-    EXPECT_EQ(answers.Seen()[0].text, "Необходимо ввести число..."_ansi);
+    EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
+    EXPECT_EQ(answers.Seen()[0].text, "Необходимо ввести число..."_cp1251);
   }
   EXPECT_TRUE(SetUpWindow->Visible());
 

@@ -1,6 +1,6 @@
 // Windows-1251 string literals written readably in UTF-8 source:
 //
-//   caption += "Из слова "_ansi;
+//   caption += "Из слова "_cp1251;
 //
 // (clang 14 crashes on a std::string constructed directly from such a
 // literal; appending or a string_view works everywhere.)
@@ -17,7 +17,7 @@
 #include "base/cp1251_table.h"
 #include "base/utf8.h"
 
-namespace ansi {
+namespace cp1251_literal {
 
 /// A UTF-8 string literal usable as a template argument.
 template <std::size_t N>
@@ -51,10 +51,10 @@ consteval auto Encode() {
 template <Utf8Literal S>
 inline constexpr auto kEncoded = Encode<S>();
 
-}  // namespace ansi
+}  // namespace cp1251_literal
 
-/// "текст"_ansi: the literal's Windows-1251 bytes, as a std::string_view.
-template <ansi::Utf8Literal S>
-consteval std::string_view operator""_ansi() {
-  return ansi::kEncoded<S>.view();
+/// "текст"_cp1251: the literal's Windows-1251 bytes, as a std::string_view.
+template <cp1251_literal::Utf8Literal S>
+consteval std::string_view operator""_cp1251() {
+  return cp1251_literal::kEncoded<S>.view();
 }
