@@ -34,5 +34,12 @@ mkdir -p "$WINEPREFIX"
     touch "$WINEPREFIX/.made"
   fi
 ) 9>"$WINEPREFIX.lock"
-[[ "${1:-}" == "--start" ]] && exit 0
+if [[ "${1:-}" == "--start" ]]; then
+  # The first program of a server's session starts Wine's own services
+  # (services.exe, winedevice.exe), which keep the output they inherit
+  # open: a reader of that output, such as CTest listing the tests, would
+  # wait for them. Started here, they hold nothing of anybody's.
+  "$wine" wineboot </dev/null >/dev/null 2>&1 || true
+  exit 0
+fi
 exec "$wine" "$@"
