@@ -11,6 +11,8 @@ packages=(
   xvfb xauth
   # a window manager for the window tests on Xvfb, and the tools that drive it
   openbox xdotool x11-utils
+  # the screen's pictures of the windows (xwd) and the count of their drawn pixels
+  x11-apps netpbm
   clang libclang-rt-dev
   # the Windows programs, cross-built (GoogleTest from the googletest sources) and tested under Wine
   g++-mingw-w64-x86-64-posix wine64
