@@ -2,7 +2,6 @@
 // driver and run on every backend of the form layer.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "base/cp1251_literal.h"
+#include "testing/temp_dir.h"
 #include "tests/ui/window_driver.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -24,10 +24,7 @@ class WindowBehaviourTest : public testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("sostav-window-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    fs::current_path(dir_.path());
     Application->CreateForm(MainForm);
     Application->CreateForm(SetUpWindow);
     MainForm->Show();
@@ -40,7 +37,6 @@ class WindowBehaviourTest : public testing::Test {
     delete MainForm;
     MainForm = nullptr;
     fs::current_path(previous_);
-    fs::remove_all(dir_);
   }
 
   /// Word.txt with the words (Windows-1251), one a line, Windows line ends.
@@ -55,7 +51,7 @@ class WindowBehaviourTest : public testing::Test {
   }
 
   fs::path previous_;
-  fs::path dir_;
+  TempDir dir_;
 };
 
 TEST_F(WindowBehaviourTest, TypedWordAndEnterListTheWordsFound) {
