@@ -234,18 +234,6 @@ TProgressBar::TProgressBar(TForm* owner)
   ShowRange();
 }
 
-void TProgressBar::SetMin(std::int64_t min) {
-  min_ = min;
-  position_ = std::clamp(position_, min_, std::max(min_, max_));
-  ShowRange();
-}
-
-void TProgressBar::SetMax(std::int64_t max) {
-  max_ = max;
-  position_ = std::clamp(position_, min_, std::max(min_, max_));
-  ShowRange();
-}
-
 void TProgressBar::SetPosition(std::int64_t position) {
   position_ = std::clamp(position, min_, std::max(min_, max_));
   if (position_ == min_ || TickCountMs() - Shown(this).shownAtMs >= kFrameMs) {
