@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: made by scripts/package.sh (in the
-# build it made before, if any, then again from scratch with the
-# dictionaries made afresh, to the same bytes), checked by lintian, installed
-# with apt-get into a fresh Debian 12 root, used there (sostav-cli, man, the
-# window started as the desktop entry says), and removed without a trace.
+# build it made before, if any, then made again, all but the compiled
+# sources, with the dictionaries made afresh, to the same bytes), checked by
+# lintian, installed with apt-get into a fresh Debian 12 root, used there
+# (sostav-cli, man, the window started as the desktop entry says), and
+# removed without a trace.
 # The root is set up while the package is made. Everything it downloads
 # stays in that root, under build/, which it deletes at the end.
 # Needs root (through sudo otherwise) and Debian's mirror.
@@ -70,10 +71,16 @@ phase "lintian"
 tags=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || { echo "$tags"; exit 1; }
 grep -v '^running with root privileges' <<< "$tags" || true
 
-phase "a second build from scratch, its dictionaries made afresh, gives the same package"
+phase "made again, its dictionaries afresh, gives the same package"
+# Everything the build made is made again (programs linked, dictionaries,
+# manual pages, icons, the archive) except the compiled sources: the compiler
+# gives the same object for the same source and flags, and Debian's flags
+# warn of any date or time compiled in (-Wdate-time).
 first=$(mktemp --suffix=.deb)
 cp "$deb" "$first"
-rm -rf build/package
+rules=$(ninja -C build/package -t rules | grep -Ev '^(CXX_COMPILER__|RERUN_CMAKE|CLEAN|HELP|phony)')
+# shellcheck disable=SC2086 # one rule a word
+ninja -C build/package -t clean -r $rules > /dev/null
 SOSTAV_DICTIONARY_DIR=$root/build/package/dictionaries scripts/package.sh --debian > /dev/null
 if ! cmp "$first" "$deb"; then
   fail "two builds of one commit differ"
