@@ -7,6 +7,8 @@ std::size_t ByteSource::ReadAt(std::uint64_t, char*, std::size_t, std::error_cod
   return 0;
 }
 
+std::unique_ptr<MappedBytes> ByteSource::Map(std::uint64_t, std::size_t) const { return nullptr; }
+
 std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std::size_t size,
                      std::error_code& error) {
   const bool positional = source.CanReadAt();

@@ -6,14 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
-/// A regular file that can be mapped: its descriptor, where offset 0 of the
-/// source lies in it, and the size from there known at Open.
-struct MappableFile {
-  int fd;
-  std::uint64_t origin;
-  std::uint64_t size;
+/// Bytes of a file mapped into memory, unmapped when it is destroyed.
+class MappedBytes {
+ public:
+  virtual ~MappedBytes() = default;
+  virtual std::string_view bytes() const = 0;
 };
 
 class ByteSource {
@@ -35,10 +35,19 @@ class ByteSource {
   /// Reads up to `size` bytes at `offset`; 0 at the end or on failure (set in `error`).
   virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
 
-  /// The file behind the source when its bytes may be mapped instead of
-  /// read: a regular file that is not empty. Nothing for a pipe, a device,
-  /// a file of /proc (its size is 0) or memory.
-  virtual std::optional<MappableFile> Mappable() const { return std::nullopt; }
+  /// The size known at Open when the source's bytes may be mapped instead of
+  /// read (Map works): a regular file that is not empty. Nothing for a pipe,
+  /// a device, a file of /proc (its size is 0) or memory.
+  virtual std::optional<std::uint64_t> MappableSize() const { return std::nullopt; }
+
+  /// For a mappable source, where its file ends now, from offset 0: a file
+  /// may shrink or grow while it is read.
+  virtual std::optional<std::uint64_t> SizeNow() const { return std::nullopt; }
+
+  /// Maps the source's bytes [offset, offset + size) of a mappable source;
+  /// nothing when that fails. The mapping is not checked against the file's
+  /// end: touching a byte past where the file ends by then faults (SIGBUS).
+  virtual std::unique_ptr<MappedBytes> Map(std::uint64_t offset, std::size_t size) const;
 };
 
 /// Which files OpenFileSource takes.

@@ -1,5 +1,6 @@
 // The file source on POSIX systems: descriptors read with read() and pread().
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,23 @@
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// Pages of a file mapped, and the bytes asked for within them.
+class MappedPages : public MappedBytes {
+ public:
+  MappedPages(void* pages, std::size_t length, std::string_view bytes)
+      : pages_(pages), length_(length), bytes_(bytes) {}
+  ~MappedPages() override { ::munmap(pages_, length_); }
+  MappedPages(const MappedPages&) = delete;
+  MappedPages& operator=(const MappedPages&) = delete;
+
+  std::string_view bytes() const override { return bytes_; }
+
+ private:
+  void* pages_;
+  std::size_t length_;
+  std::string_view bytes_;
+};
 
 /// A file descriptor read with read() and, for regular files, pread().
 class DescriptorByteSource : public ByteSource {
@@ -46,9 +64,33 @@ class DescriptorByteSource : public ByteSource {
 
   bool CanReadAt() const override { return regular_; }
 
-  std::optional<MappableFile> Mappable() const override {
+  std::optional<std::uint64_t> MappableSize() const override {
     if (!regular_ || size_.value_or(0) == 0) return std::nullopt;
-    return MappableFile{fd_, origin_, *size_};
+    return size_;
+  }
+
+  std::optional<std::uint64_t> SizeNow() const override {
+    struct stat info {};
+    if (!regular_ || ::fstat(fd_, &info) != 0) return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    return size > origin_ ? size - origin_ : 0;
+  }
+
+  std::unique_ptr<MappedBytes> Map(std::uint64_t offset, std::size_t size) const override {
+    if (!MappableSize() || size == 0) return nullptr;
+    static const auto pageSize = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t at = origin_ + offset;
+    const std::uint64_t pagesBegin = at / pageSize * pageSize;
+    const auto length = static_cast<std::size_t>(at - pagesBegin) + size;
+    // Populated in the one call rather than by a fault per page as the scan
+    // first touches each (where the first touch of a mapped page is dear in
+    // itself, as under shadow page tables, neither helps: see
+    // docs/measurements.md).
+    void* pages =
+        ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, static_cast<off_t>(pagesBegin));
+    if (pages == MAP_FAILED) return nullptr;
+    return std::make_unique<MappedPages>(
+        pages, length, std::string_view(static_cast<const char*>(pages) + (at - pagesBegin), size));
   }
 
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {

@@ -1,9 +1,5 @@
 #include "search/scan/mapped_pieces.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
 
@@ -12,9 +8,10 @@
 namespace scan {
 
 MappedPieces::MappedPieces(ScanInput& input, StretchScanner& scanner, std::size_t windowSize)
-    : read_(input, scanner),
+    : input_(input),
+      read_(input, scanner),
       scanner_(scanner),
-      file_(*input.Mappable()),
+      size_(input.MappableSize().value_or(0)),
       windowSize_(std::max<std::size_t>(64, windowSize / 64 * 64)) {}
 
 MappedPieces::~MappedPieces() { Unmap(); }
@@ -48,11 +45,10 @@ std::string_view MappedPieces::View(std::uint64_t offset, std::size_t size) {
 }
 
 std::optional<std::uint64_t> MappedPieces::ShrunkEnd() const {
-  struct stat info {};
-  if (viewedEnd_ == 0 || ::fstat(file_.fd, &info) != 0) return std::nullopt;
-  const auto size = static_cast<std::uint64_t>(info.st_size);
-  if (size >= file_.origin + viewedEnd_) return std::nullopt;
-  return size > file_.origin ? size - file_.origin : 0;
+  if (viewedEnd_ == 0) return std::nullopt;
+  const std::optional<std::uint64_t> size = input_.SizeNow();
+  if (!size || *size >= viewedEnd_) return std::nullopt;
+  return size;
 }
 
 // The file's size is asked again for every window: a file that shrank
@@ -60,48 +56,36 @@ std::optional<std::uint64_t> MappedPieces::ShrunkEnd() const {
 // and meets its end), so that only a shrinking during a window cuts it.
 bool MappedPieces::MapAt(std::uint64_t offset) {
   Unmap();
-  struct stat info {};
-  if (::fstat(file_.fd, &info) != 0) return false;
-  const std::uint64_t fileEnd =
-      std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), file_.origin + file_.size);
-  const std::uint64_t at = file_.origin + offset;
-  if (at >= fileEnd) return false;
-  static const auto pageSize = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-  const std::uint64_t mapBegin =
-      (at - std::min<std::uint64_t>(at, scanner_.lookBehind())) / pageSize * pageSize;
-  // at + windowSize_ could wrap past 2^64 for a huge window: measure from `at`.
-  const std::uint64_t end = at + std::min<std::uint64_t>(windowSize_, fileEnd - at);
-  const auto length = static_cast<std::size_t>(end - mapBegin);
-  // Populated in the one call rather than by a fault per page as the scan
-  // first touches each (where the first touch of a mapped page is dear in
-  // itself, as under shadow page tables, neither helps: see
-  // docs/measurements.md).
-  void* map =
-      ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, file_.fd, static_cast<off_t>(mapBegin));
-  if (map == MAP_FAILED) {
+  const std::optional<std::uint64_t> sizeNow = input_.SizeNow();
+  if (!sizeNow) return false;
+  const std::uint64_t fileEnd = std::min(*sizeNow, size_);
+  if (offset >= fileEnd) return false;
+  const std::uint64_t mapBegin = offset - std::min<std::uint64_t>(offset, scanner_.lookBehind());
+  // offset + windowSize_ could wrap past 2^64 for a huge window: measure from `offset`.
+  const std::uint64_t end = offset + std::min<std::uint64_t>(windowSize_, fileEnd - offset);
+  std::unique_ptr<MappedBytes> map = input_.Map(mapBegin, static_cast<std::size_t>(end - mapBegin));
+  if (!map) {
     failed_ = true;
     return false;
   }
-  guard_ = std::make_unique<BusErrorGuard>(map, length);
+  const std::string_view bytes = map->bytes();
+  guard_ = std::make_unique<BusErrorGuard>(bytes.data(), bytes.size());
   if (!guard_->active()) {
     guard_.reset();
-    ::munmap(map, length);
     failed_ = true;
     return false;
   }
-  map_ = static_cast<char*>(map);
-  mapLength_ = length;
+  map_ = std::move(map);
   windowBegin_ = offset;
-  windowEnd_ = offset + (end - at);
-  windowData_ = map_ + (at - mapBegin);
+  windowEnd_ = end;
+  windowData_ = bytes.data() + (offset - mapBegin);
   return true;
 }
 
 void MappedPieces::Unmap() {
-  if (map_ == nullptr) return;
+  if (!map_) return;
   guard_.reset();
-  ::munmap(map_, mapLength_);
-  map_ = nullptr;
+  map_.reset();
   windowBegin_ = windowEnd_ = 0;
 }
 

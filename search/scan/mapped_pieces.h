@@ -22,7 +22,7 @@ class BusErrorGuard;
 
 class MappedPieces : public PieceSource {
  public:
-  /// Maps `input`'s file (it must be Mappable()) in windows of `windowSize`
+  /// Maps `input`'s file (it must have a MappableSize()) in windows of `windowSize`
   /// bytes of the source (a multiple of 64), each with the bytes the
   /// scanner looks behind mapped too, never past the file's size known at
   /// Open. The pieces that cannot be seen in place (the scanner holds bytes
@@ -57,13 +57,13 @@ class MappedPieces : public PieceSource {
   bool MapAt(std::uint64_t offset);
   void Unmap();
 
+  ScanInput& input_;
   ReadPieces read_;
   StretchScanner& scanner_;
-  MappableFile file_;
+  std::uint64_t size_;  // the file's size known at Open
   std::size_t windowSize_;
   bool failed_ = false;  // mapping does not work for this file: read it
-  char* map_ = nullptr;
-  std::size_t mapLength_ = 0;
+  std::unique_ptr<MappedBytes> map_;
   std::uint64_t windowBegin_ = 0;  // source offsets of the window's bytes
   std::uint64_t windowEnd_ = 0;
   const char* windowData_ = nullptr;      // the byte at windowBegin_

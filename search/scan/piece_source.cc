@@ -32,8 +32,8 @@ PieceSourceMaker::PieceSourceMaker(ScanInput& input, [[maybe_unused]] std::size_
                                    [[maybe_unused]] std::uint64_t mapFrom)
     : input_(input) {
 #if SOSTAV_MAPPED_FILES
-  const auto file = input.Mappable();
-  if (file && file->size >= mapFrom) mapWindowSize_ = mapWindowSize;
+  const auto size = input.MappableSize();
+  if (size && *size >= mapFrom) mapWindowSize_ = mapWindowSize;
 #endif
 }
 

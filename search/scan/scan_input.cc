@@ -42,10 +42,10 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
   return count;
 }
 
-std::optional<MappableFile> ScanInput::Mappable() const {
-  std::optional<MappableFile> file = source_.Mappable();
-  if (file && failAt_) file->size = std::min(file->size, *failAt_);
-  return file;
+std::optional<std::uint64_t> ScanInput::MappableSize() const {
+  std::optional<std::uint64_t> size = source_.MappableSize();
+  if (size && failAt_) size = std::min(*size, *failAt_);
+  return size;
 }
 
 std::error_code ScanInput::firstFailure() const {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,9 +29,15 @@ class ScanInput {
   bool positional() const { return source_.CanReadAt(); }
   std::optional<std::uint64_t> Size() const { return source_.Size(); }
 
-  /// The file to map instead of reading it, when the source is one; its
-  /// size goes no further than a read failure already met.
-  std::optional<MappableFile> Mappable() const;
+  /// The size that may be mapped instead of read, when the source is a file
+  /// to map; it goes no further than a read failure already met.
+  std::optional<std::uint64_t> MappableSize() const;
+  /// Where the mappable file ends now (ByteSource::SizeNow).
+  std::optional<std::uint64_t> SizeNow() const { return source_.SizeNow(); }
+  /// Maps [offset, offset + size) of a mappable file (ByteSource::Map).
+  std::unique_ptr<MappedBytes> Map(std::uint64_t offset, std::size_t size) const {
+    return source_.Map(offset, size);
+  }
 
   /// Reads [offset, offset + size) until full, the end of the data, or a
   /// failure (set in `error`); returns the count read. Without positional

@@ -82,7 +82,11 @@ class CountingSource : public ByteSource {
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
     return Count(file_->ReadAt(offset, buffer, size, error));
   }
-  std::optional<MappableFile> Mappable() const override { return file_->Mappable(); }
+  std::optional<std::uint64_t> MappableSize() const override { return file_->MappableSize(); }
+  std::optional<std::uint64_t> SizeNow() const override { return file_->SizeNow(); }
+  std::unique_ptr<MappedBytes> Map(std::uint64_t offset, std::size_t size) const override {
+    return file_->Map(offset, size);
+  }
 
  private:
   std::size_t Count(std::size_t count) {
@@ -123,7 +127,9 @@ bool IsPrefix(const std::vector<std::string>& part, const std::vector<std::strin
 }  // namespace
 
 TEST(MappedScan, OnlyRegularFilesWithBytesOfferMapping) {
-  const TempFile file(std::string(5000, 'A'));
+  std::string content;
+  for (int i = 0; i < 5000; ++i) content += static_cast<char>('A' + i % 26 + (i / 26 % 2) * 32);
+  const TempFile file(content);
   const TempFile empty("");
   struct Case {
     const char* name;
@@ -158,11 +164,18 @@ TEST(MappedScan, OnlyRegularFilesWithBytesOfferMapping) {
   for (const Case& c : cases) {
     const auto source = c.open();
     ASSERT_TRUE(source) << c.name;
-    const auto mappable = source->Mappable();
-    ASSERT_EQ(mappable.has_value(), c.origin.has_value()) << c.name;
-    if (!mappable) continue;
-    EXPECT_EQ(mappable->origin, *c.origin) << c.name;
-    EXPECT_EQ(mappable->size, c.size) << c.name;
+    const auto size = source->MappableSize();
+    ASSERT_EQ(size.has_value(), c.origin.has_value()) << c.name;
+    if (!size) {
+      EXPECT_FALSE(source->Map(0, 10)) << c.name;
+      continue;
+    }
+    EXPECT_EQ(*size, c.size) << c.name;
+    EXPECT_EQ(source->SizeNow(), c.size) << c.name;
+    // The source's offset 0 is where the file stood when it was handed over.
+    const auto mapped = source->Map(0, 10);
+    ASSERT_TRUE(mapped) << c.name;
+    EXPECT_EQ(mapped->bytes(), content.substr(*c.origin, 10)) << c.name;
   }
   for (const int fd : descriptors) ::close(fd);
 }
