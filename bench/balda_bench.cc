@@ -15,6 +15,7 @@
 
 #include "balda/candidates.h"
 #include "balda/position.h"
+#include "bench/source_tree.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "testing/memory_source.h"
@@ -32,14 +33,14 @@ std::string ReadAll(const std::string& path) {
 const std::string& Dictionary() {
   static const std::string data = [] {
     const char* path = std::getenv("SOSTAV_BENCH_DICTIONARY");
-    return ReadAll(path != nullptr ? path : SOSTAV_SOURCE_DIR "/Word.txt");
+    return ReadAll(path != nullptr ? path : SourceTreePath("Word.txt"));
   }();
   return data;
 }
 
 balda::Position LoadPosition(const std::string& name) {
   std::string error;
-  auto position = balda::ParsePosition(ReadAll(SOSTAV_SOURCE_DIR "/bench/balda/" + name), error);
+  auto position = balda::ParsePosition(ReadAll(SourceTreePath("bench/balda/" + name)), error);
   if (!position) throw std::runtime_error(name + ": " + error);
   return *position;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/cp1251_literal.h"
+#include "bench/source_tree.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/block_scanner.h"
@@ -44,7 +45,8 @@ std::string RandomWords(std::size_t bytes) {
 const std::string& Dictionary() {
   static const std::string data = [] {
     const char* path = std::getenv("SOSTAV_BENCH_DICTIONARY");
-    std::ifstream file(path != nullptr ? path : SOSTAV_BENCH_DATA "/ru-forms-cp1251.txt", std::ios::binary);
+    std::ifstream file(path != nullptr ? path : SourceTreePath("bench/data/ru-forms-cp1251.txt"),
+                       std::ios::binary);
     std::ostringstream text;
     if (file) text << file.rdbuf();
     return text.str().empty() ? RandomWords(16 << 20) : text.str();

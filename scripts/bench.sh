@@ -15,6 +15,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+export SOSTAV_SOURCE_DIR=$root  # where the benchmark programs find Word.txt and bench/data
 runs=${1:-10}
 slow_runs=3
 

@@ -16,6 +16,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
+#include "bench/source_tree.h"
 #include "platform/forms.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
 #ifndef _WIN32
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 #endif
-  const std::string wordForms = argc > 1 ? argv[1] : SOSTAV_SOURCE_DIR "/Word-forms.txt";
+  const std::string wordForms = argc > 1 ? argv[1] : SourceTreePath("Word-forms.txt");
   TApplication application(argc, argv);
   Application->Initialize();
   Application->CreateForm(MainForm);

@@ -26,6 +26,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
+#include "bench/source_tree.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "search/dictionary_scan.h"
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   std::vector<std::string> dictionaries(argv + 1, argv + argc);
   if (dictionaries.empty()) {
-    dictionaries = {SOSTAV_SOURCE_DIR "/Word.txt", SOSTAV_SOURCE_DIR "/bench/data/ru-forms-cp1251.txt"};
+    dictionaries = {SourceTreePath("Word.txt"), SourceTreePath("bench/data/ru-forms-cp1251.txt")};
   }
 
   TApplication application(argc, argv);
