@@ -78,7 +78,15 @@ struct NativeMemo : platform::NativeControl {
     syncPosted_ = ::PostMessageW(Handle(), kSyncMessage, 0, 0) != FALSE;
   }
 
-  void BeforeShow() override { Sync(); }
+  /// Shown with every line; hidden as it shows, the lines cleared since
+  /// told once it is hidden, where telling them draws nothing (a search
+  /// clears the list, hides it, fills it and shows it).
+  void SetShown(bool shown) override {
+    if (shown) Sync();
+    hiding_ = !shown;
+    NativeControl::SetShown(shown);
+    hiding_ = false;
+  }
 
   void DrawItem(const DRAWITEMSTRUCT& item) override {
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
@@ -133,7 +141,7 @@ struct NativeMemo : platform::NativeControl {
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     // Whatever asks or draws (a paint, a key, another program's LB_GETCOUNT)
     // meets the lines as they are.
-    Sync();
+    if (!hiding_) Sync();
     if (message == kSyncMessage) {
       syncPosted_ = false;
       return 0;
@@ -176,6 +184,7 @@ struct NativeMemo : platform::NativeControl {
 
   WNDPROC previous_;
   bool syncPosted_ = false;
+  bool hiding_ = false;
 };
 
 NativeMemo& MemoOf(const TMemo* memo) { return static_cast<NativeMemo&>(memo->Native()); }
