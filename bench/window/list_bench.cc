@@ -1,7 +1,9 @@
 // How fast the main window lists what a search finds, on the backend of the
 // build (Qt on Linux, the Windows API on Windows): the Start command in the
 // real main window and then the window's own events (the list shown and
-// painted), best and mean of a few runs. Rows: the default word in
+// painted), best and mean of a few runs, and beside them the best of the
+// search alone (the same scan, the words counted and dropped): the rest is
+// the list's and the window's. Rows: the default word in
 // Word-forms.txt (8,775 words found), and a made-up dictionary of a million
 // words, each of which the word of every letter four times finds.
 //
@@ -18,6 +20,9 @@
 #include "base/cp1251_literal.h"
 #include "bench/source_tree.h"
 #include "platform/forms.h"
+#include "platform/sysutils.h"
+#include "search/dictionary_scan.h"
+#include "search/search_sink.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -53,6 +58,22 @@ std::string MillionWords(const std::filesystem::path& folder) {
   return cp1251::FromUtf8(path.string());  // the temporary folder's name is ASCII
 }
 
+/// The best time of the window's search without the window: the words
+/// counted and dropped.
+double SearchAlone(const std::string& dictionary, const std::string& word, int runs) {
+  double best = std::numeric_limits<double>::max();
+  for (int run = 0; run < runs; ++run) {
+    const auto start = Clock::now();
+    DictionaryScan scan;
+    if (MainForm->OpenDictionary(scan, SystemFileName(dictionary))) return -1;
+    std::size_t found = 0;
+    CallbackSink sink([&found](const FoundWord&) { ++found; });
+    scan.Run({.word = word, .progressPeriod = MainForm->UpdatePeriod}, sink);
+    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return best;
+}
+
 void Row(const char* name, const std::string& dictionary, const std::string& word) {
   MainForm->DictionaryFile = dictionary;
   MainForm->Edit1->SetText(word);
@@ -67,8 +88,9 @@ void Row(const char* name, const std::string& dictionary, const std::string& wor
     best = std::min(best, ms);
     total += ms;
   }
-  std::printf("%-36s %9zu words  best %9.1f ms  mean %9.1f ms\n", name,
-              MainForm->OutPutWindow->Lines->Count(), best, total / kRuns);
+  std::printf("%-36s %9zu words  best %7.1f ms  mean %7.1f ms  the search alone: best %7.1f ms\n", name,
+              MainForm->OutPutWindow->Lines->Count(), best, total / kRuns,
+              SearchAlone(dictionary, word, kRuns));
 }
 
 }  // namespace

@@ -261,10 +261,7 @@ void TControl::SetAlign(TAlign align) {
 
 bool TControl::Visible() const { return (::GetWindowLongW(native_->Handle(), GWL_STYLE) & WS_VISIBLE) != 0; }
 
-void TControl::SetVisible(bool visible) {
-  if (visible) native_->BeforeShow();
-  ::ShowWindow(native_->Handle(), visible ? SW_SHOWNA : SW_HIDE);
-}
+void TControl::SetVisible(bool visible) { native_->SetShown(visible); }
 
 bool TControl::Enabled() const { return ::IsWindowEnabled(native_->Handle()) != FALSE; }
 void TControl::SetEnabled(bool enabled) { ::EnableWindow(native_->Handle(), enabled ? TRUE : FALSE); }

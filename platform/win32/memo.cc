@@ -1,8 +1,11 @@
 // The memo on Windows: an owner-drawn list box without data of its own
 // (LBS_NODATA). The lines are kept as one byte string with the start of each
 // line, as on Linux; the list box only learns how many there are, and draws
-// the lines in sight. Adding a line costs a copy and a sum of character
-// widths, however many lines there are.
+// the lines in sight, each made UTF-16 as it is drawn. Adding a line costs a
+// copy and a sum of character widths, however many lines there are: no call
+// into the system, which under Wine costs more than the rest (a search adds
+// a million lines). The list box learns of the lines before it handles its
+// next message, and one message of its own is posted to bring that about.
 #include "platform/memo.h"
 
 #include <array>
@@ -54,24 +57,36 @@ struct NativeMemo : platform::NativeControl {
     widest = std::max(widest, width);
   }
 
-  /// Tells the list box of the lines added; at once while it shows, else
-  /// when it is shown (a search adds its words to a hidden list).
+  /// Tells the list box of the lines added or cleared since it last knew.
+  /// What is told is noted first: the list box's own messages come back
+  /// through Receive, which syncs again.
   void Sync() {
     if (shownCount != starts.size()) {
-      ::SendMessageW(Handle(), LB_SETCOUNT, starts.size(), 0);
       shownCount = starts.size();
+      ::SendMessageW(Handle(), LB_SETCOUNT, shownCount, 0);
     }
     if (shownWidest != widest) {
-      ::SendMessageW(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
       shownWidest = widest;
+      ::SendMessageW(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
     }
   }
 
+  /// After lines are added or cleared: one message posted until it arrives,
+  /// so that a list in sight shows them once the program waits for input.
   void Changed() {
-    if (::IsWindowVisible(Handle())) Sync();
+    if (syncPosted_) return;
+    syncPosted_ = ::PostMessageW(Handle(), kSyncMessage, 0, 0) != FALSE;
   }
 
-  void BeforeShow() override { Sync(); }
+  /// Shown with every line; hidden as it shows, the lines cleared since
+  /// told once it is hidden, where telling them draws nothing (a search
+  /// clears the list, hides it, fills it and shows it).
+  void SetShown(bool shown) override {
+    if (shown) Sync();
+    hiding_ = !shown;
+    NativeControl::SetShown(shown);
+    hiding_ = false;
+  }
 
   void DrawItem(const DRAWITEMSTRUCT& item) override {
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
@@ -124,6 +139,13 @@ struct NativeMemo : platform::NativeControl {
   }
 
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Whatever asks or draws (a paint, a key, another program's LB_GETCOUNT)
+    // meets the lines as they are.
+    if (!hiding_) Sync();
+    if (message == kSyncMessage) {
+      syncPosted_ = false;
+      return 0;
+    }
     const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     if (message == WM_KEYDOWN && control && (wParam == 'C' || wParam == VK_INSERT)) {
       Copy();
@@ -158,7 +180,11 @@ struct NativeMemo : platform::NativeControl {
     if (chosen == 2) SelectAll();
   }
 
+  static constexpr UINT kSyncMessage = WM_APP + 1;
+
   WNDPROC previous_;
+  bool syncPosted_ = false;
+  bool hiding_ = false;
 };
 
 NativeMemo& MemoOf(const TMemo* memo) { return static_cast<NativeMemo&>(memo->Native()); }

@@ -69,8 +69,8 @@ class NativeControl {
   /// WM_DRAWITEM and WM_MEASUREITEM of an owner-drawn control.
   virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
   virtual void MeasureItem(MEASUREITEMSTRUCT& /*item*/) {}
-  /// Before the control is shown: a chance to bring its window up to date.
-  virtual void BeforeShow() {}
+  /// Shows or hides the control's window.
+  virtual void SetShown(bool shown) { ::ShowWindow(handle_, shown ? SW_SHOWNA : SW_HIDE); }
   /// WM_CTLCOLOREDIT: the background brush, null for the system's.
   virtual HBRUSH Background(HDC /*dc*/) { return nullptr; }
 

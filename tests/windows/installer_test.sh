@@ -8,7 +8,7 @@
 # the same dictionary; the settings window and the exit question work; the
 # silent uninstall leaves no file and no registry key behind.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
-# a picture of the main window there.
+# pictures of the main and settings windows there, each checked for being drawn.
 # Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
 #   DRIVER: installed_program_driver.exe of the windows-tests build
 set -euo pipefail
@@ -107,24 +107,13 @@ if $window; then
       sleep 0.1
     done
   fi
-  # A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS.
+  # A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS,
+  # checked for being drawn (window_picture.sh; --own as $3 for the window's
+  # own X window in place of the screen's pixels).
   picture() {
     [[ -n $shots ]] || return 0
-    local id parent x_root
-    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
-    [[ -n $id ]] || { fail "no window $1 on the display"; return; }
     sleep 1  # drawn
-    x_root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-    while parent=$(xwininfo -tree -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
-      [[ -n $parent && $parent != "$x_root" ]]; do
-      id=$parent
-    done
-    # What the screen shows there: Wine may draw the client into a window of its own.
-    local x y width height
-    read -r x y width height < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF }
-      /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
-    xwd -silent -root | xwdtopnm 2> /dev/null | pnmcut -left "$x" -top "$y" -width "$width" -height "$height" |
-      pnmtopng > "$shots/$2" || fail "no picture of $1"
+    "$root/tests/windows/window_picture.sh" ${3:+"$3"} "$1" "$shots/$2" || fail "the picture of $1"
   }
 
   phase "the window, started as its shortcut starts it"
@@ -140,9 +129,9 @@ if $window; then
   fi
 
   phase "the settings window and the exit question"
-  # No picture of it: under Wine on Xvfb the settings window shows black on
-  # the screen (a plain Win32 window shown the same way does too).
   step settings-open 300
+  # From its own X window: on the screen Wine leaves it black (window_picture.sh says why).
+  picture SetUpWindow windows-settings-window.png --own
   step settings-ok 500
   step settings-open 500
   step settings-cancel
