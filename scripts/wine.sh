@@ -15,7 +15,11 @@ wine=/usr/lib/wine/wine64
 server=/usr/lib/wine/wineserver
 
 if [[ "${1:-}" == "--stop" ]]; then
-  if [[ -d "$WINEPREFIX" ]]; then "$server" -k 2>/dev/null || true; fi
+  # Ended, and waited for, so that the next program starts a new server.
+  if [[ -d "$WINEPREFIX" ]]; then
+    "$server" -k 2>/dev/null || true
+    "$server" -w 2>/dev/null || true
+  fi
   exit 0
 fi
 
