@@ -34,7 +34,8 @@ std::string Field::Letters() const {
 }
 
 std::string CellName(int size, int cell) {
-  return std::string(1, static_cast<char>(kColumnLetters[cell % size])) + std::to_string(cell / size + 1);
+  std::string name(1, static_cast<char>(kColumnLetters[cell % size]));
+  return name.append(std::to_string(cell / size + 1));
 }
 
 std::vector<int> Neighbours(int size, int cell, bool diagonal) {

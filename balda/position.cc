@@ -52,8 +52,7 @@ std::optional<std::string> LineToCp1251(std::string_view utf8, std::size_t index
 
 /// A character for a message: itself, or its code when it does not print.
 std::string Shown(unsigned char byte) {
-  if (byte >= 0x20 && byte != 0x7F && byte != 0x98)
-    return "'" + std::string(1, static_cast<char>(byte)) + "'";
+  if (byte >= 0x20 && byte != 0x7F && byte != 0x98) return std::string{'\'', static_cast<char>(byte), '\''};
   char code[8];
   std::snprintf(code, sizeof code, "0x%02X", byte);
   return code;

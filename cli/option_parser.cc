@@ -10,7 +10,7 @@ OptionParser::OptionParser(const char* program, const std::vector<std::string>& 
   argv_.push_back(nullptr);
   // A leading ':' makes getopt report a missing value as ':', told apart
   // from an unknown option.
-  shortOptions_ = ":";
+  shortOptions_.assign(1, ':');
   for (std::size_t row = 0; row < table.size(); ++row) {
     const OptionSyntax& o = table[row];
     const int has = o.value.empty() ? no_argument : required_argument;

@@ -14,11 +14,11 @@ std::string OptionValue::Invalid(std::string_view expected) const {
 std::string OptionHelp(std::span<const OptionSyntax> table) {
   std::string text;
   for (const OptionSyntax& o : table) {
-    if (!o.heading.empty()) text += "\n" + std::string(o.heading) + "\n";
+    if (!o.heading.empty()) text.append("\n").append(o.heading).append("\n");
     std::string line = "  ";
     line += o.shortName != 0 ? std::string{'-', o.shortName, ',', ' '} : std::string(4, ' ');
     line += o.LongForm();
-    if (!o.value.empty()) line += "=" + std::string(o.value);
+    if (!o.value.empty()) line.append("=").append(o.value);
     line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
     for (std::string_view help = o.help;;) {
       const auto end = help.find('\n');

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "platform/forms.h"
 
@@ -24,12 +24,12 @@ class TOpenDialog : public TComponent {
 
   /// Filters as "description|pattern|description|pattern"; a lone pattern
   /// ("*.txt") is a filter of its own. Patterns are separated by ';'.
-  void SetFilter(std::string_view filter) { filter_ = filter; }
+  void SetFilter(std::string filter) { filter_ = std::move(filter); }
   /// Added to a typed name that has no extension.
-  void SetDefaultExt(std::string_view extension) { defaultExt_ = extension; }
+  void SetDefaultExt(std::string extension) { defaultExt_ = std::move(extension); }
   /// Where the dialog opens when the file name holds no directory.
-  void SetInitialDir(std::string_view directory) { initialDir_ = directory; }
-  void SetFileName(std::string_view fileName) { fileName_ = fileName; }
+  void SetInitialDir(std::string directory) { initialDir_ = std::move(directory); }
+  void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
   void SetOptions(TOpenOptions options) { options_ = options; }
 
   /// The file confirmed, as a full path; before that, the name set.

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +36,14 @@ std::uint64_t Extra(const std::string& block) {
 }
 std::uint64_t Marks(const std::string& marks) {
   return Mask(marks, [](char c) { return c == '^'; });
+}
+
+/// `count` bytes of `fill`, then `tail`. Made in place: GCC 12 warns
+/// (-Warray-bounds, a false positive) on the move operator+ inlines.
+std::string FilledThen(std::size_t count, char fill, std::string_view tail) {
+  std::string text(count, fill);
+  text.append(tail);
+  return text;
 }
 
 struct Case {
@@ -70,7 +79,7 @@ TEST(BlockBits, FindWordsAndTheWordsMadeOfLetters) {
 
 TEST(BlockBits, TheLetterRunCarriesIntoTheNextBlock) {
   // A word of letters filling the block's last bytes.
-  const std::string block = std::string(60, '.') + "ABCD";
+  const std::string block = FilledThen(60, '.', "ABCD");
   const std::uint64_t whitespace = Whitespace(block);
   const std::uint64_t starts = WordStarts(~whitespace, PreviousIsWord(~whitespace, 0));
   std::uint64_t run = 0;
@@ -78,7 +87,7 @@ TEST(BlockBits, TheLetterRunCarriesIntoTheNextBlock) {
   EXPECT_EQ(run, 1u);
 
   // The same with a byte outside the set: nothing carried.
-  const std::string other = std::string(60, '.') + "ABcD";
+  const std::string other = FilledThen(60, '.', "ABcD");
   run = 0;
   LetterRuns(Letters(other), WordStarts(~Whitespace(other), PreviousIsWord(~Whitespace(other), 0)), run);
   EXPECT_EQ(run, 0u);
@@ -94,7 +103,6 @@ TEST(BlockBits, EachChainEndsTheWordsWithOneExtraByteMore) {
     std::string ends[3];  // '^' under the terminators of each chain's words
     Runs runsOut;
   };
-  const std::string filled(60, '.');
   const ChainCase cases[] = {
       {"words with 0 to 3 extra bytes, and one with another byte",
        "AB.#A.A#B#.##A#.#x.",
@@ -110,11 +118,11 @@ TEST(BlockBits, EachChainEndsTheWordsWithOneExtraByteMore) {
        {0, 0, 0}},
       {"an extra byte at the block's first byte", "#A.", 1, {1, 0, 0}, {"", "..^", ""}, {0, 0, 0}},
       {"a word from before with another byte stays out", "#A.", 1, {0, 0, 0}, {"", "", ""}, {0, 0, 0}},
-      {"one extra byte carried out", filled + "#AAA", 0, {0, 0, 0}, {"", "", ""}, {0, 1, 0}},
-      {"two extra bytes carried out", filled + "A#A#", 0, {0, 0, 0}, {"", "", ""}, {0, 0, 1}},
-      {"three extra bytes carry nothing", filled + "###A", 0, {0, 0, 0}, {"", "", ""}, {0, 0, 0}},
+      {"one extra byte carried out", FilledThen(60, '.', "#AAA"), 0, {0, 0, 0}, {"", "", ""}, {0, 1, 0}},
+      {"two extra bytes carried out", FilledThen(60, '.', "A#A#"), 0, {0, 0, 0}, {"", "", ""}, {0, 0, 1}},
+      {"three extra bytes carry nothing", FilledThen(60, '.', "###A"), 0, {0, 0, 0}, {"", "", ""}, {0, 0, 0}},
       {"an extra byte at the block's last byte",
-       std::string(63, 'A') + "#",
+       FilledThen(63, 'A', "#"),
        0,
        {0, 0, 0},
        {"", "", ""},
@@ -159,7 +167,7 @@ TEST(BlockBits, NthSetBitCountsFromTheLowest) {
       {"..^..^...^", 1, 2},
       {"..^..^...^", 2, 5},
       {"..^..^...^", 3, 9},
-      {std::string(63, '.') + "^", 1, 63},
+      {FilledThen(63, '.', "^"), 1, 63},
       {std::string(64, '^'), 64, 63},
   };
   for (const Case& c : cases) EXPECT_EQ(NthSetBit(Marks(c.marks), c.n), c.index) << c.marks << " n=" << c.n;

@@ -44,13 +44,13 @@ class ProgramResources : public ::testing::TestWithParam<fs::path> {
 std::wstring VersionString(const fs::path& program, const wchar_t* name) {
   DWORD ignored = 0;
   const DWORD size = ::GetFileVersionInfoSizeW(program.c_str(), &ignored);
-  if (size == 0) return L"";
+  if (size == 0) return {};
   std::string data(size, '\0');
-  if (!::GetFileVersionInfoW(program.c_str(), 0, size, data.data())) return L"";
+  if (!::GetFileVersionInfoW(program.c_str(), 0, size, data.data())) return {};
   void* value = nullptr;
   UINT length = 0;
   const std::wstring key = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
-  if (!::VerQueryValueW(data.data(), key.c_str(), &value, &length) || length == 0) return L"";
+  if (!::VerQueryValueW(data.data(), key.c_str(), &value, &length) || length == 0) return {};
   return std::wstring(static_cast<const wchar_t*>(value), length - 1);
 }
 
