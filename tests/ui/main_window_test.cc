@@ -35,25 +35,6 @@ QStringList ActionTexts(const QWidget* widget) {
   return texts;
 }
 
-TEST_F(MainWindowTest, StartsWithTheDefaults) {
-  EXPECT_EQ(MainForm->Caption(), "MainForm");
-  EXPECT_EQ(MainForm->Edit1->Text(), "ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251);
-  EXPECT_EQ(MainForm->lCaption->Caption(), "");
-  EXPECT_EQ(MainForm->TotalWords->Caption(), "");
-  EXPECT_EQ(MainForm->TimeElapsed->Caption(), "");
-  EXPECT_EQ(MainForm->Label1->Caption(), "Слово, из букв которого надо составить другие слова"_cp1251);
-  EXPECT_EQ(MainForm->Button1->Caption(), "Старт!"_cp1251);
-  EXPECT_EQ(MainForm->OutPutWindow->Lines->Count(), 0u);
-  EXPECT_EQ(MainForm->ProgressBar->Min(), 0);
-  EXPECT_EQ(MainForm->ProgressBar->Max(), 100);
-  EXPECT_EQ(MainForm->ProgressBar->Position(), 0);
-  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
-  EXPECT_EQ(MainForm->UpdatePeriod, 300);
-  EXPECT_FALSE(SetUpWindow->Visible());
-  // The first control in tab order has the focus.
-  EXPECT_EQ(qt::Widget(MainForm)->focusWidget(), qt::Widget(MainForm->Button1));
-}
-
 TEST_F(MainWindowTest, IsLaidOutInPixels) {
   EXPECT_EQ(qt::Widget(MainForm)->pos(), QPoint(192, 108));
   EXPECT_EQ(MainForm->ClientWidth(), 426);
@@ -101,28 +82,6 @@ TEST_F(MainWindowTest, TextsFitTheirBoxes) {
   EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 6);
 }
 
-TEST_F(MainWindowTest, TypedLettersBecomeCapitals) {
-  QLineEdit* edit = qt::Edit(MainForm->Edit1);
-  edit->clear();
-  Type(edit, QString::fromUtf8("кот ёж"));
-  EXPECT_EQ(MainForm->Edit1->Text(), "КОТ ЁЖ"_cp1251);
-  edit->setCursorPosition(3);
-  Type(edit, QString::fromUtf8("ы"));
-  EXPECT_EQ(MainForm->Edit1->Text(), "КОТЫ ЁЖ"_cp1251);
-  EXPECT_EQ(edit->cursorPosition(), 4);
-}
-
-TEST_F(MainWindowTest, EnterInTheWordEntryPerformsTheStartButtonsClick) {
-  int clicks = 0;
-  MainForm->Button1->OnClick = [&] { ++clicks; };
-  Type(qt::Edit(MainForm->Edit1), QStringLiteral("a"));
-  EXPECT_EQ(clicks, 0);
-  QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Return);
-  EXPECT_EQ(clicks, 1);
-  QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Enter);
-  EXPECT_EQ(clicks, 2);
-}
-
 TEST_F(MainWindowTest, DictionaryCommandCancelledChangesNothing) {
   DialogAnswers answers({CancelFileDialog([&](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
@@ -163,36 +122,6 @@ TEST_F(MainWindowTest, DictionaryDialogTakesOnlyExistingFilesAndAddsTheExtension
   ChooseFileMenu(MainForm->N3);
   ASSERT_TRUE(answers.AllAnswered());
   EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(path.toUtf8().constData()));
-}
-
-TEST_F(MainWindowTest, ExitAnsweredNoKeepsTheApplicationRunning) {
-  DialogAnswers answers({Press(QMessageBox::No)});
-  RunApplication([&] {
-    ChooseFileMenu(MainForm->N1);
-    EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_TRUE(MainForm->Visible());
-    EXPECT_FALSE(Application->Terminated());
-    testing_gui::CloseByTitleBar(qt::Widget(MainForm));
-  });
-  ASSERT_EQ(answers.Seen().size(), 1u);
-  EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Вы действительно хотите закрыть программу?"));
-  EXPECT_EQ(answers.Seen()[0].title, QString());
-  EXPECT_EQ(answers.Seen()[0].buttons.size(), 2);
-}
-
-TEST_F(MainWindowTest, ExitAnsweredYesEndsTheApplication) {
-  DialogAnswers answers({Press(QMessageBox::Yes)});
-  RunApplication([&] { ChooseFileMenu(MainForm->N1); });
-  EXPECT_TRUE(answers.AllAnswered());
-  EXPECT_FALSE(MainForm->Visible());
-  EXPECT_TRUE(Application->Terminated());
-}
-
-TEST_F(MainWindowTest, TitleBarCloseEndsTheApplicationWithoutAsking) {
-  DialogAnswers answers({});
-  RunApplication([&] { testing_gui::CloseByTitleBar(qt::Widget(MainForm)); });
-  EXPECT_EQ(answers.Unexpected(), 0);
-  EXPECT_TRUE(Application->Terminated());
 }
 
 }  // namespace

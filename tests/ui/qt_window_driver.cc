@@ -1,5 +1,9 @@
 // The window driver on Qt: QTest's keys and clicks, Qt's message boxes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTest>
 
 #include "platform/qt/memo_view.h"
@@ -20,14 +24,37 @@ void Clear(TEdit* edit) {
   QTest::keyClick(line, Qt::Key_Delete);
 }
 
-void PressEnter(TControl* control) {
+void PlaceCursor(TEdit* edit, int position) { platform::qt::Edit(edit)->setCursorPosition(position); }
+
+int CursorPosition(const TEdit* edit) { return platform::qt::Edit(edit)->cursorPosition(); }
+
+void Press(TControl* control, Key key) {
   control->SetFocus();
-  QTest::keyClick(platform::qt::Widget(control), Qt::Key_Return);
+  const Qt::Key code = key == Key::Enter         ? Qt::Key_Return
+                       : key == Key::KeypadEnter ? Qt::Key_Enter
+                                                 : Qt::Key_Tab;
+  QTest::keyClick(platform::qt::Widget(control), code);
+}
+
+bool Focused(const TControl* control) {
+  const QWidget* widget = platform::qt::Widget(control);
+  return widget->window()->focusWidget() == widget;
 }
 
 void Click(TButton* button) { QTest::mouseClick(platform::qt::Button(button), Qt::LeftButton); }
 
 void Choose(TMenuItem* command) { platform::qt::Action(command)->trigger(); }
+
+void CloseByTitleBar(TForm* form) { testing_gui::CloseByTitleBar(platform::qt::Widget(form)); }
+
+std::int64_t ShownMaximum(const TProgressBar* bar) { return platform::qt::Bar(bar)->maximum(); }
+
+TCursor ShownCursor() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  if (cursor == nullptr) return crDefault;
+  EXPECT_EQ(cursor->shape(), Qt::WaitCursor);
+  return crHourGlass;
+}
 
 std::vector<std::string> ListLines(const TMemo* memo) {
   const auto* view = static_cast<const platform::MemoView*>(platform::qt::View(memo));
@@ -41,6 +68,8 @@ bool OwnedBy(const TForm* form, const TForm* owner) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
+
+bool RunApplication(const std::function<void()>& during) { return testing_gui::RunApplication(during); }
 
 struct MessageBoxAnswers::State {
   std::vector<SeenBox> seen;
@@ -63,7 +92,8 @@ MessageBoxAnswers::~MessageBoxAnswers() = default;
 const std::vector<SeenBox>& MessageBoxAnswers::Seen() const {
   state_->seen.clear();
   for (const auto& dialog : state_->answers->Seen())
-    state_->seen.push_back({platform::FromQString(dialog.title), platform::FromQString(dialog.text)});
+    state_->seen.push_back({platform::FromQString(dialog.title), platform::FromQString(dialog.text),
+                            static_cast<int>(dialog.buttons.size())});
   return state_->seen;
 }
 

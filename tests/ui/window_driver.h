@@ -5,6 +5,8 @@
 // which goes through the toolkit's own input, as a user's keys and clicks do.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,24 +23,51 @@ namespace window_driver {
 void Type(TEdit* edit, std::string_view text);
 /// Empties the entry as the keys would (select all, delete).
 void Clear(TEdit* edit);
-/// Gives the control the focus and presses Enter.
-void PressEnter(TControl* control);
+/// Puts the entry's cursor before its character `position`, as a click there does.
+void PlaceCursor(TEdit* edit, int position);
+/// Where the entry's cursor is: the number of characters before it.
+int CursorPosition(const TEdit* edit);
+
+/// The keys the tests press.
+enum class Key {
+  Enter,        ///< the main keyboard's
+  KeypadEnter,  ///< the numeric keypad's
+  Tab,
+};
+/// Gives the control the focus and presses the key.
+void Press(TControl* control, Key key);
+/// Whether the control has the keyboard focus of its window.
+bool Focused(const TControl* control);
+
 /// Clicks the button with the mouse.
 void Click(TButton* button);
 /// Chooses a command of the form's menu.
 void Choose(TMenuItem* command);
+/// Closes the window as its title bar's close button does.
+void CloseByTitleBar(TForm* form);
 /// The lines the list shows.
 std::vector<std::string> ListLines(const TMemo* memo);
+/// The maximum of the bar as its control holds it (a count of the steps
+/// it can show).
+std::int64_t ShownMaximum(const TProgressBar* bar);
+/// The mouse cursor the application shows over its windows.
+TCursor ShownCursor();
 /// Whether the window system has `form` owned by `owner`'s window (kept
 /// above it, a dialog of it).
 bool OwnedBy(const TForm* form, const TForm* owner);
 /// Runs the events waiting.
 void ProcessEvents();
+/// Runs the application's message loop (Application->Run) with `during`
+/// called from it; false when the loop did not end within 10 s (it is then
+/// ended, so that the test fails instead of hanging).
+bool RunApplication(const std::function<void()>& during);
 
-/// A message box as shown: its title and text (Windows-1251).
+/// A message box as shown: its title and text (Windows-1251) and how many
+/// buttons it has.
 struct SeenBox {
   std::string title;
   std::string text;
+  int buttons = 0;
 };
 
 /// Answers the message boxes the code under test opens, in order, with the
