@@ -71,25 +71,34 @@ void ProcessEvents() { QCoreApplication::processEvents(); }
 
 bool RunApplication(const std::function<void()>& during) { return testing_gui::RunApplication(during); }
 
-struct MessageBoxAnswers::State {
+struct DialogAnswers::State {
   std::vector<SeenBox> seen;
   std::unique_ptr<testing_gui::DialogAnswers> answers;
 };
 
-MessageBoxAnswers::MessageBoxAnswers(std::vector<TMsgResult> answers) : state_(std::make_unique<State>()) {
-  std::vector<testing_gui::DialogAnswers::Answer> presses;
-  for (const TMsgResult answer : answers) {
-    const auto button = answer == TMsgResult::Yes  ? QMessageBox::Yes
-                        : answer == TMsgResult::No ? QMessageBox::No
-                                                   : QMessageBox::Ok;
-    presses.push_back(testing_gui::Press(button));
+DialogAnswers::DialogAnswers(std::vector<Answer> answers) : state_(std::make_unique<State>()) {
+  std::vector<testing_gui::DialogAnswers::Answer> steps;
+  for (const Answer& answer : answers) {
+    switch (answer.kind) {
+      case Answer::Kind::Button:
+        steps.push_back(testing_gui::Press(answer.button == TMsgResult::Yes  ? QMessageBox::Yes
+                                           : answer.button == TMsgResult::No ? QMessageBox::No
+                                                                             : QMessageBox::Ok));
+        break;
+      case Answer::Kind::OpenFile:
+        steps.push_back(testing_gui::ChooseFile(QString::fromStdString(answer.file)));
+        break;
+      case Answer::Kind::CancelFile:
+        steps.push_back(testing_gui::CancelFileDialog());
+        break;
+    }
   }
-  state_->answers = std::make_unique<testing_gui::DialogAnswers>(std::move(presses));
+  state_->answers = std::make_unique<testing_gui::DialogAnswers>(std::move(steps));
 }
 
-MessageBoxAnswers::~MessageBoxAnswers() = default;
+DialogAnswers::~DialogAnswers() = default;
 
-const std::vector<SeenBox>& MessageBoxAnswers::Seen() const {
+const std::vector<SeenBox>& DialogAnswers::Seen() const {
   state_->seen.clear();
   for (const auto& dialog : state_->answers->Seen())
     state_->seen.push_back({platform::FromQString(dialog.title), platform::FromQString(dialog.text),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "base/cp1251_literal.h"
@@ -45,7 +46,7 @@ TEST_F(SettingsBehaviourTest, IsOwnedByTheDisabledMainWindowAndTakesOnlyNumbers)
   EXPECT_FALSE(MainForm->Enabled());
 
   {
-    drive::MessageBoxAnswers answers({TMsgResult::Ok});
+    drive::DialogAnswers answers({TMsgResult::Ok});
     Enter("десять"_cp1251);
     EXPECT_EQ(SetUpWindow->Edit1->Text(), "десять"_cp1251);
     drive::Click(SetUpWindow->Button1);
@@ -80,6 +81,8 @@ struct Accepted {
   std::int32_t period;
 };
 
+void PrintTo(const Accepted& accepted, std::ostream* out) { *out << accepted.name; }
+
 class SettingsAcceptTest : public SettingsBehaviourTest, public testing::WithParamInterface<Accepted> {};
 
 TEST_P(SettingsAcceptTest, OkStoresTheNumberAndCloses) {
@@ -102,7 +105,7 @@ class SettingsRejectTest : public SettingsBehaviourTest, public testing::WithPar
 TEST_P(SettingsRejectTest, NotANumberIsRefusedAndTheWindowStays) {
   Open();
   Enter(GetParam());
-  drive::MessageBoxAnswers answers({TMsgResult::Ok});
+  drive::DialogAnswers answers({TMsgResult::Ok});
   drive::Click(SetUpWindow->Button1);
   ASSERT_EQ(answers.Seen().size(), 1u);
   EXPECT_EQ(answers.Seen()[0].text, "Необходимо ввести число..."_cp1251);
@@ -122,6 +125,8 @@ struct Dismissal {
   const char* name;
   void (*close)();
 };
+
+void PrintTo(const Dismissal& dismissal, std::ostream* out) { *out << dismissal.name; }
 
 class SettingsDismissTest : public SettingsBehaviourTest, public testing::WithParamInterface<Dismissal> {};
 

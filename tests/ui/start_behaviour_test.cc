@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
@@ -191,21 +192,55 @@ TEST_F(StartBehaviourTest, Utf8DictionaryListsItsWordsInTheProgramsLetters) {
   EXPECT_EQ(Shown(), Lines({"КОТ"_cp1251, "ПЕНСНЕ"_cp1251}));
 }
 
-TEST_F(StartBehaviourTest, MissingDictionaryIsAskedAboutAndNoEndsTheCommand) {
+TEST_F(StartBehaviourTest, MissingDictionaryDeclinedOrNotChosenChangesNothingElse) {
   PressEnter();
   const Outputs before = Current();
   std::filesystem::remove("Word.txt");
 
-  drive::MessageBoxAnswers declined({TMsgResult::No});
-  ClickStart();
-  ASSERT_EQ(declined.Seen().size(), 1u);
-  EXPECT_EQ(declined.Seen()[0].text, "Отсутствует файл со словами.\nПродолжить?"_cp1251);
-  EXPECT_EQ(declined.Seen()[0].title, "Ошибка"_cp1251);
-  EXPECT_EQ(declined.Seen()[0].buttons, 2);
+  {
+    drive::DialogAnswers declined({TMsgResult::No});
+    ClickStart();
+    ASSERT_EQ(declined.Seen().size(), 1u);
+    EXPECT_EQ(declined.Seen()[0].text, "Отсутствует файл со словами.\nПродолжить?"_cp1251);
+    EXPECT_EQ(declined.Seen()[0].title, "Ошибка"_cp1251);
+    EXPECT_EQ(declined.Seen()[0].buttons, 2);
+  }
   EXPECT_EQ(Shown(), std::vector<std::string>{});
   EXPECT_EQ(Current(), before);
   EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
+
+  drive::DialogAnswers cancelled({TMsgResult::Yes, drive::Answer::CancelFile()});
+  ClickStart();
+  EXPECT_EQ(cancelled.Seen().size(), 2u);
+  EXPECT_EQ(Current(), before);
+  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
   ExpectRestored();
+}
+
+TEST_F(StartBehaviourTest, DictionaryChosenWhenMissingIsSearchedAndKept) {
+  std::filesystem::remove("Word.txt");
+  const std::filesystem::path other =
+      WriteDictionary({"ПЕРЕЦ"_cp1251, "ДУРЬ"_cp1251, "КОТ"_cp1251}, "other.txt");
+  const std::string otherCp1251 = cp1251::FromUtf8(reinterpret_cast<const char*>(other.u8string().c_str()));
+  {
+    drive::DialogAnswers answers({TMsgResult::Yes, drive::Answer::OpenFile("other.txt")});
+    PressEnter();
+    ASSERT_EQ(answers.Seen().size(), 2u);
+  }
+  EXPECT_EQ(MainForm->DictionaryFile, otherCp1251);
+  EXPECT_EQ(Shown(), Lines({"ДУРЬ"_cp1251, "КОТ"_cp1251}));
+  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, otherCp1251));
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  EXPECT_NE(MainForm->lCaption->Caption().find(separator + "..." + separator + "other.txt"),
+            std::string::npos);
+  EXPECT_EQ(MainForm->ProgressBar->Max(), static_cast<std::int64_t>(std::filesystem::file_size(other)));
+
+  // Later searches use it without asking.
+  drive::DialogAnswers none({});
+  SetWord("кот"_cp1251);
+  PressEnter();
+  EXPECT_TRUE(none.Seen().empty());
+  EXPECT_EQ(Shown(), Lines({"КОТ"_cp1251}));
 }
 
 TEST_F(StartBehaviourTest, ReadErrorKeepsTheWordsFoundAndSaysTheSearchIsIncomplete) {
@@ -218,7 +253,7 @@ TEST_F(StartBehaviourTest, ReadErrorKeepsTheWordsFoundAndSaysTheSearchIsIncomple
   UseSource([&] {
     return std::make_unique<WatchedSource>(data, &moments, WatchedSource::Failure::ReadError, failAt);
   });
-  drive::MessageBoxAnswers answers({TMsgResult::Ok});
+  drive::DialogAnswers answers({TMsgResult::Ok});
   ClickStart();
   ASSERT_EQ(answers.Seen().size(), 1u);
   EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
@@ -261,7 +296,7 @@ TEST_F(StartBehaviourTest, ExceptionDuringTheScanIsShownAndTheWindowRestored) {
   UseSource([&] {
     return std::make_unique<WatchedSource>(data, &moments, WatchedSource::Failure::Exception, 100000);
   });
-  drive::MessageBoxAnswers answers({TMsgResult::Ok});
+  drive::DialogAnswers answers({TMsgResult::Ok});
   ClickStart();
   ASSERT_EQ(answers.Seen().size(), 1u);
   EXPECT_EQ(answers.Seen()[0].text, "the disk went away");

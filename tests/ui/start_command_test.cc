@@ -1,5 +1,5 @@
-// The Start command where it meets Qt's file dialog or a POSIX file system:
-// the rest is in start_behaviour_test.cc, run on every backend.
+// The Start command where it meets Qt's own ways or a POSIX file system: the
+// rest is in start_behaviour_test.cc, run on every backend.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,11 +23,8 @@
 
 namespace {
 
-using testing_gui::CancelFileDialog;
-using testing_gui::ChooseFile;
 using testing_gui::DialogAnswers;
 using testing_gui::Press;
-using testing_gui::Type;
 
 /// The words of the examples, one a line with Windows line ends: 32 bytes.
 constexpr std::initializer_list<const char*> kWords = {"КОТ", "ПЕРЕЦ", "ДУРЬ", "ПЕНСНЕ", "ПАПА"};
@@ -57,11 +53,6 @@ class StartCommandTest : public UiTest {
   static void PressEnter() { QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Return); }
   static void ClickStart() { QTest::mouseClick(qt::Button(MainForm->Button1), Qt::LeftButton); }
 
-  static void SetWord(const char* utf8) {
-    qt::Edit(MainForm->Edit1)->clear();
-    Type(qt::Edit(MainForm->Edit1), QString::fromUtf8(utf8));
-  }
-
   /// The window as every search leaves it: list shown, normal cursor, bar at 0.
   static void ExpectRestored() {
     EXPECT_TRUE(MainForm->OutPutWindow->Visible());
@@ -88,42 +79,6 @@ TEST_F(StartCommandTest, WordIsUpperCasedWhateverWayItGotIn) {
   ClickStart();
   EXPECT_EQ(Lines(), Cp1251Lines({"ПЕНСНЕ"}));
   EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕНСНЕ"_cp1251, "Word.txt"));
-}
-
-TEST_F(StartCommandTest, MissingDictionaryWithTheFileDialogCancelledChangesNothingElse) {
-  PressEnter();
-  const Outputs before = Current();
-  ASSERT_TRUE(QFile::remove(QStringLiteral("Word.txt")));
-
-  DialogAnswers cancelled({Press(QMessageBox::Yes), CancelFileDialog()});
-  ClickStart();
-  EXPECT_TRUE(cancelled.AllAnswered());
-  EXPECT_EQ(Current(), before);
-  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
-  ExpectRestored();
-}
-
-TEST_F(StartCommandTest, DictionaryChosenWhenMissingIsSearchedAndKept) {
-  ASSERT_TRUE(QFile::remove(QStringLiteral("Word.txt")));
-  const QString other = WriteDictionary(QStringLiteral("other.txt"), {"ПЕРЕЦ", "ДУРЬ", "КОТ"});
-  const std::string otherCp1251 = cp1251::FromUtf8(other.toUtf8().constData());
-  {
-    DialogAnswers answers({Press(QMessageBox::Yes), ChooseFile(QStringLiteral("other.txt"))});
-    PressEnter();
-    ASSERT_TRUE(answers.AllAnswered());
-  }
-  EXPECT_EQ(MainForm->DictionaryFile, otherCp1251);
-  EXPECT_EQ(Lines(), Cp1251Lines({"ДУРЬ", "КОТ"}));
-  EXPECT_EQ(MainForm->lCaption->Caption(), SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, otherCp1251));
-  EXPECT_NE(MainForm->lCaption->Caption().find("/.../other.txt"), std::string::npos);
-  EXPECT_EQ(MainForm->ProgressBar->Max(), QFileInfo(other).size());
-
-  // Later searches use it without asking.
-  DialogAnswers none({});
-  SetWord("кот");
-  PressEnter();
-  EXPECT_EQ(none.Unexpected(), 0);
-  EXPECT_EQ(Lines(), Cp1251Lines({"КОТ"}));
 }
 
 TEST_F(StartCommandTest, DictionaryThatCannotBeOpenedIsAnErrorAndNothingElseChanges) {

@@ -1,10 +1,12 @@
 // The window driver on Windows: keys posted to the controls and handled by
-// the program's own message loop, clicks as BM_CLICK, message boxes found
-// among the thread's windows from a timer that fires in their modal loop.
+// the program's own message loop, clicks as BM_CLICK, message boxes and the
+// file dialog found among the thread's windows from a timer that fires in
+// their modal loop.
 #include <functional>
 #include <string_view>
 #include <utility>
 
+#include "base/windows_text.h"
 #include "platform/win32/native.h"
 #include "tests/ui/window_driver.h"
 // After windows.h, which native.h includes.
@@ -130,15 +132,18 @@ bool RunApplication(const std::function<void()>& during) {
   return !runStuck;
 }
 
-struct MessageBoxAnswers::State {
-  std::vector<TMsgResult> answers;
+struct DialogAnswers::State {
+  std::vector<Answer> answers;
   std::vector<SeenBox> seen;
   UINT_PTR timer = 0;
 };
 
 namespace {
 
-MessageBoxAnswers::State* current = nullptr;
+DialogAnswers::State* current = nullptr;
+
+/// The file dialog's box for the file name (cmb13 of the system's template).
+constexpr int kFileNameBox = 0x47C;
 
 std::wstring Text(HWND window) {
   std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
@@ -146,11 +151,17 @@ std::wstring Text(HWND window) {
   return text;
 }
 
+void PressButton(HWND dialog, int button) {
+  ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(::GetDlgItem(dialog, button)));
+}
+
 BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   wchar_t name[16] = {};
   ::GetClassNameW(window, name, 16);
   if (::lstrcmpW(name, L"#32770") != 0 || !::IsWindowVisible(window)) return TRUE;
-  // The box's text is the static control of id 0xFFFF.
+  const bool fileDialog = ::GetDlgItem(window, kFileNameBox) != nullptr;
+  // A message box's text is the static control of id 0xFFFF.
   const HWND text = ::GetDlgItem(window, 0xFFFF);
   int buttons = 0;
   for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
@@ -158,18 +169,26 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
     ::GetClassNameW(child, name, 16);
     if (::lstrcmpiW(name, L"Button") == 0 && ::IsWindowVisible(child)) ++buttons;
   }
-  current->seen.push_back(
-      {platform::Cp1251(Text(window)), text != nullptr ? platform::Cp1251(Text(text)) : "", buttons});
+  current->seen.push_back({platform::Cp1251(Text(window)),
+                           text != nullptr && !fileDialog ? platform::Cp1251(Text(text)) : "", buttons});
   const std::size_t index = current->seen.size() - 1;
-  int button = IDCANCEL;
-  if (index < current->answers.size()) {
-    const TMsgResult answer = current->answers[index];
-    button = answer == TMsgResult::Yes ? IDYES : answer == TMsgResult::No ? IDNO : IDOK;
+  const Answer* answer = index < current->answers.size() ? &current->answers[index] : nullptr;
+  if (fileDialog) {
+    if (answer != nullptr && answer->kind == Answer::Kind::OpenFile) {
+      std::wstring file;
+      windows_text::ToWide(answer->file, file);
+      ::SetDlgItemTextW(window, kFileNameBox, file.c_str());
+      PressButton(window, IDOK);
+    } else {
+      PressButton(window, IDCANCEL);
+    }
+  } else if (answer != nullptr && answer->kind == Answer::Kind::Button) {
+    PressButton(window, answer->button == TMsgResult::Yes  ? IDYES
+                        : answer->button == TMsgResult::No ? IDNO
+                                                           : IDOK);
   } else {
-    button = ::GetDlgItem(window, IDNO) != nullptr ? IDNO : IDOK;
+    PressButton(window, ::GetDlgItem(window, IDNO) != nullptr ? IDNO : IDOK);
   }
-  ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
   return FALSE;
 }
 
@@ -179,17 +198,17 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-MessageBoxAnswers::MessageBoxAnswers(std::vector<TMsgResult> answers) : state_(std::make_unique<State>()) {
+DialogAnswers::DialogAnswers(std::vector<Answer> answers) : state_(std::make_unique<State>()) {
   state_->answers = std::move(answers);
   current = state_.get();
   state_->timer = ::SetTimer(nullptr, 0, 50, &Poll);
 }
 
-MessageBoxAnswers::~MessageBoxAnswers() {
+DialogAnswers::~DialogAnswers() {
   ::KillTimer(nullptr, state_->timer);
   current = nullptr;
 }
 
-const std::vector<SeenBox>& MessageBoxAnswers::Seen() const { return state_->seen; }
+const std::vector<SeenBox>& DialogAnswers::Seen() const { return state_->seen; }
 
 }  // namespace window_driver

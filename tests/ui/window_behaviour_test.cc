@@ -2,6 +2,7 @@
 // driver and run on every backend of the form layer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/cp1251_literal.h"
@@ -78,8 +79,24 @@ TEST_F(MainWindowBehaviourTest, EnterInTheWordEntryPerformsTheStartButtonsClick)
   EXPECT_EQ(clicks, 2);
 }
 
+// The file dialog gives the very file chosen, also by a name the program's
+// code page cannot spell: not a file named as that spelling reads.
+TEST_F(MainWindowBehaviourTest, DictionaryChosenByANameOutsideWindows1251IsTheFileSearched) {
+  WriteDictionary({"ДУРЬ"_cp1251}, std::filesystem::path(u8"Словарь λ.txt"));
+  // Where the file system allows such a name.
+  WriteDictionary({"КОТ"_cp1251}, std::filesystem::path(u8"Словарь ?.txt"));
+  {
+    drive::DialogAnswers answers({drive::Answer::OpenFile("Словарь λ.txt")});
+    drive::Choose(MainForm->N3);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
+  EXPECT_NE(MainForm->DictionaryFile, "Word.txt");
+  drive::Click(MainForm->Button1);
+  EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"ДУРЬ"_cp1251}));
+}
+
 TEST_F(MainWindowBehaviourTest, ExitAnsweredNoKeepsTheApplicationRunning) {
-  drive::MessageBoxAnswers answers({TMsgResult::No});
+  drive::DialogAnswers answers({TMsgResult::No});
   EXPECT_TRUE(drive::RunApplication([&] {
     drive::Choose(MainForm->N1);
     EXPECT_EQ(answers.Seen().size(), 1u);
@@ -95,7 +112,7 @@ TEST_F(MainWindowBehaviourTest, ExitAnsweredNoKeepsTheApplicationRunning) {
 }
 
 TEST_F(MainWindowBehaviourTest, ExitAnsweredYesEndsTheApplication) {
-  drive::MessageBoxAnswers answers({TMsgResult::Yes});
+  drive::DialogAnswers answers({TMsgResult::Yes});
   EXPECT_TRUE(drive::RunApplication([] { drive::Choose(MainForm->N1); })) << "the application did not end";
   EXPECT_EQ(answers.Seen().size(), 1u);
   EXPECT_FALSE(MainForm->Visible());
@@ -103,7 +120,7 @@ TEST_F(MainWindowBehaviourTest, ExitAnsweredYesEndsTheApplication) {
 }
 
 TEST_F(MainWindowBehaviourTest, TitleBarCloseEndsTheApplicationWithoutAsking) {
-  drive::MessageBoxAnswers answers({});
+  drive::DialogAnswers answers({});
   EXPECT_TRUE(drive::RunApplication([] { drive::CloseByTitleBar(MainForm); }))
       << "the application did not end";
   EXPECT_TRUE(answers.Seen().empty());

@@ -1,6 +1,6 @@
 // What a window test does to the windows, the same on every backend: type
 // into an entry, press a key or a button, choose a menu command, read a
-// list, answer the message boxes. Each backend of the form layer has its own
+// list, answer the message boxes and the file dialog. Each backend of the form layer has its own
 // implementation (Qt: qt_window_driver.cc; Windows: win32_window_driver.cc),
 // which goes through the toolkit's own input, as a user's keys and clicks do.
 #pragma once
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -62,23 +63,42 @@ void ProcessEvents();
 /// ended, so that the test fails instead of hanging).
 bool RunApplication(const std::function<void()>& during);
 
-/// A message box as shown: its title and text (Windows-1251) and how many
-/// buttons it has.
+/// A dialog as shown: its title, a message box's text (Windows-1251) and
+/// how many buttons it has; for a file dialog only the title.
 struct SeenBox {
   std::string title;
   std::string text;
   int buttons = 0;
 };
 
-/// Answers the message boxes the code under test opens, in order, with the
-/// buttons given; one beyond them is closed (and counted) so that the test
-/// fails instead of hanging.
-class MessageBoxAnswers {
+/// What the test does in a dialog the code under test opens.
+struct Answer {
+  enum class Kind { Button, OpenFile, CancelFile };
+  /// In a message box, presses the button.
+  Answer(TMsgResult button) : kind(Kind::Button), button(button) {}  // NOLINT: a button is an answer
+  /// In a file dialog, types the name (UTF-8, in the folder the dialog
+  /// shows) and confirms it.
+  static Answer OpenFile(std::string utf8Name) { return {Kind::OpenFile, std::move(utf8Name)}; }
+  /// In a file dialog, presses Cancel.
+  static Answer CancelFile() { return {Kind::CancelFile, {}}; }
+
+  Kind kind;
+  TMsgResult button = TMsgResult::Ok;
+  std::string file;
+
+ private:
+  Answer(Kind kind, std::string file) : kind(kind), file(std::move(file)) {}
+};
+
+/// Answers the dialogs the code under test opens, in order, as given; one
+/// beyond them is closed (and counted) so that the test fails instead of
+/// hanging.
+class DialogAnswers {
  public:
-  explicit MessageBoxAnswers(std::vector<TMsgResult> answers);
-  ~MessageBoxAnswers();
-  MessageBoxAnswers(const MessageBoxAnswers&) = delete;
-  MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+  explicit DialogAnswers(std::vector<Answer> answers);
+  ~DialogAnswers();
+  DialogAnswers(const DialogAnswers&) = delete;
+  DialogAnswers& operator=(const DialogAnswers&) = delete;
 
   const std::vector<SeenBox>& Seen() const;
 
