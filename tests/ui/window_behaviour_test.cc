@@ -91,7 +91,9 @@ TEST_F(MainWindowBehaviourTest, DictionaryChosenByANameOutsideWindows1251IsTheFi
     EXPECT_EQ(answers.Seen().size(), 1u);
   }
   EXPECT_NE(MainForm->DictionaryFile, "Word.txt");
+  drive::DialogAnswers none({});
   drive::Click(MainForm->Button1);
+  EXPECT_TRUE(none.Seen().empty()) << none.Seen()[0].text;
   EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"ДУРЬ"_cp1251}));
 }
 
