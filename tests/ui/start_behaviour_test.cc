@@ -192,6 +192,27 @@ TEST_F(StartBehaviourTest, Utf8DictionaryListsItsWordsInTheProgramsLetters) {
   EXPECT_EQ(Shown(), Lines({"КОТ"_cp1251, "ПЕНСНЕ"_cp1251}));
 }
 
+// A dictionary in UTF-8 lists the same words as the same list in Windows-1251.
+TEST_F(StartBehaviourTest, SameListInBothEncodingsGivesTheSameWords) {
+  const std::string inCp1251{"КОТ\r\nЁЖ\r\nПЕРЕЦ\r\nДУРЬ ТОК\tПЕНСНЕ\r\nКОТ\r\nЁЛКА\r\nПАПА\r\nРОТ"_cp1251};
+  std::ofstream("cp1251.txt", std::ios::binary) << inCp1251;
+  std::ofstream("utf8.txt", std::ios::binary) << cp1251::ToUtf8(inCp1251);
+  std::ofstream("utf8-bom.txt", std::ios::binary) << "\xEF\xBB\xBF" << cp1251::ToUtf8(inCp1251);
+  const auto search = [](const char* dictionary) {
+    MainForm->DictionaryFile = dictionary;
+    PressEnter();
+    return Shown();
+  };
+  for (const std::string_view word : {"перпендикулярность"_cp1251, "ёжик рот"_cp1251, "ёлка"_cp1251}) {
+    SetWord(word);
+    const auto expected = search("cp1251.txt");
+    EXPECT_FALSE(expected.empty()) << word;
+    EXPECT_EQ(search("utf8.txt"), expected) << word;
+    EXPECT_EQ(search("utf8-bom.txt"), expected) << word;
+    EXPECT_EQ(MainForm->TotalWords->Caption(), TotalsText(static_cast<std::int64_t>(expected.size())));
+  }
+}
+
 TEST_F(StartBehaviourTest, MissingDictionaryDeclinedOrNotChosenChangesNothingElse) {
   PressEnter();
   const Outputs before = Current();
