@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -29,12 +26,6 @@ using testing_gui::Type;
 
 using MainWindowTest = UiTest;
 
-QStringList ActionTexts(const QWidget* widget) {
-  QStringList texts;
-  for (const QAction* action : widget->actions()) texts << action->text();
-  return texts;
-}
-
 TEST_F(MainWindowTest, IsLaidOutInPixels) {
   EXPECT_EQ(qt::Widget(MainForm)->pos(), QPoint(192, 108));
   EXPECT_EQ(MainForm->ClientWidth(), 426);
@@ -53,14 +44,6 @@ TEST_F(MainWindowTest, IsLaidOutInPixels) {
   EXPECT_EQ(qt::Widget(MainForm->ProgressBar)->geometry(), QRect(0, 326, 526, 25));
   EXPECT_EQ(qt::Widget(MainForm->OutPutWindow)->geometry(), QRect(232, 80, 169, 201));
   EXPECT_EQ(qt::Widget(MainForm->Button1)->geometry(), QRect(48, 160, 89, 49));
-}
-
-TEST_F(MainWindowTest, MenuHoldsTheThreeCommandsInOrder) {
-  const QMenuBar* bar = qt::Widget(MainForm->MainMenu1);
-  EXPECT_EQ(ActionTexts(bar), QStringList{QString::fromUtf8("Файл")});
-  EXPECT_EQ(ActionTexts(qt::Menu(MainForm->N4)),
-            (QStringList{QString::fromUtf8("Файл со словарём"), QString::fromUtf8("Настройки"),
-                         QString::fromUtf8("Выход")}));
 }
 
 TEST_F(MainWindowTest, TextsFitTheirBoxes) {

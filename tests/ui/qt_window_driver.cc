@@ -1,7 +1,10 @@
 // The window driver on Qt: QTest's keys and clicks, Qt's message boxes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
@@ -44,6 +47,20 @@ bool Focused(const TControl* control) {
 void Click(TButton* button) { QTest::mouseClick(platform::qt::Button(button), Qt::LeftButton); }
 
 void Choose(TMenuItem* command) { platform::qt::Action(command)->trigger(); }
+
+namespace {
+
+std::vector<std::string> ActionTexts(const QWidget* widget) {
+  std::vector<std::string> texts;
+  for (const QAction* action : widget->actions()) texts.push_back(platform::FromQString(action->text()));
+  return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> MenuTexts(const TMainMenu* bar) { return ActionTexts(platform::qt::Widget(bar)); }
+
+std::vector<std::string> MenuTexts(const TMenuItem* menu) { return ActionTexts(platform::qt::Menu(menu)); }
 
 void CloseByTitleBar(TForm* form) { testing_gui::CloseByTitleBar(platform::qt::Widget(form)); }
 

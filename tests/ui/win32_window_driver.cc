@@ -82,6 +82,24 @@ void Choose(TMenuItem* command) {
   platform::ProcessMessages();
 }
 
+namespace {
+
+std::vector<std::string> ItemTexts(HMENU menu) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+    wchar_t text[256] = {};
+    ::GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+    texts.push_back(platform::Cp1251(text));
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> MenuTexts(const TMainMenu* bar) { return ItemTexts(bar->Native().menu); }
+
+std::vector<std::string> MenuTexts(const TMenuItem* menu) { return ItemTexts(menu->Native().menu); }
+
 void CloseByTitleBar(TForm* form) {
   ::PostMessageW(form->Native()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   platform::ProcessMessages();

@@ -31,6 +31,12 @@ TEST_F(MainWindowBehaviourTest, StartsWithTheDefaults) {
   EXPECT_TRUE(drive::Focused(MainForm->Button1));
 }
 
+TEST_F(MainWindowBehaviourTest, MenuHoldsTheThreeCommandsInOrder) {
+  EXPECT_EQ(drive::MenuTexts(MainForm->MainMenu1), Lines({"Файл"_cp1251}));
+  EXPECT_EQ(drive::MenuTexts(MainForm->N4),
+            Lines({"Файл со словарём"_cp1251, "Настройки"_cp1251, "Выход"_cp1251}));
+}
+
 // Tab goes round the controls in their tab order; the progress bar takes
 // no focus.
 TEST_F(MainWindowBehaviourTest, TabVisitsTheControlsInTheirTabOrder) {

@@ -44,6 +44,10 @@ bool Focused(const TControl* control);
 void Click(TButton* button);
 /// Chooses a command of the form's menu.
 void Choose(TMenuItem* command);
+/// The captions of the menu bar's menus, left to right, as shown.
+std::vector<std::string> MenuTexts(const TMainMenu* bar);
+/// The captions of a menu's commands, top to bottom, as shown.
+std::vector<std::string> MenuTexts(const TMenuItem* menu);
 /// Closes the window as its title bar's close button does.
 void CloseByTitleBar(TForm* form);
 /// The lines the list shows.
