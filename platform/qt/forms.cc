@@ -174,6 +174,18 @@ void TForm::Place() {
   window_->move(left_, top_);
 }
 
+namespace {
+
+/// The first of the controls, in tab order, that Tab can give the focus to.
+QWidget* FirstTabStop(const std::vector<TControl*>& order) {
+  const auto first = std::find_if(order.begin(), order.end(), [](TControl* control) {
+    return platform::qt::Widget(control)->focusPolicy() & Qt::TabFocus;
+  });
+  return first != order.end() ? platform::qt::Widget(*first) : nullptr;
+}
+
+}  // namespace
+
 void TForm::Show() { SetVisible(true); }
 void TForm::Hide() { SetVisible(false); }
 bool TForm::Visible() const { return window_->isVisible(); }
@@ -186,10 +198,7 @@ void TForm::SetVisible(bool visible) {
     for (std::size_t i = 1; i < order.size(); ++i) {
       QWidget::setTabOrder(platform::qt::Widget(order[i - 1]), platform::qt::Widget(order[i]));
     }
-    const auto first = std::find_if(order.begin(), order.end(), [](TControl* control) {
-      return platform::qt::Widget(control)->focusPolicy() & Qt::TabFocus;
-    });
-    if (first != order.end()) platform::qt::Widget(*first)->setFocus(Qt::TabFocusReason);
+    if (QWidget* first = FirstTabStop(order)) first->setFocus(Qt::TabFocusReason);
   }
   window_->setVisible(visible);
 }
@@ -202,7 +211,12 @@ void TForm::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
 void TForm::SetFocus() {
   window_->raise();
   window_->activateWindow();
-  if (QWidget* focus = window_->focusWidget()) focus->setFocus(Qt::ActiveWindowFocusReason);
+  // A window shown while its owner was disabled could not take the focus
+  // then (its controls were disabled with the owner): the first control in
+  // tab order takes it now.
+  QWidget* focus = window_->focusWidget();
+  if (focus == nullptr) focus = FirstTabStop(InTabOrder());
+  if (focus != nullptr) focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm::Realign() {

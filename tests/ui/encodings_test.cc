@@ -1,5 +1,6 @@
-// The window lists the same words from a dictionary in UTF-8 as from the
-// same list in Windows-1251.
+// The window lists the same words from the default dictionary in UTF-8 as
+// from it in Windows-1251 (the same for a small list is in
+// start_behaviour_test.cc, on every backend).
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -10,8 +11,6 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "base/cp1251_literal.h"
-#include "search/report_texts.h"
 #include "testing/dictionaries.h"
 #include "tests/ui/ui_test.h"
 
@@ -34,21 +33,6 @@ class EncodingsTest : public UiTest {
     return lines;
   }
 };
-
-TEST_F(EncodingsTest, SameListInBothEncodingsGivesTheSameWords) {
-  const std::string inCp1251{"КОТ\r\nЁЖ\r\nПЕРЕЦ\r\nДУРЬ ТОК\tПЕНСНЕ\r\nКОТ\r\nЁЛКА\r\nПАПА\r\nРОТ"_cp1251};
-  WriteBytes("cp1251.txt", inCp1251);
-  WriteBytes("utf8.txt", cp1251::ToUtf8(inCp1251));
-  WriteBytes("utf8-bom.txt", "\xEF\xBB\xBF" + cp1251::ToUtf8(inCp1251));
-  for (const char* word : {"перпендикулярность", "ёжик рот", "ёлка"}) {
-    qt::Edit(MainForm->Edit1)->setText(QString::fromUtf8(word));
-    const auto expected = Search("cp1251.txt");
-    EXPECT_FALSE(expected.empty()) << word;
-    EXPECT_EQ(Search("utf8.txt"), expected) << word;
-    EXPECT_EQ(Search("utf8-bom.txt"), expected) << word;
-    EXPECT_EQ(MainForm->TotalWords->Caption(), TotalsText(static_cast<std::int64_t>(expected.size())));
-  }
-}
 
 TEST_F(EncodingsTest, DefaultDictionaryInUtf8GivesTheSameWords) {
   if (!QFileInfo::exists(QStringLiteral("/usr/share/hunspell/ru_RU.dic"))) {

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -28,31 +25,6 @@ using testing_gui::Press;
 using testing_gui::Type;
 
 using MainWindowTest = UiTest;
-
-QStringList ActionTexts(const QWidget* widget) {
-  QStringList texts;
-  for (const QAction* action : widget->actions()) texts << action->text();
-  return texts;
-}
-
-TEST_F(MainWindowTest, StartsWithTheDefaults) {
-  EXPECT_EQ(MainForm->Caption(), "MainForm");
-  EXPECT_EQ(MainForm->Edit1->Text(), "ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251);
-  EXPECT_EQ(MainForm->lCaption->Caption(), "");
-  EXPECT_EQ(MainForm->TotalWords->Caption(), "");
-  EXPECT_EQ(MainForm->TimeElapsed->Caption(), "");
-  EXPECT_EQ(MainForm->Label1->Caption(), "Слово, из букв которого надо составить другие слова"_cp1251);
-  EXPECT_EQ(MainForm->Button1->Caption(), "Старт!"_cp1251);
-  EXPECT_EQ(MainForm->OutPutWindow->Lines->Count(), 0u);
-  EXPECT_EQ(MainForm->ProgressBar->Min(), 0);
-  EXPECT_EQ(MainForm->ProgressBar->Max(), 100);
-  EXPECT_EQ(MainForm->ProgressBar->Position(), 0);
-  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
-  EXPECT_EQ(MainForm->UpdatePeriod, 300);
-  EXPECT_FALSE(SetUpWindow->Visible());
-  // The first control in tab order has the focus.
-  EXPECT_EQ(qt::Widget(MainForm)->focusWidget(), qt::Widget(MainForm->Button1));
-}
 
 TEST_F(MainWindowTest, IsLaidOutInPixels) {
   EXPECT_EQ(qt::Widget(MainForm)->pos(), QPoint(192, 108));
@@ -74,14 +46,6 @@ TEST_F(MainWindowTest, IsLaidOutInPixels) {
   EXPECT_EQ(qt::Widget(MainForm->Button1)->geometry(), QRect(48, 160, 89, 49));
 }
 
-TEST_F(MainWindowTest, MenuHoldsTheThreeCommandsInOrder) {
-  const QMenuBar* bar = qt::Widget(MainForm->MainMenu1);
-  EXPECT_EQ(ActionTexts(bar), QStringList{QString::fromUtf8("Файл")});
-  EXPECT_EQ(ActionTexts(qt::Menu(MainForm->N4)),
-            (QStringList{QString::fromUtf8("Файл со словарём"), QString::fromUtf8("Настройки"),
-                         QString::fromUtf8("Выход")}));
-}
-
 TEST_F(MainWindowTest, TextsFitTheirBoxes) {
   MainForm->lCaption->SetCaption(SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, "Word.txt"));
   MainForm->TotalWords->SetCaption(TotalsText(123456));
@@ -99,28 +63,6 @@ TEST_F(MainWindowTest, TextsFitTheirBoxes) {
   EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
   const QLineEdit* edit = qt::Edit(MainForm->Edit1);
   EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 6);
-}
-
-TEST_F(MainWindowTest, TypedLettersBecomeCapitals) {
-  QLineEdit* edit = qt::Edit(MainForm->Edit1);
-  edit->clear();
-  Type(edit, QString::fromUtf8("кот ёж"));
-  EXPECT_EQ(MainForm->Edit1->Text(), "КОТ ЁЖ"_cp1251);
-  edit->setCursorPosition(3);
-  Type(edit, QString::fromUtf8("ы"));
-  EXPECT_EQ(MainForm->Edit1->Text(), "КОТЫ ЁЖ"_cp1251);
-  EXPECT_EQ(edit->cursorPosition(), 4);
-}
-
-TEST_F(MainWindowTest, EnterInTheWordEntryPerformsTheStartButtonsClick) {
-  int clicks = 0;
-  MainForm->Button1->OnClick = [&] { ++clicks; };
-  Type(qt::Edit(MainForm->Edit1), QStringLiteral("a"));
-  EXPECT_EQ(clicks, 0);
-  QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Return);
-  EXPECT_EQ(clicks, 1);
-  QTest::keyClick(qt::Edit(MainForm->Edit1), Qt::Key_Enter);
-  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(MainWindowTest, DictionaryCommandCancelledChangesNothing) {
@@ -163,36 +105,6 @@ TEST_F(MainWindowTest, DictionaryDialogTakesOnlyExistingFilesAndAddsTheExtension
   ChooseFileMenu(MainForm->N3);
   ASSERT_TRUE(answers.AllAnswered());
   EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(path.toUtf8().constData()));
-}
-
-TEST_F(MainWindowTest, ExitAnsweredNoKeepsTheApplicationRunning) {
-  DialogAnswers answers({Press(QMessageBox::No)});
-  RunApplication([&] {
-    ChooseFileMenu(MainForm->N1);
-    EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_TRUE(MainForm->Visible());
-    EXPECT_FALSE(Application->Terminated());
-    testing_gui::CloseByTitleBar(qt::Widget(MainForm));
-  });
-  ASSERT_EQ(answers.Seen().size(), 1u);
-  EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Вы действительно хотите закрыть программу?"));
-  EXPECT_EQ(answers.Seen()[0].title, QString());
-  EXPECT_EQ(answers.Seen()[0].buttons.size(), 2);
-}
-
-TEST_F(MainWindowTest, ExitAnsweredYesEndsTheApplication) {
-  DialogAnswers answers({Press(QMessageBox::Yes)});
-  RunApplication([&] { ChooseFileMenu(MainForm->N1); });
-  EXPECT_TRUE(answers.AllAnswered());
-  EXPECT_FALSE(MainForm->Visible());
-  EXPECT_TRUE(Application->Terminated());
-}
-
-TEST_F(MainWindowTest, TitleBarCloseEndsTheApplicationWithoutAsking) {
-  DialogAnswers answers({});
-  RunApplication([&] { testing_gui::CloseByTitleBar(qt::Widget(MainForm)); });
-  EXPECT_EQ(answers.Unexpected(), 0);
-  EXPECT_TRUE(Application->Terminated());
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 // The window driver on Qt: QTest's keys and clicks, Qt's message boxes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QTest>
 
 #include "platform/qt/memo_view.h"
@@ -20,14 +27,51 @@ void Clear(TEdit* edit) {
   QTest::keyClick(line, Qt::Key_Delete);
 }
 
-void PressEnter(TControl* control) {
+void PlaceCursor(TEdit* edit, int position) { platform::qt::Edit(edit)->setCursorPosition(position); }
+
+int CursorPosition(const TEdit* edit) { return platform::qt::Edit(edit)->cursorPosition(); }
+
+void Press(TControl* control, Key key) {
   control->SetFocus();
-  QTest::keyClick(platform::qt::Widget(control), Qt::Key_Return);
+  const Qt::Key code = key == Key::Enter         ? Qt::Key_Return
+                       : key == Key::KeypadEnter ? Qt::Key_Enter
+                                                 : Qt::Key_Tab;
+  QTest::keyClick(platform::qt::Widget(control), code);
+}
+
+bool Focused(const TControl* control) {
+  const QWidget* widget = platform::qt::Widget(control);
+  return widget->window()->focusWidget() == widget;
 }
 
 void Click(TButton* button) { QTest::mouseClick(platform::qt::Button(button), Qt::LeftButton); }
 
 void Choose(TMenuItem* command) { platform::qt::Action(command)->trigger(); }
+
+namespace {
+
+std::vector<std::string> ActionTexts(const QWidget* widget) {
+  std::vector<std::string> texts;
+  for (const QAction* action : widget->actions()) texts.push_back(platform::FromQString(action->text()));
+  return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> MenuTexts(const TMainMenu* bar) { return ActionTexts(platform::qt::Widget(bar)); }
+
+std::vector<std::string> MenuTexts(const TMenuItem* menu) { return ActionTexts(platform::qt::Menu(menu)); }
+
+void CloseByTitleBar(TForm* form) { testing_gui::CloseByTitleBar(platform::qt::Widget(form)); }
+
+std::int64_t ShownMaximum(const TProgressBar* bar) { return platform::qt::Bar(bar)->maximum(); }
+
+TCursor ShownCursor() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  if (cursor == nullptr) return crDefault;
+  EXPECT_EQ(cursor->shape(), Qt::WaitCursor);
+  return crHourGlass;
+}
 
 std::vector<std::string> ListLines(const TMemo* memo) {
   const auto* view = static_cast<const platform::MemoView*>(platform::qt::View(memo));
@@ -42,28 +86,40 @@ bool OwnedBy(const TForm* form, const TForm* owner) {
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
-struct MessageBoxAnswers::State {
+bool RunApplication(const std::function<void()>& during) { return testing_gui::RunApplication(during); }
+
+struct DialogAnswers::State {
   std::vector<SeenBox> seen;
   std::unique_ptr<testing_gui::DialogAnswers> answers;
 };
 
-MessageBoxAnswers::MessageBoxAnswers(std::vector<TMsgResult> answers) : state_(std::make_unique<State>()) {
-  std::vector<testing_gui::DialogAnswers::Answer> presses;
-  for (const TMsgResult answer : answers) {
-    const auto button = answer == TMsgResult::Yes  ? QMessageBox::Yes
-                        : answer == TMsgResult::No ? QMessageBox::No
-                                                   : QMessageBox::Ok;
-    presses.push_back(testing_gui::Press(button));
+DialogAnswers::DialogAnswers(std::vector<Answer> answers) : state_(std::make_unique<State>()) {
+  std::vector<testing_gui::DialogAnswers::Answer> steps;
+  for (const Answer& answer : answers) {
+    switch (answer.kind) {
+      case Answer::Kind::Button:
+        steps.push_back(testing_gui::Press(answer.button == TMsgResult::Yes  ? QMessageBox::Yes
+                                           : answer.button == TMsgResult::No ? QMessageBox::No
+                                                                             : QMessageBox::Ok));
+        break;
+      case Answer::Kind::OpenFile:
+        steps.push_back(testing_gui::ChooseFile(QString::fromStdString(answer.file)));
+        break;
+      case Answer::Kind::CancelFile:
+        steps.push_back(testing_gui::CancelFileDialog());
+        break;
+    }
   }
-  state_->answers = std::make_unique<testing_gui::DialogAnswers>(std::move(presses));
+  state_->answers = std::make_unique<testing_gui::DialogAnswers>(std::move(steps));
 }
 
-MessageBoxAnswers::~MessageBoxAnswers() = default;
+DialogAnswers::~DialogAnswers() = default;
 
-const std::vector<SeenBox>& MessageBoxAnswers::Seen() const {
+const std::vector<SeenBox>& DialogAnswers::Seen() const {
   state_->seen.clear();
   for (const auto& dialog : state_->answers->Seen())
-    state_->seen.push_back({platform::FromQString(dialog.title), platform::FromQString(dialog.text)});
+    state_->seen.push_back({platform::FromQString(dialog.title), platform::FromQString(dialog.text),
+                            static_cast<int>(dialog.buttons.size())});
   return state_->seen;
 }
 

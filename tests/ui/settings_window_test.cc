@@ -1,3 +1,4 @@
+// The settings window's layout in Qt's widgets.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,38 +13,13 @@
 
 namespace {
 
-using testing_gui::DialogAnswers;
-using testing_gui::Press;
-using testing_gui::Type;
-
 class SettingsWindowTest : public UiTest {
  protected:
   void Open() {
     ChooseFileMenu(MainForm->N2);
     ASSERT_TRUE(SetUpWindow->Visible());
   }
-
-  void Enter(const char* text) {
-    qt::Edit(SetUpWindow->Edit1)->clear();
-    Type(qt::Edit(SetUpWindow->Edit1), QString::fromUtf8(text));
-  }
-
-  void ExpectClosed() {
-    EXPECT_FALSE(SetUpWindow->Visible());
-    EXPECT_TRUE(MainForm->Enabled());
-  }
 };
-
-TEST_F(SettingsWindowTest, OpensShowingThePeriodWithTheMainWindowDisabled) {
-  Open();
-  EXPECT_EQ(SetUpWindow->Edit1->Text(), "300");
-  EXPECT_TRUE(SetUpWindow->Enabled());
-  EXPECT_FALSE(MainForm->Enabled());
-  // A disabled main window does not close by its title bar either.
-  testing_gui::CloseByTitleBar(qt::Widget(MainForm));
-  EXPECT_TRUE(MainForm->Visible());
-  EXPECT_FALSE(Application->Terminated());
-}
 
 TEST_F(SettingsWindowTest, IsLaidOutInPixels) {
   Open();
@@ -63,77 +39,6 @@ TEST_F(SettingsWindowTest, IsLaidOutInPixels) {
   EXPECT_EQ(SetUpWindow->Button2->Caption(), "Cancel");
   // The label's text fits above the entry.
   EXPECT_LE(SetUpWindow->Label1->Top() + SetUpWindow->Label1->Height(), SetUpWindow->Edit1->Top());
-}
-
-struct Accepted {
-  const char* name;
-  const char* text;
-  std::int32_t period;
-};
-
-class SettingsAcceptTest : public SettingsWindowTest, public testing::WithParamInterface<Accepted> {};
-
-TEST_P(SettingsAcceptTest, OkStoresTheNumberAndCloses) {
-  Open();
-  Enter(GetParam().text);
-  QTest::mouseClick(qt::Button(SetUpWindow->Button1), Qt::LeftButton);
-  EXPECT_EQ(MainForm->UpdatePeriod, GetParam().period);
-  ExpectClosed();
-  Open();
-  EXPECT_EQ(SetUpWindow->Edit1->Text(), std::to_string(GetParam().period));
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, SettingsAcceptTest,
-                         testing::Values(Accepted{"Positive", "1000", 1000}, Accepted{"Negative", "-50", -50},
-                                         Accepted{"Zero", "0", 0}, Accepted{"Hexadecimal", " $10", 16}),
-                         [](const testing::TestParamInfo<Accepted>& info) { return info.param.name; });
-
-class SettingsRejectTest : public SettingsWindowTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(SettingsRejectTest, NotANumberIsRefusedAndTheWindowStays) {
-  Open();
-  Enter(GetParam());
-  DialogAnswers answers({Press(QMessageBox::Ok)});
-  QTest::mouseClick(qt::Button(SetUpWindow->Button1), Qt::LeftButton);
-  ASSERT_TRUE(answers.AllAnswered());
-  EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Необходимо ввести число..."));
-  EXPECT_EQ(answers.Seen()[0].title, QString::fromUtf8("Ошибка"));
-  EXPECT_EQ(answers.Seen()[0].buttons.size(), 1);
-  EXPECT_TRUE(SetUpWindow->Visible());
-  EXPECT_FALSE(MainForm->Enabled());
-  EXPECT_EQ(MainForm->UpdatePeriod, 300);
-  QTest::mouseClick(qt::Button(SetUpWindow->Button2), Qt::LeftButton);
-  ExpectClosed();
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, SettingsRejectTest, testing::Values("abc", "12x", "", "12 ", "99999999999"));
-
-TEST_F(SettingsWindowTest, CancelKeepsThePeriod) {
-  Open();
-  Enter("55");
-  QTest::mouseClick(qt::Button(SetUpWindow->Button2), Qt::LeftButton);
-  EXPECT_EQ(MainForm->UpdatePeriod, 300);
-  ExpectClosed();
-  Open();
-  EXPECT_EQ(SetUpWindow->Edit1->Text(), "300");
-}
-
-TEST_F(SettingsWindowTest, TitleBarCloseKeepsThePeriod) {
-  Open();
-  Enter("77");
-  testing_gui::CloseByTitleBar(qt::Widget(SetUpWindow));
-  EXPECT_EQ(MainForm->UpdatePeriod, 300);
-  ExpectClosed();
-  Open();
-  EXPECT_EQ(SetUpWindow->Edit1->Text(), "300");
-}
-
-TEST_F(SettingsWindowTest, EnterOnTheFocusedOkButtonAccepts) {
-  Open();
-  Enter("42");
-  QTest::keyClick(qt::Button(SetUpWindow->Button1), Qt::Key_Return);
-  EXPECT_EQ(MainForm->UpdatePeriod, 42);
-  ExpectClosed();
 }
 
 }  // namespace

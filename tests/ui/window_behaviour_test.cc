@@ -1,133 +1,138 @@
-// The two windows as a user meets them, written once against the window
+// The main window as a user meets it, written once against the window
 // driver and run on every backend of the form layer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "base/cp1251_literal.h"
-#include "testing/temp_dir.h"
-#include "tests/ui/window_driver.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "tests/ui/window_behaviour_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace drive = window_driver;
+using MainWindowBehaviourTest = WindowBehaviourTest;
 
-class WindowBehaviourTest : public testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(dir_.path());
-    Application->CreateForm(MainForm);
-    Application->CreateForm(SetUpWindow);
-    MainForm->Show();
-    drive::ProcessEvents();
+TEST_F(MainWindowBehaviourTest, StartsWithTheDefaults) {
+  EXPECT_EQ(MainForm->Caption(), "MainForm");
+  EXPECT_EQ(MainForm->Edit1->Text(), "ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251);
+  EXPECT_EQ(MainForm->lCaption->Caption(), "");
+  EXPECT_EQ(MainForm->TotalWords->Caption(), "");
+  EXPECT_EQ(MainForm->TimeElapsed->Caption(), "");
+  EXPECT_EQ(MainForm->Label1->Caption(), "Слово, из букв которого надо составить другие слова"_cp1251);
+  EXPECT_EQ(MainForm->Button1->Caption(), "Старт!"_cp1251);
+  EXPECT_TRUE(drive::ListLines(MainForm->OutPutWindow).empty());
+  EXPECT_EQ(MainForm->ProgressBar->Min(), 0);
+  EXPECT_EQ(MainForm->ProgressBar->Max(), 100);
+  EXPECT_EQ(MainForm->ProgressBar->Position(), 0);
+  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
+  EXPECT_EQ(MainForm->UpdatePeriod, 300);
+  EXPECT_FALSE(SetUpWindow->Visible());
+  // The first control in tab order has the focus.
+  EXPECT_TRUE(drive::Focused(MainForm->Button1));
+}
+
+TEST_F(MainWindowBehaviourTest, MenuHoldsTheThreeCommandsInOrder) {
+  EXPECT_EQ(drive::MenuTexts(MainForm->MainMenu1), Lines({"Файл"_cp1251}));
+  EXPECT_EQ(drive::MenuTexts(MainForm->N4),
+            Lines({"Файл со словарём"_cp1251, "Настройки"_cp1251, "Выход"_cp1251}));
+}
+
+// Tab goes round the controls in their tab order; the progress bar takes
+// no focus.
+TEST_F(MainWindowBehaviourTest, TabVisitsTheControlsInTheirTabOrder) {
+  TControl* const order[] = {MainForm->Button1, MainForm->OutPutWindow, MainForm->Edit1, MainForm->Button1};
+  ASSERT_TRUE(drive::Focused(order[0]));
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    drive::Press(order[i], drive::Key::Tab);
+    EXPECT_TRUE(drive::Focused(order[i + 1])) << "after Tab from control " << i;
   }
+}
 
-  void TearDown() override {
-    delete SetUpWindow;
-    SetUpWindow = nullptr;
-    delete MainForm;
-    MainForm = nullptr;
-    fs::current_path(previous_);
-  }
+TEST_F(MainWindowBehaviourTest, TypedLettersBecomeCapitals) {
+  drive::Clear(MainForm->Edit1);
+  drive::Type(MainForm->Edit1, "кот ёж"_cp1251);
+  EXPECT_EQ(MainForm->Edit1->Text(), "КОТ ЁЖ"_cp1251);
+  drive::PlaceCursor(MainForm->Edit1, 3);
+  drive::Type(MainForm->Edit1, "ы"_cp1251);
+  EXPECT_EQ(MainForm->Edit1->Text(), "КОТЫ ЁЖ"_cp1251);
+  EXPECT_EQ(drive::CursorPosition(MainForm->Edit1), 4);
+}
 
-  /// Word.txt with the words (Windows-1251), one a line, Windows line ends.
-  static void WriteDictionary(std::initializer_list<std::string_view> words) {
-    std::ofstream file("Word.txt", std::ios::binary);
-    for (const std::string_view word : words) file << word << "\r\n";
-  }
-
-  /// Lines as the list holds them.
-  static std::vector<std::string> Lines(std::initializer_list<std::string_view> lines) {
-    return {lines.begin(), lines.end()};
-  }
-
-  fs::path previous_;
-  TempDir dir_;
-};
-
-TEST_F(WindowBehaviourTest, TypedWordAndEnterListTheWordsFound) {
+TEST_F(MainWindowBehaviourTest, TypedWordAndEnterListTheWordsFound) {
   WriteDictionary({"КОТ"_cp1251, "ТОК"_cp1251, "КИТ"_cp1251, "КОРОТ"_cp1251, "ОТ"_cp1251});
   drive::Clear(MainForm->Edit1);
-  // Small letters become capitals as they are typed.
   drive::Type(MainForm->Edit1, "кто"_cp1251);
   EXPECT_EQ(MainForm->Edit1->Text(), "КТО"_cp1251);
 
-  drive::PressEnter(MainForm->Edit1);
+  drive::Press(MainForm->Edit1, drive::Key::Enter);
 
   EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"КОТ"_cp1251, "ТОК"_cp1251, "ОТ"_cp1251}));
   EXPECT_EQ(MainForm->TotalWords->Caption(), "Всего найдено: 3 слов"_cp1251);
   EXPECT_NE(MainForm->lCaption->Caption().find("КТО"_cp1251), std::string::npos);
   EXPECT_TRUE(MainForm->OutPutWindow->Visible());
   EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(drive::ShownCursor(), crDefault);
 }
 
-TEST_F(WindowBehaviourTest, EnterOnTheFocusedStartButtonSearches) {
-  WriteDictionary({"ПЕРЕ"_cp1251, "ЗУБ"_cp1251});
-  drive::PressEnter(MainForm->Button1);
-  EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"ПЕРЕ"_cp1251}));
+TEST_F(MainWindowBehaviourTest, EnterInTheWordEntryPerformsTheStartButtonsClick) {
+  int clicks = 0;
+  MainForm->Button1->OnClick = [&] { ++clicks; };
+  drive::Type(MainForm->Edit1, "a");
+  EXPECT_EQ(clicks, 0);
+  drive::Press(MainForm->Edit1, drive::Key::Enter);
+  EXPECT_EQ(clicks, 1);
+  drive::Press(MainForm->Edit1, drive::Key::KeypadEnter);
+  EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(WindowBehaviourTest, MissingDictionaryIsAskedAboutAndNoEndsTheCommand) {
-  drive::MessageBoxAnswers answers({TMsgResult::No});
-  drive::Click(MainForm->Button1);
-  ASSERT_EQ(answers.Seen().size(), 1u);
-  EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
-  EXPECT_EQ(answers.Seen()[0].text, "Отсутствует файл со словами.\nПродолжить?"_cp1251);
-  EXPECT_TRUE(drive::ListLines(MainForm->OutPutWindow).empty());
-}
-
-TEST_F(WindowBehaviourTest, ExitAsksWithAnEmptyTitleAndNoKeepsTheWindow) {
+// The file dialog gives the very file chosen, also by a name the program's
+// code page cannot spell: not a file named as that spelling reads.
+TEST_F(MainWindowBehaviourTest, DictionaryChosenByANameOutsideWindows1251IsTheFileSearched) {
+  WriteDictionary({"ДУРЬ"_cp1251}, std::filesystem::path(u8"Словарь λ.txt"));
+  // Where the file system allows such a name.
+  WriteDictionary({"КОТ"_cp1251}, std::filesystem::path(u8"Словарь ?.txt"));
   {
-    drive::MessageBoxAnswers answers({TMsgResult::No});
-    drive::Choose(MainForm->N1);
-    ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].title, "");
-    EXPECT_EQ(answers.Seen()[0].text, "Вы действительно хотите закрыть программу?"_cp1251);
+    drive::DialogAnswers answers({drive::Answer::OpenFile("Словарь λ.txt")});
+    drive::Choose(MainForm->N3);
+    EXPECT_EQ(answers.Seen().size(), 1u);
   }
-  EXPECT_TRUE(MainForm->Visible());
-  EXPECT_FALSE(Application->Terminated());
+  EXPECT_NE(MainForm->DictionaryFile, "Word.txt");
+  drive::DialogAnswers none({});
+  drive::Click(MainForm->Button1);
+  EXPECT_TRUE(none.Seen().empty()) << none.Seen()[0].text;
+  EXPECT_EQ(drive::ListLines(MainForm->OutPutWindow), Lines({"ДУРЬ"_cp1251}));
+}
 
-  drive::MessageBoxAnswers answers({TMsgResult::Yes});
-  drive::Choose(MainForm->N1);
+TEST_F(MainWindowBehaviourTest, ExitAnsweredNoKeepsTheApplicationRunning) {
+  drive::DialogAnswers answers({TMsgResult::No});
+  EXPECT_TRUE(drive::RunApplication([&] {
+    drive::Choose(MainForm->N1);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_FALSE(Application->Terminated());
+    drive::CloseByTitleBar(MainForm);
+  })) << "the application did not end";
+  ASSERT_EQ(answers.Seen().size(), 1u);
+  EXPECT_EQ(answers.Seen()[0].text, "Вы действительно хотите закрыть программу?"_cp1251);
+  // An empty title, not the application's name.
+  EXPECT_EQ(answers.Seen()[0].title, "");
+  EXPECT_EQ(answers.Seen()[0].buttons, 2);
+}
+
+TEST_F(MainWindowBehaviourTest, ExitAnsweredYesEndsTheApplication) {
+  drive::DialogAnswers answers({TMsgResult::Yes});
+  EXPECT_TRUE(drive::RunApplication([] { drive::Choose(MainForm->N1); })) << "the application did not end";
   EXPECT_EQ(answers.Seen().size(), 1u);
   EXPECT_FALSE(MainForm->Visible());
   EXPECT_TRUE(Application->Terminated());
 }
 
-TEST_F(WindowBehaviourTest, SettingsWindowIsOwnedByTheDisabledMainWindowAndTakesOnlyNumbers) {
-  drive::Choose(MainForm->N2);
-  EXPECT_TRUE(SetUpWindow->Visible());
-  EXPECT_TRUE(drive::OwnedBy(SetUpWindow, MainForm));
-  EXPECT_FALSE(MainForm->Enabled());
-  EXPECT_EQ(SetUpWindow->Edit1->Text(), "300");
-
-  {
-    drive::MessageBoxAnswers answers({TMsgResult::Ok});
-    drive::Clear(SetUpWindow->Edit1);
-    drive::Type(SetUpWindow->Edit1, "десять"_cp1251);
-    EXPECT_EQ(SetUpWindow->Edit1->Text(), "десять"_cp1251);
-    drive::Click(SetUpWindow->Button1);
-    ASSERT_EQ(answers.Seen().size(), 1u);
-    EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
-    EXPECT_EQ(answers.Seen()[0].text, "Необходимо ввести число..."_cp1251);
-  }
-  EXPECT_TRUE(SetUpWindow->Visible());
-
-  drive::Clear(SetUpWindow->Edit1);
-  drive::Type(SetUpWindow->Edit1, "50");
-  drive::PressEnter(SetUpWindow->Button1);
-  EXPECT_EQ(MainForm->UpdatePeriod, 50);
-  EXPECT_FALSE(SetUpWindow->Visible());
-  EXPECT_TRUE(MainForm->Enabled());
+TEST_F(MainWindowBehaviourTest, TitleBarCloseEndsTheApplicationWithoutAsking) {
+  drive::DialogAnswers answers({});
+  EXPECT_TRUE(drive::RunApplication([] { drive::CloseByTitleBar(MainForm); }))
+      << "the application did not end";
+  EXPECT_TRUE(answers.Seen().empty());
+  EXPECT_TRUE(Application->Terminated());
 }
 
 }  // namespace

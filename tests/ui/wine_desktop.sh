@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Readies the X server of $DISPLAY for the window tests under Wine, or ends
+# what it started. Wine starts a desktop process (explorer.exe /desktop) with
+# the first window on a display, and that process keeps the output it
+# inherits open for some 20 s after the program ends: CTest, reading each
+# test's output, would wait that long after every test. Started here, apart
+# from any test's output, it serves them all. A window manager (openbox, if
+# there is none yet) makes each window come up at once, as on Windows,
+# where there is always one.
+# Usage: wine_desktop.sh start WINE_SH STATE_DIR | wine_desktop.sh stop STATE_DIR
+set -euo pipefail
+
+if [[ "$1" == "stop" ]]; then
+  state=$2
+  # Each was started as a session of its own: its process group goes whole.
+  for name in desktop openbox; do
+    if [[ -f "$state/$name.pid" ]]; then kill -- "-$(cat "$state/$name.pid")" 2>/dev/null || true; fi
+    rm -f "$state/$name.pid"
+  done
+  exit 0
+fi
+
+wine_sh=$2 state=$3
+mkdir -p "$state"
+[[ -n "${DISPLAY:-}" ]] || { echo "no X server: run under xvfb-run" >&2; exit 1; }
+if command -v openbox >/dev/null && command -v xprop >/dev/null &&
+  ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+  setsid openbox --sm-disable </dev/null >"$state/openbox.log" 2>&1 &
+  echo $! >"$state/openbox.pid"
+fi
+setsid "$wine_sh" explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+desktop=$!
+echo $desktop >"$state/desktop.pid"
+# Ready once the desktop process runs (start.exe starts it in the same session).
+for _ in $(seq 100); do
+  if ps -eo sid=,args= | grep -q "^ *$desktop .*explorer.exe /desktop"; then exit 0; fi
+  sleep 0.2
+done
+echo "the Wine desktop did not come up" >&2
+exit 1
