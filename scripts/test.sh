@@ -47,12 +47,7 @@ windows_tests() {
   echo "== windows-tests tests under Wine"
   ctest --preset windows-tests -LE xvfb -j2
   echo "== windows-tests window tests under Wine on Xvfb"
-  # Wine's desktop is made on the display that its server's first window
-  # program finds: the server of the tests above had none, so the window
-  # tests get a server started on their own display.
-  scripts/wine.sh --stop
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-    sh -c 'scripts/wine.sh --start && ctest --preset windows-tests -L xvfb'
+  window_tests windows-tests
   echo "== sostav-cli.exe against the Linux sostav-cli"
   tests/windows/differential_test.sh build/tests/cli/sostav-cli build/windows-tests/cli/sostav-cli.exe \
     build/windows-tests/differential
