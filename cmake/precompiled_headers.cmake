@@ -46,10 +46,14 @@ endfunction()
 # Gives every target of our folders the precompiled headers of what it
 # links. A precompiled header is used only where it was made with the same
 # options (programs are position-independent executables, libraries are
-# not) and with no definition that the using source lacks; so one target
-# of each kind without definitions of its own makes it, the others reuse it.
+# not; the tests' sources may be optimised otherwise than the code under
+# test) and with no definition that the using source lacks or that changes
+# the headers (UNICODE does); so one target of each kind without definitions
+# of its own makes it, the others reuse it, and our own definitions (SOSTAV_)
+# touch no header of theirs.
 function(sostav_precompile_headers dir)
   _sostav_compiled_targets(${dir} targets)
+  set(tests_dir ${PROJECT_SOURCE_DIR}/tests)
   set(kinds)
   foreach(target IN LISTS targets)
     _sostav_precompiled_headers_of(${target} headers)
@@ -57,12 +61,19 @@ function(sostav_precompile_headers dir)
       continue()
     endif()
     get_target_property(type ${target} TYPE)
-    string(MAKE_C_IDENTIFIER "${type} ${headers}" kind)
+    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+    if(NOT definitions)
+      set(definitions)
+    endif()
+    set(foreign ${definitions})
+    list(FILTER foreign EXCLUDE REGEX "^SOSTAV_")
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    cmake_path(IS_PREFIX tests_dir "${source_dir}" in_tests)
+    string(MAKE_C_IDENTIFIER "${type} ${headers} ${foreign} ${in_tests}" kind)
     list(APPEND kinds ${kind})
     list(APPEND targets_${kind} ${target})
     set(headers_${kind} ${headers})
-    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
-    if(NOT definitions AND NOT maker_${kind})
+    if("${definitions}" STREQUAL "${foreign}" AND NOT maker_${kind})
       set(maker_${kind} ${target})
     endif()
   endforeach()

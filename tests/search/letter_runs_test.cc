@@ -1,5 +1,5 @@
 // With blanks the kernels count the bytes only a blank stands for (the extra
-// bytes) in carry chains that go on across blocks, read buffers and
+// bytes) in letter runs that go on across blocks, read buffers and
 // stretches, and that are set up again from the bytes before a stretch and
 // when the encoding is decided on the way. Each word here starts at every
 // position of a block in turn, so that every byte of it, extra or not, lands
@@ -31,12 +31,12 @@ namespace {
 using kernel_list::Kernel;
 using kernel_list::kKernels;
 
-struct ChainCase {
+struct RunCase {
   const char* name;
   std::string source;  // UTF-8 here, like the words
   MatchRules rules;
   std::vector<std::string> words;
-  // The extra bytes the kernels count (0: no chains), so that each case
+  // The extra bytes the kernels count (0: no runs), so that each case
   // reaches the loop it is meant for.
   std::size_t cp1251ExtraBytes;
   std::size_t utf8ExtraBytes;
@@ -51,7 +51,7 @@ std::string Repeat(std::string_view text, int times) {
 // In UTF-8 a Cyrillic letter that only a blank stands for shares its lead
 // byte with the source's letters: one extra byte; Ґ has two, and so has any
 // Cyrillic letter beside a Latin source.
-const ChainCase kCases[] = {
+const RunCase kCases[] = {
     {"one blank, short words",
      "КОТ",
      {.blanks = 1},
@@ -86,7 +86,7 @@ const ChainCase kCases[] = {
      1,
      2},
     {"three blanks", "КОТ", {.blanks = 3}, {"ЫЯЖ", "КЫЯЖ", "ЫЯЖЩ", "ЫЯЖ-", "ЫҐЯ"}, 3, 0},
-    {"five blanks: one chain over every letter",
+    {"five blanks: one run over every letter",
      "КОТ",
      {.blanks = 5},
      {"ЫЯЖЩЭ", "КОТЫЯЖЩЭ", "ЫЯЖЩЭЮ", "ЫЯЖЩ-"},
@@ -127,7 +127,7 @@ std::string FirstDifference(const std::vector<std::string>& found, const std::ve
 
 std::string AsIs(std::string_view utf8) { return std::string(utf8); }
 
-class BlankChainsTest : public ::testing::TestWithParam<std::tuple<Kernel, unsigned>> {
+class LetterRunsTest : public ::testing::TestWithParam<std::tuple<Kernel, unsigned>> {
  protected:
   void SetUp() override {
     if (!kernel().supported()) GTEST_SKIP() << kernel().name << " is not supported here";
@@ -152,8 +152,8 @@ class BlankChainsTest : public ::testing::TestWithParam<std::tuple<Kernel, unsig
   }
 };
 
-TEST_P(BlankChainsTest, WordsWithExtraBytesOnEveryBoundary) {
-  for (const ChainCase& c : kCases) {
+TEST_P(LetterRunsTest, WordsWithExtraBytesOnEveryBoundary) {
+  for (const RunCase& c : kCases) {
     const std::string source = cp1251::FromUtf8(c.source);
     ASSERT_EQ(scan::LetterTablesFor(WordMatcher(source, c.rules)).extraBytes, c.cp1251ExtraBytes) << c.name;
     ASSERT_EQ(scan::LetterTablesFor(Utf8WordMatcher(source, c.rules)).extraBytes, c.utf8ExtraBytes) << c.name;
@@ -191,12 +191,12 @@ TEST_P(BlankChainsTest, WordsWithExtraBytesOnEveryBoundary) {
 
 // A list that starts with plain ASCII is scanned as Windows-1251 until its
 // first other byte; then the word in progress, begun in a block already
-// scanned, goes on in the chain the UTF-8 tables give it. A Latin letter is
+// scanned, goes on in the run the UTF-8 tables give it. A Latin letter is
 // one extra byte either way, but UTF-8 counts more extra bytes (two per
 // blank), and with three blanks none: all letters. Pieces of two blocks: the
 // first is all ASCII, and the one that decides holds the whole first letter
 // after the ASCII.
-TEST_P(BlankChainsTest, TheWordInProgressWhenTheEncodingIsDecided) {
+TEST_P(LetterRunsTest, TheWordInProgressWhenTheEncodingIsDecided) {
   const std::string source = cp1251::FromUtf8("КОТ");
   for (const MatchRules rules : {MatchRules{.blanks = 1}, MatchRules{.blanks = 2}, MatchRules{.blanks = 3}}) {
     for (const std::string word : {"ZКОТ", "ZYКОТ", "ZYXКОТ", "ZYXWКОТ", "ZК-"}) {
@@ -217,7 +217,7 @@ TEST_P(BlankChainsTest, TheWordInProgressWhenTheEncodingIsDecided) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, BlankChainsTest,
+INSTANTIATE_TEST_SUITE_P(Kernels, LetterRunsTest,
                          ::testing::Combine(::testing::ValuesIn(kKernels), ::testing::Values(1u, 2u)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
