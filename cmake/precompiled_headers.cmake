@@ -46,14 +46,12 @@ endfunction()
 # Gives every target of our folders the precompiled headers of what it
 # links. A precompiled header is used only where it was made with the same
 # options (programs are position-independent executables, libraries are
-# not; the tests' sources may be optimised otherwise than the code under
-# test) and with no definition that the using source lacks or that changes
+# not) and with no definition that the using source lacks or that changes
 # the headers (UNICODE does); so one target of each kind without definitions
 # of its own makes it, the others reuse it, and our own definitions (SOSTAV_)
 # touch no header of theirs.
 function(sostav_precompile_headers dir)
   _sostav_compiled_targets(${dir} targets)
-  set(tests_dir ${PROJECT_SOURCE_DIR}/tests)
   set(kinds)
   foreach(target IN LISTS targets)
     _sostav_precompiled_headers_of(${target} headers)
@@ -67,9 +65,7 @@ function(sostav_precompile_headers dir)
     endif()
     set(foreign ${definitions})
     list(FILTER foreign EXCLUDE REGEX "^SOSTAV_")
-    get_target_property(source_dir ${target} SOURCE_DIR)
-    cmake_path(IS_PREFIX tests_dir "${source_dir}" in_tests)
-    string(MAKE_C_IDENTIFIER "${type} ${headers} ${foreign} ${in_tests}" kind)
+    string(MAKE_C_IDENTIFIER "${type} ${headers} ${foreign}" kind)
     list(APPEND kinds ${kind})
     list(APPEND targets_${kind} ${target})
     set(headers_${kind} ${headers})
