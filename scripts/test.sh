@@ -43,7 +43,7 @@ windows_tests() {
   trap 'scripts/wine.sh --stop' EXIT
   echo "== windows-tests build"
   scripts/build.sh windows-tests
-  scripts/wine.sh --start  # a new prefix takes some 12 s: made before the tests are listed
+  scripts/wine.sh --start  # a new prefix takes some 12 s: made once, before the tests start
   echo "== windows-tests tests under Wine"
   ctest --preset windows-tests -LE xvfb -j2
   echo "== windows-tests window tests under Wine on Xvfb"
