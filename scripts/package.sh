@@ -6,6 +6,10 @@
 # root, where scripts/make-dictionary.sh writes them), and copied.
 # Usage: scripts/package.sh             all three
 #        scripts/package.sh --windows   the two Windows files only
+#        scripts/package.sh --windows-from BUILD
+#                                       the two Windows files from the programs
+#                                       of an optimised Windows build already
+#                                       made (the windows-tests preset's)
 #        scripts/package.sh --debian    the .deb only
 # Then:  sudo apt-get install ./build/package/sostav_*.deb
 #        or on Windows, build/package-windows/packages/sostav-*-setup.exe
@@ -17,8 +21,13 @@ windows_build=build/package-windows
 what=${1:-all}
 case $what in
   all | --windows | --debian) ;;
-  *) echo "usage: scripts/package.sh [--windows | --debian]" >&2; exit 2 ;;
+  --windows-from) [[ $# -eq 2 ]] || what=usage; windows_build=${2:-} ;;
+  *) what=usage ;;
 esac
+if [[ $what == usage ]]; then
+  echo "usage: scripts/package.sh [--windows | --windows-from BUILD | --debian]" >&2
+  exit 2
+fi
 dictionaries=${SOSTAV_DICTIONARY_DIR:-$root}
 
 scripts/setup.sh > /dev/null
@@ -29,12 +38,15 @@ export SOURCE_DATE_EPOCH
 
 if [[ $what != --debian ]]; then
   # Windows: optimised, without tests; the packages' target is not part of `all`.
-  cmake -S . -B "$windows_build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF -DSOSTAV_DICTIONARY_DIR="$dictionaries" > /dev/null
+  if [[ $what != --windows-from ]]; then
+    cmake -S . -B "$windows_build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+      -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF -DSOSTAV_DICTIONARY_DIR="$dictionaries" > /dev/null
+  fi
   cmake --build "$windows_build" -j2 --target sostav_windows_packages >&2
-  ls "$root/$windows_build"/packages/sostav-*-setup.exe "$root/$windows_build"/packages/sostav-*.zip
+  windows_build=$(cd "$windows_build" && pwd)
+  ls "$windows_build"/packages/sostav-*-setup.exe "$windows_build"/packages/sostav-*.zip
 fi
-[[ $what == --windows ]] && exit 0
+[[ $what == --windows* ]] && exit 0
 
 # The compiler and linker flags of Debian's packages, with every hardening.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"

@@ -35,10 +35,10 @@ window_tests() {
 
 # The Windows programs, cross-built, and their tests under Wine (the
 # window's on Xvfb), then sostav-cli.exe against the Linux one of the tests
-# build; then the installer and the portable zip as scripts/package.sh makes
-# them, installed into a fresh Wine prefix and used, the window driven on
-# Xvfb and pictured into docs/screenshots/. The Wine prefixes' servers are
-# ended however the step ends.
+# build; then the installer and the portable zip that scripts/package.sh
+# makes of the programs just tested, installed into a fresh Wine prefix and
+# used, the window driven on Xvfb and pictured into docs/screenshots/. The
+# Wine prefixes' servers are ended however the step ends.
 windows_tests() {
   trap 'scripts/wine.sh --stop' EXIT
   echo "== windows-tests build"
@@ -54,7 +54,7 @@ windows_tests() {
   scripts/wine.sh --stop
   echo "== Windows installer and portable zip under Wine"
   local packages
-  packages=$(scripts/package.sh --windows)
+  packages=$(scripts/package.sh --windows-from build/windows-tests)
   tests/windows/portable_zip_test.sh "$(grep '\.zip$' <<< "$packages")" build/tests/cli/sostav-cli \
     build/windows-tests/portable-zip
   scripts/wine.sh --stop

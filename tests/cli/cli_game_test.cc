@@ -2,13 +2,13 @@
 // print, their exit statuses, and the mistakes they report.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/cp1251.h"
 #include "cli_fixture.h"
+#include "testing/regex.h"
 
 namespace {
 
@@ -101,11 +101,11 @@ TEST_F(CliTest, JsonLinesAreObjectsWithTheirFields) {
   WriteDictionary("words.txt", "КОТ \"КОТ\" КО\\Т ТОК\x01 КИТ");
   const Outcome run = Run({"--json", "--score", "--mark-blanks", "кот\"\"\\\x01?", "words.txt"});
   EXPECT_EQ(run.status, 0);
-  const std::regex object(
+  const Regex object(
       R"(\{"word":"([^"\\]|\\["\\]|\\u00[0-9a-f]{2})+","length":[0-9]+,"score":[0-9]+,"blanks":\[([0-9]+(,[0-9]+)*)?\]\})");
   const auto lines = Lines(run.out);
   EXPECT_EQ(lines.size(), 5u) << run.out;
-  for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, object)) << line;
+  for (const auto& line : lines) EXPECT_TRUE(object.Matches(line)) << line;
 }
 
 TEST_F(CliTest, TileValuesFromAFile) {

@@ -13,12 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <thread>
 #include <utility>
 
 #include "base/cp1251.h"
 #include "cli_fixture.h"
+#include "testing/regex.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(CliTest, ReportGoesToStandardError) {
   EXPECT_EQ(run.err.substr(0, run.err.find("Обработка")),
             "Из слова ПЕРПЕНДИКУЛЯРНОСТЬ удалось составить (с помощью словаря words.txt) следущие слова:\n"
             "Всего найдено: 3 слов\n");
-  EXPECT_TRUE(std::regex_search(run.err, std::regex("\nОбработка заняла [0-9.]+ сек\\.\n$"))) << run.err;
+  EXPECT_TRUE(Regex("\nОбработка заняла [0-9.]+ сек\\.\n$").Found(run.err)) << run.err;
 }
 
 TEST_F(CliTest, FailsWithTwoAndNamesTheFile) {
@@ -115,7 +115,7 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_NE(help.out.find("Usage: sostav-cli [OPTIONS] WORD [DICTIONARY]"), std::string::npos);
   const Outcome version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(std::regex_match(version.out, std::regex("sostav-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+  EXPECT_TRUE(Regex("sostav-cli [0-9]+\\.[0-9]+\\.[0-9]+\n").Matches(version.out));
 }
 
 TEST_F(CliTest, ReadsUtf8DictionariesAsWritten) {

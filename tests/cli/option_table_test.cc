@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "cli/balda_options.h"
 #include "cli/cli_options.h"
+#include "testing/regex.h"
 
 namespace {
 
@@ -61,18 +61,16 @@ std::set<std::string> ValueCases(const std::string& completion) {
   std::set<std::string> forms;
   if (start == std::string::npos || end == std::string::npos) return forms;
   const std::string cases = completion.substr(start, end - start);
-  const std::regex pattern(R"(\n\s*(-[^)\n]*)\)\n)");
-  for (std::sregex_iterator i(cases.begin(), cases.end(), pattern), last; i != last; ++i) {
-    forms.merge(Alternatives((*i)[1]));
-  }
+  for (const auto& match : Regex(R"(\n\s*(-[^)\n]*)\)\n)").FindAll(cases))
+    forms.merge(Alternatives(match[1]));
   return forms;
 }
 
 /// The options after which a completion counts the next word as a value, not an operand.
 std::set<std::string> ValueSkips(const std::string& completion) {
-  std::smatch match;
-  if (!std::regex_search(completion, match, std::regex(R"(@\(([^)]*)\))"))) return {};
-  return Alternatives(match[1]);
+  const auto matches = Regex(R"(@\(([^)]*)\))").FindAll(completion);
+  if (matches.empty()) return {};
+  return Alternatives(matches.front()[1]);
 }
 
 struct Program {

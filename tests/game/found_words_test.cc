@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <map>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "base/cp1251_literal.h"
 #include "rules_reference.h"
 #include "testing/dictionaries.h"
+#include "testing/regex.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ std::vector<std::string> Reference(const std::vector<std::string>& found, const 
   };
   std::string expression;
   for (char c : fold(shape.pattern)) expression += c == '?' ? "." : c == '*' ? ".*" : std::string(1, c);
-  const std::regex pattern(expression);
+  const Regex pattern(expression);
 
   struct Word {
     std::string text;
@@ -113,7 +113,7 @@ std::vector<std::string> Reference(const std::vector<std::string>& found, const 
       if (ok) letters.erase(it);
     }
     for (char c : fold(shape.exclude)) ok = ok && folded.find(c) == std::string::npos;
-    if (!shape.pattern.empty()) ok = ok && std::regex_match(folded, pattern);
+    if (!shape.pattern.empty()) ok = ok && pattern.Matches(folded);
     if (shape.unique) {
       ok = ok && std::none_of(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
     }
