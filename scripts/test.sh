@@ -64,8 +64,9 @@ windows_tests() {
     build/tests/cli/sostav-cli build/windows-tests/installer-test docs/screenshots
 }
 
-# The pictures the Linux window tests took on Xvfb.
-linux_screenshots() {
+# The window tests of the tests build on Xvfb, and the pictures they took.
+linux_window_tests() {
+  window_tests tests
   mkdir -p docs/screenshots
   cp build/tests/tests/ui/main-window-after-search-xcb.png docs/screenshots/linux-main-window.png
   cp build/tests/tests/ui/settings-window-xcb.png docs/screenshots/linux-settings-window.png
@@ -78,13 +79,16 @@ step_start "Debian package" tests/packaging/package_test.sh
 step "tests build" scripts/build.sh tests
 step_start "Windows build and tests under Wine" windows_tests
 step "tests (offscreen)" ctest --preset tests -LE xvfb -j2
-step "tests on Xvfb" window_tests tests
-step "Linux screenshots" linux_screenshots
+# The tests on Xvfb run one at a time, on one processor: the next build
+# takes the other.
+step_start "tests on Xvfb" linux_window_tests
 step "asan build" scripts/build.sh asan
+step_wait "tests on Xvfb"
 step "asan tests (offscreen)" ctest --preset asan -LE xvfb -j2
-step "asan tests on Xvfb" window_tests asan
+step_start "asan tests on Xvfb" window_tests asan
 step "tsan build" scripts/build.sh tsan
 step "tsan tests" ctest --preset tsan -j2
+step_wait "asan tests on Xvfb"
 failed=0
 step_wait "Windows build and tests under Wine" || failed=1
 step_wait "Debian package" || failed=1

@@ -14,6 +14,7 @@
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
 #include "search/search_sink.h"
+#include "source_word.h"
 #include "testing/scan_harness.h"
 #include "testing/temp_dir.h"
 
@@ -24,7 +25,6 @@ using harness::ScanLog;
 using harness::SourceSpec;
 using Words = std::vector<std::string>;
 
-const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
 const std::string kUtf8List = "КОТ\nПЕРЕЦ\nДУРЬ\nПЕНСНЕ\nПАПА\n";
 
 /// Latin words, composable from nothing: `bytes` of plain ASCII.

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "base/cp1251.h"
+#include "source_word.h"
 #include "testing/scan_harness.h"
 #include "testing/temp_dir.h"
 
@@ -35,8 +36,6 @@ Words Cp1251Words(std::initializer_list<std::string_view> utf8) {
   for (auto w : utf8) words.push_back(cp1251::FromUtf8(w));
   return words;
 }
-
-const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "search/scan/bus_error_guard.h"
 #include "search/scan/piece_source.h"
 #include "search/search_sink.h"
+#include "source_word.h"
 #include "testing/memory_source.h"
 #include "testing/scan_harness.h"
 
@@ -33,8 +34,6 @@ namespace {
 
 using harness::ScanLog;
 using harness::TempFile;
-
-const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
 
 /// Lines of words, some composable from kSource, to `bytes` or a little past.
 std::string Dictionary(std::size_t bytes) {

@@ -14,6 +14,7 @@
 #include "rules_reference.h"
 #include "search/utf8_word_matcher.h"
 #include "search/word_matcher.h"
+#include "source_shape.h"
 
 namespace {
 
@@ -22,15 +23,7 @@ struct Rules {
   MatchRules rules;
 };
 
-struct SourceShape {
-  const char* name;
-  std::string letters;  // the alphabet of source and words
-  std::size_t sourceLength;
-  std::size_t maxWordLength;
-};
-
 void PrintTo(const Rules& rules, std::ostream* out) { *out << rules.name; }
-void PrintTo(const SourceShape& shape, std::ostream* out) { *out << shape.name; }
 
 const Rules kRules[] = {
     {"exact", {}},

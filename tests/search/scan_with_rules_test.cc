@@ -29,7 +29,7 @@ namespace {
 using kernel_list::Kernel;
 using kernel_list::kKernels;
 
-const MatchRules kRules[] = {
+const MatchRules kRulesTried[] = {
     {.blanks = 1},
     {.blanks = 2},
     {.yoAsYe = true},
@@ -88,7 +88,7 @@ TEST_P(ScanWithRulesTest, FindsWhatTheReferenceAccepts) {
   int found = 0;
   for (unsigned seed = 1; seed <= 10; ++seed) {
     std::mt19937 rng(seed);
-    const MatchRules& rules = kRules[seed % std::size(kRules)];
+    const MatchRules& rules = kRulesTried[seed % std::size(kRulesTried)];
     std::string word;
     for (std::size_t i = 0, n = seed % 4 == 0 ? 0 : 2 + seed % 6; i < n; ++i) word += tokens[rng() % 9];
     const std::string data =

@@ -7,6 +7,7 @@
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
 #include "search/search_sink.h"
+#include "source_word.h"
 #include "testing/scan_harness.h"
 
 namespace {
@@ -16,7 +17,6 @@ using harness::SourceSpec;
 using harness::TestSource;
 using Words = std::vector<std::string>;
 
-const std::string kSource = cp1251::FromUtf8("ПЕРПЕНДИКУЛЯРНОСТЬ");
 const std::string kBom = "\xEF\xBB\xBF";
 
 ScanLog RunUtf8(const std::string& data, std::optional<TextEncoding> encoding = std::nullopt,

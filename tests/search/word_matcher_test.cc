@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "source_shape.h"
 #include "testing/sorted_keys.h"
 
 namespace {
@@ -15,15 +16,6 @@ bool ComposesByKeys(const std::string& source, const std::string& word) {
   if (word.find('\0') != std::string::npos) return false;  // a C string would end there
   return CanCompose(MakeLetterKey(source).c_str(), MakeLetterKey(word).c_str());
 }
-
-struct SourceShape {
-  const char* name;
-  std::string letters;  // the alphabet of source and words
-  std::size_t sourceLength;
-  std::size_t maxWordLength;
-};
-
-void PrintTo(const SourceShape& shape, std::ostream* out) { *out << shape.name; }
 
 class WordMatcherTest : public ::testing::TestWithParam<SourceShape> {};
 
@@ -67,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WordMatcher, WordsLongerThanAPackedFieldHolds) {
   // Every letter at most 127 times in the source, so its counts are packed;
   // a word may still hold one letter up to 251 times.
-  const std::string source = "\xC0" + std::string(127, '\xC1') + std::string(123, '\xC2');
+  const std::string source = std::string(1, '\xC0').append(127, '\xC1').append(123, '\xC2');
   const WordMatcher matcher(source);
   EXPECT_FALSE(matcher.Matches(std::string(200, '\xC0')));
   EXPECT_FALSE(matcher.Matches(std::string(128, '\xC1')));
