@@ -15,14 +15,13 @@ else()
   set(SOSTAV_COMPILER_CACHE OFF)
 endif()
 
-# Precompiled headers save more than ccache where there is no cache; with
-# ccache they cost its hits across checkouts (a precompiled header holds the
-# paths of its build), so they are off there by default.
-if(SOSTAV_COMPILER_CACHE)
-  option(SOSTAV_PRECOMPILE_HEADERS "Precompile GoogleTest's and Qt's headers" OFF)
-else()
-  option(SOSTAV_PRECOMPILE_HEADERS "Precompile GoogleTest's and Qt's headers" ON)
-endif()
+# Precompiled headers, off by default: with the tests compiled in unity
+# batches they save no processor time (the tests build took as long with
+# them, the AddressSanitizer build as long), every source that uses one
+# waits until it is made, and with ccache they cost its hits across
+# checkouts (a precompiled header holds the paths of its build). For builds
+# without unity batches (CMAKE_UNITY_BUILD=OFF), where they pay.
+option(SOSTAV_PRECOMPILE_HEADERS "Precompile GoogleTest's and Qt's headers" OFF)
 
 # ccache caches sources that use a precompiled header only with these
 # allowances (ccache's manual, "Precompiled headers").
