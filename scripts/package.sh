@@ -17,11 +17,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build=build/package
-windows_build=build/package-windows
+windows_build=$root/build/package-windows
 what=${1:-all}
 case $what in
   all | --windows | --debian) ;;
-  --windows-from) [[ $# -eq 2 ]] || what=usage; windows_build=${2:-} ;;
+  --windows-from)
+    [[ $# -eq 2 ]] || what=usage
+    # BUILD as the caller names it, from where the caller stands.
+    [[ $what == usage ]] || windows_build=$(cd "$OLDPWD" && cd "$2" && pwd)
+    ;;
   *) what=usage ;;
 esac
 if [[ $what == usage ]]; then
@@ -37,13 +41,13 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/change
 export SOURCE_DATE_EPOCH
 
 if [[ $what != --debian ]]; then
-  # Windows: optimised, without tests; the packages' target is not part of `all`.
+  # Windows: optimised, without tests (or as the build given was made); the
+  # packages' target is not part of `all`.
   if [[ $what != --windows-from ]]; then
     cmake -S . -B "$windows_build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
       -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF -DSOSTAV_DICTIONARY_DIR="$dictionaries" > /dev/null
   fi
   cmake --build "$windows_build" -j2 --target sostav_windows_packages >&2
-  windows_build=$(cd "$windows_build" && pwd)
   ls "$windows_build"/packages/sostav-*-setup.exe "$windows_build"/packages/sostav-*.zip
 fi
 [[ $what == --windows* ]] && exit 0
