@@ -2,8 +2,9 @@
 // build (Qt on Linux, the Windows API on Windows): the Start command in the
 // real main window and then the window's own events (the list shown and
 // painted), best and mean of a few runs, and beside them the best of the
-// search alone (the same scan, the words counted and dropped): the rest is
-// the list's and the window's. Rows: the default word in
+// Start command alone (before the window's events) and of the search alone
+// (the same scan, the words counted and dropped): the rest is the list's
+// and the window's. Rows: the default word in
 // Word-forms.txt (8,775 words found), and a made-up dictionary of a million
 // words, each of which the word of every letter four times finds.
 //
@@ -78,19 +79,27 @@ void Row(const char* name, const std::string& dictionary, const std::string& wor
   MainForm->DictionaryFile = dictionary;
   MainForm->Edit1->SetText(word);
   double best = std::numeric_limits<double>::max();
+  double bestCommand = best;
   double total = 0;
   constexpr int kRuns = 5;
   for (int run = 0; run < kRuns; ++run) {
     const auto start = Clock::now();
     MainForm->Button1Click();
+    const auto commandDone = Clock::now();
     ProcessEvents();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     best = std::min(best, ms);
+    bestCommand =
+        std::min(bestCommand, std::chrono::duration<double, std::milli>(commandDone - start).count());
     total += ms;
   }
-  std::printf("%-36s %9zu words  best %7.1f ms  mean %7.1f ms  the search alone: best %7.1f ms\n", name,
-              MainForm->OutPutWindow->Lines->Count(), best, total / kRuns,
-              SearchAlone(dictionary, word, kRuns));
+  // The command is the search with the list filled and the labels set; the
+  // rest is the window's events, the list's painting among them.
+  std::printf(
+      "%-36s %9zu words  best %7.1f ms  mean %7.1f ms  the command alone: best %7.1f ms  "
+      "the search alone: best %7.1f ms\n",
+      name, MainForm->OutPutWindow->Lines->Count(), best, total / kRuns, bestCommand,
+      SearchAlone(dictionary, word, kRuns));
 }
 
 }  // namespace
