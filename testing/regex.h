@@ -1,7 +1,7 @@
 // Regular expressions for the tests (ECMAScript grammar, as std::regex).
-// std::regex's templates cost some ten seconds of compiling in every file
-// that includes <regex>, three times that under the sanitizers: they are
-// compiled once, in regex.cc, and the tests see only this class.
+// std::regex's templates cost some four seconds of compiling in every file
+// that uses them, ten under the sanitizers: they are compiled once, in
+// regex.cc, and the tests see only this class.
 #pragma once
 
 #include <memory>
