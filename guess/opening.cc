@@ -10,7 +10,7 @@ namespace guess {
 
 namespace {
 
-struct KeptOpening {
+struct Kept {
   std::uint64_t fingerprint;
   bool hard;
   std::string_view guess;
@@ -18,33 +18,41 @@ struct KeptOpening {
 
 // Worked out by Opening() itself (bench/guess/ prints the fingerprint of
 // the default list), with the default tuning.
-constexpr KeptOpening kKept[] = {
-    {0, false, "КАРТА"_cp1251},
+constexpr Kept kKept[] = {
+    {727130561609326591u, false, "КАРСТ"_cp1251},
 };
 
 }  // namespace
 
-std::uint64_t Fingerprint(const MarksTable& table) {
+std::uint64_t Fingerprint(const std::vector<std::string>& guesses, std::size_t answers) {
   std::uint64_t hash = 14695981039346656037u;  // FNV-1a
   const auto mix = [&hash](unsigned char byte) {
     hash ^= byte;
     hash *= 1099511628211u;
   };
-  for (const auto& word : table.guesses()) {
+  for (const auto& word : guesses) {
     for (const char letter : word) mix(static_cast<unsigned char>(letter));
     mix('\n');
   }
-  for (std::size_t count = table.answers().size(); count != 0; count >>= 8) mix(count & 0xFF);
+  for (std::size_t count = answers; count != 0; count >>= 8) mix(count & 0xFF);
   return hash;
+}
+
+std::optional<std::string> KeptOpening(const std::vector<std::string>& guesses, std::size_t answers,
+                                       bool hard) {
+  const std::uint64_t fingerprint = Fingerprint(guesses, answers);
+  for (const Kept& kept : kKept) {
+    if (kept.fingerprint == fingerprint && kept.hard == hard) return std::string(kept.guess);
+  }
+  return std::nullopt;
 }
 
 int Opening(Strategy& strategy) {
   const MarksTable& table = strategy.table();
-  const std::uint64_t fingerprint = Fingerprint(table);
-  for (const KeptOpening& kept : kKept) {
-    if (kept.fingerprint != fingerprint || kept.hard != strategy.hard()) continue;
-    const auto found = std::find(table.guesses().begin(), table.guesses().end(), kept.guess);
-    if (found != table.guesses().end()) return static_cast<int>(found - table.guesses().begin());
+  const auto& guesses = table.guesses();
+  if (const auto kept = KeptOpening(guesses, table.answers().size(), strategy.hard())) {
+    const auto found = std::find(guesses.begin(), guesses.end(), *kept);
+    if (found != guesses.end()) return static_cast<int>(found - guesses.begin());
   }
   WordIndices everyone(table.answers().size());
   std::iota(everyone.begin(), everyone.end(), 0);

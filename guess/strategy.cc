@@ -18,6 +18,16 @@ constexpr int kLatenessCounted = 6;  // guesses beyond the limit; more weigh no 
 
 }  // namespace
 
+double ExpectedLeft(const std::vector<int>& partSizes) {
+  double left = 0, total = 0;
+  for (int code = 0; code < kMarksCodes; ++code) {
+    const double size = partSizes[static_cast<std::size_t>(code)];
+    total += size;
+    if (code != kAllInPlace) left += size * size;
+  }
+  return total == 0 ? 0 : left / total;
+}
+
 std::vector<WordIndices> Split(const MarksTable& table, int guess, const WordIndices& candidates) {
   std::vector<WordIndices> parts(kMarksCodes);
   const MarksCode* row = table.Row(static_cast<std::size_t>(guess));
@@ -43,15 +53,14 @@ WordIndices Strategy::AllowedAfter(const WordIndices& allowed, int guess, MarksC
 }
 
 Choice Strategy::Next(const WordIndices& candidates, const WordIndices& allowed, int made) {
-  const Node node = Solve(candidates, hard_ ? allowed : all_, made);
-  Choice choice{node.guess, 0};
-  const auto parts = Split(table_, node.guess, candidates);
-  for (int code = 0; code < kAllInPlace; ++code) {
-    const double size = static_cast<double>(parts[static_cast<std::size_t>(code)].size());
-    choice.expectedLeft += size * size;
-  }
-  choice.expectedLeft /= static_cast<double>(candidates.size());
-  return choice;
+  return Judge(candidates, Solve(candidates, hard_ ? allowed : all_, made).guess);
+}
+
+Choice Strategy::Judge(const WordIndices& candidates, int guess) const {
+  std::vector<int> sizes(kMarksCodes);
+  const MarksCode* row = table_.Row(static_cast<std::size_t>(guess));
+  for (const int answer : candidates) ++sizes[row[answer]];
+  return {guess, ExpectedLeft(sizes)};
 }
 
 std::int64_t Strategy::GameCost(int nth) const {

@@ -58,6 +58,9 @@ class Strategy {
   /// otherwise among all.
   Choice Next(const WordIndices& candidates, const WordIndices& allowed, int made);
 
+  /// `guess` for `candidates`, with the words it leaves on average.
+  Choice Judge(const WordIndices& candidates, int guess) const;
+
   /// The guesses that agree with `allowed`'s clues and with `guess`'s
   /// marks `code`: the next allowed set of hard mode.
   WordIndices AllowedAfter(const WordIndices& allowed, int guess, MarksCode code) const;
@@ -97,6 +100,10 @@ class Strategy {
   std::unordered_map<std::string, Node> chosen_;
   std::vector<char> inSet_;  // by answer: a candidate of the set being ranked
 };
+
+/// The words a guess leaves on average, from the sizes of its parts by
+/// MarksCode: a part's words are left in as many games (none when found).
+double ExpectedLeft(const std::vector<int>& partSizes);
 
 /// The parts of `candidates` by the marks `guess` gives them, by MarksCode.
 std::vector<WordIndices> Split(const MarksTable& table, int guess, const WordIndices& candidates);

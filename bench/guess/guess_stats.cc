@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   const guess::GameStats stats = guess::PlayAll(table, hard, tuning, opening, threads);
   const double playSeconds = SecondsSince(playStart);
   std::printf("words %zu, fingerprint %llu, opening %s (%.2f s)\n", table.answers().size(),
-              static_cast<unsigned long long>(guess::Fingerprint(table)),
+              static_cast<unsigned long long>(guess::Fingerprint(table.guesses(), table.answers().size())),
               cp1251::ToUtf8(table.guesses()[static_cast<std::size_t>(opening)]).c_str(), openingSeconds);
   std::printf("average %.4f, worst %d, games by guesses 1-5, 6+:", stats.Average(), stats.worst);
   for (const int games : stats.distribution) std::printf(" %d", games);
