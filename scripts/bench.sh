@@ -146,3 +146,11 @@ print(f"peak memory: {int(peak_1g) / 1024:.1f} MiB for 1 GB, {int(peak_empty) / 
       f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB); mapped: {int(peak_mapped) / 1024:.1f} MiB for 1 GB "
       f"(+{(int(peak_mapped) - int(peak_empty)) / 1024:.1f} MiB, the windows' file pages included)")
 PY
+
+# «5 букв»: every five-letter noun played as the hidden word on two threads
+# (average, worst, distribution, time), and the time of the advice on one.
+cmake --build build/bench -j2 --target guess_stats guess_bench > /dev/null
+echo
+echo "«5 букв», every game over the five-letter nouns of Word.txt:"
+"$root/build/bench/bench/guess_stats" --threads=2 "$root/Word.txt"
+"$root/build/bench/bench/guess_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
