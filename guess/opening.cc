@@ -16,10 +16,13 @@ struct Kept {
   std::string_view guess;
 };
 
-// Worked out by Opening() itself (bench/guess/ prints the fingerprint of
-// the default list), with the default tuning.
+// The five-letter nouns of Word.txt, as bench/guess/guess_stats --opening
+// works them out and prints the fingerprint: КАРСТ with 25 guesses tried
+// first (see docs/measurements.md), ПАРОК for hard mode with the default
+// tuning.
 constexpr Kept kKept[] = {
     {727130561609326591u, false, "КАРСТ"_cp1251},
+    {727130561609326591u, true, "ПАРОК"_cp1251},
 };
 
 }  // namespace
