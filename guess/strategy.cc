@@ -89,6 +89,7 @@ std::string Strategy::Key(const WordIndices& candidates, const WordIndices& allo
 std::vector<Strategy::Ranked> Strategy::Rank(const WordIndices& candidates, const WordIndices& allowed) {
   for (const int answer : candidates) inSet_[static_cast<std::size_t>(answer)] = true;
   const auto answers = static_cast<int>(table_.answers().size());
+  const double partWorth = tuning_.partBonus * std::log2(static_cast<double>(candidates.size()));
   std::vector<Ranked> ranked;
   ranked.reserve(allowed.size());
   int counts[kMarksCodes] = {};
@@ -112,6 +113,7 @@ std::vector<Strategy::Ranked> Strategy::Rank(const WordIndices& candidates, cons
     }
     const bool candidate = guess < answers && inSet_[static_cast<std::size_t>(guess)];
     if (candidate) score -= tuning_.candidateBonus;
+    score -= partWorth * parts;
     // One part holding every candidate tells nothing: never a choice.
     if (parts > 1 || candidate) ranked.push_back({score, guess, perfect, candidate});
   }

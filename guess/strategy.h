@@ -4,8 +4,8 @@
 // its games take, all added up (so the average over the candidates is the
 // cost divided by their number). A guess splits the candidates by the marks
 // each would give it; the search ranks every guess by the entropy of that
-// split (a candidate itself a little ahead: it may be the answer), takes the
-// best few, and plays each out to the end, choosing again in every part: the
+// split and the number of its parts (a candidate itself a little ahead: it
+// may be the answer), takes the best few, and plays each out to the end, choosing again in every part: the
 // guess whose games cost least is chosen. Fewer guesses are tried deeper
 // down, where sets are small. A game that takes more than `maxGuesses` costs
 // as much as any number of shorter ones, so the search keeps the worst case
@@ -39,6 +39,10 @@ struct Tuning {
   /// How far a candidate is ranked ahead of another guess that splits as
   /// well, in bits of entropy times the set's size: it may be the answer.
   double candidateBonus = 1.0;
+  /// How far each part a guess makes moves it ahead, in bits of the whole
+  /// set's entropy: of two guesses with the same entropy, the one with
+  /// more parts leaves more words found by the next guess.
+  double partBonus = 1.0;
 };
 
 /// A guess chosen, and the words it leaves on average (none when it is the

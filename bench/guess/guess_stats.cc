@@ -1,7 +1,8 @@
 // The strategy of «5 букв» over a whole list: every word of it played as
 // the hidden one, the figures printed (average, worst, distribution, time).
 //
-//   guess_stats [--threads=N] [--hard] [--beam=8,5,2] [--widen=100,50] [--opening | --first=WORD]
+//   guess_stats [--threads=N] [--hard] [--beam=8,5,2] [--widen=100,50] [--bonus=1] [--parts=1]
+//               [--opening | --first=WORD]
 //               [DICTIONARY]
 //
 // DICTIONARY defaults to Word.txt in the project root (SOSTAV_SOURCE_DIR,
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
       tuning.widenedBeam = widen.at(1);
     } else if (arg.rfind("--bonus=", 0) == 0) {
       tuning.candidateBonus = std::stod(arg.substr(8));
+    } else if (arg.rfind("--parts=", 0) == 0) {
+      tuning.partBonus = std::stod(arg.substr(8));
     } else if (arg.rfind("--first=", 0) == 0) {
       first = cp1251::FromUtf8(arg.substr(8));
     } else if (arg == "--opening") {
