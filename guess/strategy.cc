@@ -165,8 +165,13 @@ Strategy::Node Strategy::Solve(const WordIndices& candidates, const WordIndices&
     const int beam = BeamAt(made);
     const int widened = size <= tuning_.widenUpTo && made > 0 ? std::max(beam, tuning_.widenedBeam) : beam;
     const auto last = ranked.begin() + std::min<std::ptrdiff_t>(widened, std::ssize(ranked));
-    std::partial_sort(ranked.begin(), last, ranked.end(),
-                      [](const Ranked& a, const Ranked& b) { return a.score < b.score; });
+    // Ties go by the words, not by their places in the table, so that a
+    // table of fewer answers (the advice's) chooses as the whole one does.
+    const auto& words = table_.guesses();
+    std::partial_sort(ranked.begin(), last, ranked.end(), [&words](const Ranked& a, const Ranked& b) {
+      if (a.score != b.score) return a.score < b.score;
+      return words[static_cast<std::size_t>(a.guess)] < words[static_cast<std::size_t>(b.guess)];
+    });
     for (auto r = ranked.begin(); r != last; ++r) {
       // Past the beam only while every guess tried leaves a game too long.
       if (r - ranked.begin() >= beam && best.cost < kLateGame) break;

@@ -5,8 +5,8 @@
 // cost divided by their number). A guess splits the candidates by the marks
 // each would give it; the search ranks every guess by the entropy of that
 // split and the number of its parts (a candidate itself a little ahead: it
-// may be the answer), takes the best few, and plays each out to the end, choosing again in every part: the
-// guess whose games cost least is chosen. Fewer guesses are tried deeper
+// may be the answer), takes the best few, and plays each out to the end,
+// choosing again in every part: the guess whose games cost least is chosen. Fewer guesses are tried deeper
 // down, where sets are small. A game that takes more than `maxGuesses` costs
 // as much as any number of shorter ones, so the search keeps the worst case
 // first; where the guesses tried cannot keep it, more are tried in a small

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "guess/games.h"
+#include "guess/opening.h"
 #include "guess_fixture.h"
 #include "testing/guess_reference.h"
 
@@ -53,6 +55,28 @@ TEST(Advice, ExpectedLeftAveragesTheWordsLeftOverGames) {
   const guess::Advice advice = guess::Advise(words, {}, {}, false);
   EXPECT_EQ(advice.candidates, words);
   EXPECT_DOUBLE_EQ(advice.expectedLeft, 1.25);
+}
+
+TEST(Advice, AgreesWithTheGamesOfTheFigures) {
+  // The advice works on a table of the candidates alone; after each clue
+  // of a game it must name the guess the game goes on with.
+  std::mt19937 random(11);
+  const std::vector<std::string> words = guess_test::RandomList(random, 200);
+  const std::vector<std::string> more = guess_test::RandomList(random, 40);
+  for (const bool hard : {false, true}) {
+    const guess::MarksTable table(words, more);
+    guess::Strategy strategy(table, hard);
+    const int opening = guess::Opening(strategy);
+    for (int hidden = 0; hidden < static_cast<int>(words.size()); hidden += 3) {
+      std::vector<guess::Clue> clues;
+      for (const guess::Turn& turn : guess::PlayGame(strategy, opening, hidden)) {
+        const std::string& guessed = table.guesses()[static_cast<std::size_t>(turn.guess)];
+        ASSERT_EQ(cp1251::ToUtf8(guess::Advise(words, more, clues, hard).guess), cp1251::ToUtf8(guessed))
+            << "hidden " << hidden << ", turn " << clues.size() << (hard ? ", hard" : "");
+        clues.push_back({guessed, guess::Decode(turn.marks)});
+      }
+    }
+  }
 }
 
 }  // namespace
