@@ -21,8 +21,8 @@ struct Kept {
 // first (see docs/measurements.md), ПАРОК for hard mode with the default
 // tuning.
 constexpr Kept kKept[] = {
-    {727130561609326591u, false, "КАРСТ"_cp1251},
-    {727130561609326591u, true, "ПАРОК"_cp1251},
+    {727130561609326591u, false, "КАТЕР"_cp1251},
+    {727130561609326591u, true, "ЛАРЕК"_cp1251},
 };
 
 }  // namespace

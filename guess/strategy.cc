@@ -143,6 +143,41 @@ std::int64_t Strategy::CostOf(int guess, const WordIndices& candidates, const Wo
   return total;
 }
 
+bool Strategy::PartsCanFinish(int guess, const WordIndices& candidates, const WordIndices& allowed,
+                              int made) {
+  const auto parts = Split(table_, guess, candidates);
+  for (int code = 0; code < kAllInPlace; ++code) {
+    const WordIndices& part = parts[static_cast<std::size_t>(code)];
+    if (part.empty()) continue;
+    const WordIndices partAllowed = hard_ ? AllowedAfter(allowed, guess, static_cast<MarksCode>(code)) : all_;
+    if (!CanFinish(part, partAllowed, made + 1)) return false;
+  }
+  return true;
+}
+
+bool Strategy::CanFinish(const WordIndices& candidates, const WordIndices& allowed, int made) {
+  const int left = tuning_.maxGuesses - made;  // guesses still to come within the limit
+  if (candidates.size() == 1) return left >= 1;
+  if (left < 2) return false;
+  if (candidates.size() == 2) return true;
+  const std::string key = Key(candidates, allowed, made);
+  if (const auto found = finishes_.find(key); found != finishes_.end()) return found->second;
+  std::vector<Ranked> ranked = Rank(candidates, allowed);
+  bool finishes = std::any_of(ranked.begin(), ranked.end(), [](const Ranked& r) { return r.perfect; });
+  if (!finishes && left > 2) {
+    // The best-ranked only: a way through the others is rare, and proving
+    // there is none would try every guess in every part.
+    const auto last = ranked.begin() + std::min<std::ptrdiff_t>(tuning_.finishTries, std::ssize(ranked));
+    std::partial_sort(ranked.begin(), last, ranked.end(),
+                      [](const Ranked& a, const Ranked& b) { return a.score < b.score; });
+    for (auto r = ranked.begin(); r != last && !finishes; ++r) {
+      finishes = PartsCanFinish(r->guess, candidates, allowed, made);
+    }
+  }
+  finishes_.emplace(key, finishes);
+  return finishes;
+}
+
 Strategy::Node Strategy::Solve(const WordIndices& candidates, const WordIndices& allowed, int made) {
   const auto size = static_cast<std::int64_t>(candidates.size());
   if (size == 1) return {candidates[0], GameCost(made + 1)};
@@ -173,8 +208,12 @@ Strategy::Node Strategy::Solve(const WordIndices& candidates, const WordIndices&
       return words[static_cast<std::size_t>(a.guess)] < words[static_cast<std::size_t>(b.guess)];
     });
     for (auto r = ranked.begin(); r != last; ++r) {
-      // Past the beam only while every guess tried leaves a game too long.
-      if (r - ranked.begin() >= beam && best.cost < kLateGame) break;
+      // Past the beam only while every guess tried leaves a game too long,
+      // and only guesses that can keep every game within the limit.
+      if (r - ranked.begin() >= beam) {
+        if (best.cost < kLateGame) break;
+        if (!PartsCanFinish(r->guess, candidates, allowed, made)) continue;
+      }
       const std::int64_t bound = best.guess < 0 ? std::numeric_limits<std::int64_t>::max() : best.cost;
       const std::int64_t cost = CostOf(r->guess, candidates, allowed, made, bound);
       if (best.guess < 0 || cost < best.cost) best = {r->guess, cost};

@@ -33,8 +33,11 @@ struct Tuning {
   std::vector<int> beam = {8, 5, 2};
   /// Where the guesses tried leave a game longer than maxGuesses in a set
   /// of at most `widenUpTo` candidates, up to `widenedBeam` are tried.
-  int widenUpTo = 100;
-  int widenedBeam = 50;
+  int widenUpTo = 300;
+  int widenedBeam = 300;
+  /// Only guesses whose parts can all be played within maxGuesses are
+  /// tried past the beam; this many are tried in each part to tell.
+  int finishTries = 5;
   int maxGuesses = 5;
   /// How far a candidate is ranked ahead of another guess that splits as
   /// well, in bits of entropy times the set's size: it may be the answer.
@@ -88,6 +91,12 @@ class Strategy {
   };
 
   Node Solve(const WordIndices& candidates, const WordIndices& allowed, int made);
+  /// Whether some way of playing `candidates` ends every game within
+  /// maxGuesses, as far as `finishTries` guesses tried in each set tell:
+  /// much cheaper than Solve, as the first way found will do.
+  bool CanFinish(const WordIndices& candidates, const WordIndices& allowed, int made);
+  /// Whether every part that `guess` leaves can finish so.
+  bool PartsCanFinish(int guess, const WordIndices& candidates, const WordIndices& allowed, int made);
   /// Cost of `guess` for `candidates`, or `bound` and more when it cannot beat it.
   std::int64_t CostOf(int guess, const WordIndices& candidates, const WordIndices& allowed, int made,
                       std::int64_t bound);
@@ -102,7 +111,8 @@ class Strategy {
   Tuning tuning_;
   WordIndices all_;
   std::unordered_map<std::string, Node> chosen_;
-  std::vector<char> inSet_;  // by answer: a candidate of the set being ranked
+  std::unordered_map<std::string, bool> finishes_;  // of CanFinish
+  std::vector<char> inSet_;                         // by answer: a candidate of the set being ranked
 };
 
 /// The words a guess leaves on average, from the sizes of its parts by
