@@ -9,7 +9,7 @@
 #include "balda/position.h"
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "cli/default_dictionary.h"
+#include "search/default_dictionary.h"
 #include "search/dictionary_scan.h"
 
 TBaldaForm* BaldaForm = nullptr;
