@@ -43,7 +43,7 @@ int ListMoves(const ProgramRun& run, const BaldaOptions& options) {
   if (!position) return run.Fail(InputName(options.position) + ": " + cp1251::ToUtf8(problem));
 
   DictionaryScan dictionary;
-  problem = ProgramRun::OpenDictionary(dictionary, options.dictionary);
+  problem = run.OpenDictionary(dictionary, options.dictionary);
   if (!problem.empty()) return run.Fail(problem);
   const balda::MoveList list = balda::FindMoves(dictionary, position->field, position->played, options.rules);
   if (!list.scan.Complete()) {

@@ -13,7 +13,6 @@
 #include "game/found_words.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
-#include "search/scan/map_window_setting.h"
 #include "search/search_sink.h"
 #include "search/text_encoding.h"
 
@@ -135,13 +134,7 @@ class CliRun {
     return "";
   }
 
-  std::string Open() {
-    // A window size that is no sane size would be a guess either way.
-    if (const auto& mapWindow = scan::MapWindowFromEnvironment(); !mapWindow.problem.empty()) {
-      return mapWindow.problem;
-    }
-    return ProgramRun::OpenDictionary(scan_, options_.dictionary, options_.encoding);
-  }
+  std::string Open() { return run_.OpenDictionary(scan_, options_.dictionary, options_.encoding); }
 
   std::string Search() {
     try {

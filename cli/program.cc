@@ -1,8 +1,10 @@
 #include "cli/program.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "cli/os/program_io.h"
+#include "search/scan/map_window_setting.h"
 
 namespace {
 
@@ -19,8 +21,15 @@ std::unique_ptr<ByteSource> ProgramRun::OpenInput(const std::string& path, std::
   return path == "-" ? DescriptorSource(kStandardInput) : OpenFileSource(path, error);
 }
 
+std::string ProgramRun::ReadEnvironment() {
+  const scan::MapWindowSetting mapWindow = scan::ParseMapWindowSetting(std::getenv("SOSTAV_MAP_WINDOW"));
+  mapWindow_ = mapWindow.size;
+  return mapWindow.problem;
+}
+
 std::string ProgramRun::OpenDictionary(DictionaryScan& scan, const std::string& path,
-                                       std::optional<TextEncoding> encoding) {
+                                       std::optional<TextEncoding> encoding) const {
+  scan.MapWindows(mapWindow_);
   std::error_code error;
   auto source = OpenInput(path, error);
   if (source && scan.Open(std::move(source), encoding)) return "";

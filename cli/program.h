@@ -1,7 +1,8 @@
 // What every command-line program of sostav does the same way: its exit
 // statuses, its messages ("NAME: ..."), --help and --version, a mistake on
-// the command line, the inputs it opens (a file, or "-" for standard input),
-// a read error, and running out of memory. A program is its options and its
+// the command line, the environment it reads (SOSTAV_MAP_WINDOW), the
+// inputs it opens (a file, or "-" for standard input), a read error, and
+// running out of memory. A program is its options and its
 // work (ProgramDefinition); RunProgram does the rest.
 #pragma once
 
@@ -41,15 +42,21 @@ class ProgramRun {
   /// it cannot be opened.
   static std::unique_ptr<ByteSource> OpenInput(const std::string& path, std::error_code& error);
 
-  /// Opens the dictionary at `path` ("-": standard input) into `scan`;
-  /// returns a message naming it when it cannot be opened, else "".
-  static std::string OpenDictionary(DictionaryScan& scan, const std::string& path,
-                                    std::optional<TextEncoding> encoding = std::nullopt);
+  /// Takes SOSTAV_MAP_WINDOW from the environment; returns what is wrong
+  /// with it, or "". A size that is no sane size would be a guess either way.
+  std::string ReadEnvironment();
+
+  /// Opens the dictionary at `path` ("-": standard input) into `scan`, to be
+  /// mapped as SOSTAV_MAP_WINDOW asks; returns a message naming it when it
+  /// cannot be opened, else "".
+  std::string OpenDictionary(DictionaryScan& scan, const std::string& path,
+                             std::optional<TextEncoding> encoding = std::nullopt) const;
 
  private:
   const char* name_;
   std::FILE* out_;
   std::FILE* err_;
+  std::size_t mapWindow_ = 0;
 };
 
 /// How messages name an input: "(standard input)" for "-", else its path.
@@ -94,12 +101,13 @@ template <class Options>
 int RunProgram(const ProgramDefinition<Options>& program, const std::vector<std::string>& args,
                std::FILE* out, std::FILE* err) {
   return program_frame::Guarded(program.name, err, [&] {
-    const ProgramRun run(program.name, out, err);
+    ProgramRun run(program.name, out, err);
     std::string problem;
     const std::optional<Options> options = program.parse(args, problem);
     if (!options) return program_frame::Mistake(run, problem);
     if (options->help) return program_frame::Answer(run, program.usage());
     if (options->version) return program_frame::Answer(run, program_frame::VersionText(program.name));
+    if (const std::string problem = run.ReadEnvironment(); !problem.empty()) return run.Fail(problem);
     return program.work(run, *options);
   });
 }

@@ -48,6 +48,11 @@ class DictionaryScan {
     kernel_ = kernel;
   }
 
+  /// Maps a regular file of 1 MiB or more in windows of `size` bytes instead
+  /// of reading it (where the build maps files); 0, the default, reads.
+  /// The programs take it from SOSTAV_MAP_WINDOW. Before Run.
+  void MapWindows(std::size_t size) { options_.mapWindowSize = size; }
+
   /// The dictionary's size in bytes, when known (not for a pipe).
   std::optional<std::uint64_t> Size() const;
 

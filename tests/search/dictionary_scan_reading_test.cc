@@ -1,6 +1,6 @@
 // How a search reads its dictionary: a read error anywhere fails it, an
 // exception on any thread reaches the caller, a sink that stops the search
-// stops the reading, standard input is read from
+// (at a word found or at a progress call) stops the reading, standard input is read from
 // where it stands, every Run reads from the start, and the encoding of a list
 // that starts with plain ASCII is told where its first other byte stands.
 #include <fcntl.h>
@@ -141,6 +141,30 @@ TEST(DictionaryScanReading, ASinkThatStopsTheSearchEndsTheReading) {
     EXPECT_TRUE(result.Complete());
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.found, 5);
+  }
+}
+
+TEST(DictionaryScanReading, AProgressCallCanStopASearchThatFindsNothing) {
+  // No word is composable, so no Found call could stop it; past 150,000
+  // every read throws, as in the test above.
+  const std::string data = AsciiWords(400'000);
+  const SourceSpec sourceSpec{Failure::kThrow, 150'000, true};
+  for (const harness::Tuning& tuning : {harness::Tuning{}, TwoThreads()}) {
+    DictionaryScan scan;
+    scan.Tune(tuning.options, tuning.kernel);
+    ASSERT_TRUE(scan.Open(std::make_unique<harness::TestSource>(data, sourceSpec), TextEncoding::Cp1251));
+    std::vector<std::uint64_t> positions;
+    CallbackSink sink([](const FoundWord&) { ADD_FAILURE() << "nothing is composable"; },
+                      [&](std::uint64_t position) {
+                        positions.push_back(position);
+                        return positions.size() < 3;
+                      });
+    ScanResult result;
+    ASSERT_NO_THROW(result = scan.Run({.word = kSource, .progressPeriod = 1000}, sink));
+    // "CAT DOG\n" is eight bytes and two words: the 1000th word ends at 3999.
+    EXPECT_EQ(positions, (std::vector<std::uint64_t>{3999, 7999, 11999}));
+    EXPECT_TRUE(result.Complete());
+    EXPECT_TRUE(result.stopped);
   }
 }
 
