@@ -17,7 +17,7 @@ const OptionDefinition<BaldaOptions> kOptions[] = {
     {{0, "yo", "",
       "Ё is read as Е, on the field, in the played words\n"
       "and in the dictionary; moves are written with Е"},
-     Switch<&BaldaOptions::rules, &balda::Rules::yo>},
+     Switch<&BaldaOptions::rules, &balda::Rules::yoAsYe>},
     {{'m', "min-length", "N", "only words of at least N letters (default 2)"},
      [](BaldaOptions& o, const OptionValue& v) {
        std::string error;

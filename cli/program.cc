@@ -17,8 +17,8 @@ int ProgramRun::Fail(const std::string& message) const {
   return exit_status::kError;
 }
 
-std::unique_ptr<ByteSource> ProgramRun::OpenInput(const std::string& path, std::error_code& error) {
-  return path == "-" ? DescriptorSource(kStandardInput) : OpenFileSource(path, error);
+std::unique_ptr<ByteReader> ProgramRun::OpenInput(const std::string& path, std::error_code& error) {
+  return path == "-" ? DescriptorReader(kStandardInput) : OpenFileReader(path, error);
 }
 
 std::string ProgramRun::ReadEnvironment() {

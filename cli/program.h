@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan_result.h"
 #include "search/text_encoding.h"
@@ -40,7 +40,7 @@ class ProgramRun {
 
   /// Opens `path`, or standard input for "-"; nothing with `error` set when
   /// it cannot be opened.
-  static std::unique_ptr<ByteSource> OpenInput(const std::string& path, std::error_code& error);
+  static std::unique_ptr<ByteReader> OpenInput(const std::string& path, std::error_code& error);
 
   /// Takes SOSTAV_MAP_WINDOW from the environment; returns what is wrong
   /// with it, or "". A size that is no sane size would be a guess either way.

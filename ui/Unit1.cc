@@ -9,7 +9,7 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "platform/sysutils.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "search/search_sink.h"
@@ -90,7 +90,7 @@ TMainForm::TMainForm() {
     // for ever, and no input is taken while a search runs.
     std::error_code error;
     scan.MapWindows(MapWindowOfEnvironment().size);
-    scan.Open(OpenFileSource(path, error, FileKinds::RegularFilesOnly));
+    scan.Open(OpenFileReader(path, error, FileKinds::RegularFilesOnly));
     return error;
   };
 }
