@@ -35,8 +35,8 @@ const OptionDefinition<BaldaOptions> kOptions[] = {
       "\"length\", \"cell\", \"letter\" and \"chain\" (a list of\n"
       "cells)"},
      Switch<&BaldaOptions::json>},
-    {{'h', "help", "", "display this help and exit"}, Switch<&BaldaOptions::help>},
-    {{'V', "version", "", "output version information and exit"}, Switch<&BaldaOptions::version>},
+    kHelpOption<BaldaOptions>,
+    kVersionOption<BaldaOptions>,
 };
 
 }  // namespace

@@ -117,8 +117,8 @@ const Definition kOptions[] = {
       "after the search, print the caption, the total and\n"
       "the time taken to standard error"},
      Switch<&CliOptions::report>},
-    {{'h', "help", "", "display this help and exit"}, Switch<&CliOptions::help>},
-    {{'V', "version", "", "output version information and exit"}, Switch<&CliOptions::version>},
+    kHelpOption<CliOptions>,
+    kVersionOption<CliOptions>,
 };
 
 }  // namespace

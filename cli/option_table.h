@@ -78,6 +78,14 @@ inline constexpr auto TakeText = &option_actions::SetText<Path...>;
 template <const auto& Values, auto... Path>
 inline constexpr auto TakeChoice = &option_actions::SetChoice<Values, Path...>;
 
+/// The last two options of every program, for Options with `help` and `version`.
+template <class Options>
+inline constexpr OptionDefinition<Options> kHelpOption{{'h', "help", "", "display this help and exit"},
+                                                       Switch<&Options::help>};
+template <class Options>
+inline constexpr OptionDefinition<Options> kVersionOption{
+    {'V', "version", "", "output version information and exit"}, Switch<&Options::version>};
+
 /// "a, b or c".
 std::string ChoiceList(std::span<const std::string_view> choices);
 
