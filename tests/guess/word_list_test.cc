@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::vector<std::string> Utf8(const std::vector<std::string>& inCp1251) {
 
 std::vector<std::string> WordsOf(const std::string& dictionary, bool yo) {
   DictionaryScan scan;
-  EXPECT_TRUE(scan.Open(std::make_unique<MemorySource>(dictionary)));
+  EXPECT_TRUE(scan.Open(std::make_unique<MemoryReader>(dictionary)));
   const guess::WordList list = guess::ReadWordList(scan, yo);
   EXPECT_TRUE(list.scan.Complete());
   return Utf8(list.words);
