@@ -36,8 +36,12 @@ std::optional<std::vector<std::string>> ReadWords(const ProgramRun& run, const s
 }
 
 std::string JsonString(const std::string& cp1251Text) {
-  // Russian capitals only: nothing to escape.
-  return "\"" + cp1251::ToUtf8(cp1251Text) + "\"";
+  // Russian capitals only: nothing to escape. (Appended: GCC 12 warns of
+  // overlapping copies, wrongly, in a literal + a temporary.)
+  std::string json = "\"";
+  cp1251::AppendUtf8(json, cp1251Text);
+  json += '"';
+  return json;
 }
 
 std::string Number(double value) {
@@ -55,7 +59,8 @@ std::string AdviceText(const guess::Advice& advice, const GuessOptions& options)
   if (options.json) {
     text = "{\"candidates\":" + std::to_string(advice.candidates.size()) + ",\"words\":[";
     for (std::size_t i = 0; i < advice.candidates.size(); ++i) {
-      text += (i ? "," : "") + JsonString(advice.candidates[i]);
+      if (i > 0) text += ',';
+      text += JsonString(advice.candidates[i]);
     }
     text += "],\"guess\":" + (advice.guess.empty() ? std::string("null") : JsonString(advice.guess)) +
             ",\"expected\":" + Number(advice.expectedLeft) + "}\n";
@@ -77,7 +82,8 @@ std::string StatsText(const guess::GameStats& stats, bool json) {
     text = "{\"games\":" + std::to_string(stats.games) + ",\"average\":" + Number(stats.Average()) +
            ",\"worst\":" + std::to_string(stats.worst) + ",\"distribution\":[";
     for (std::size_t i = 0; i < stats.distribution.size(); ++i) {
-      text += (i ? "," : "") + std::to_string(stats.distribution[i]);
+      if (i > 0) text += ',';
+      text += std::to_string(stats.distribution[i]);
     }
     return text + "]}\n";
   }

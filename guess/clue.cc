@@ -10,6 +10,15 @@ namespace {
 
 std::string Place(std::size_t index) { return "letter " + std::to_string(index + 1); }
 
+/// The text as typed, quoted, to begin a message. (Built by appending:
+/// GCC 12 warns of overlapping copies, wrongly, in a literal + a temporary.)
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += "'";
+  return quoted;
+}
+
 /// A copy of a letter marked absent left of one marked elsewhere: the game
 /// marks copies elsewhere from the left, so no word gives that.
 std::optional<std::string> AbsentBeforeElsewhere(const Clue& clue) {
@@ -50,43 +59,42 @@ bool AnyWordGives(const Clue& clue) {
 std::optional<Clue> ParseClue(std::string_view text, bool yo, std::string& error) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
-    error = "'" + std::string(text) + "' is no GUESS:MARKS (five letters, a colon, five marks)";
+    error = Quoted(text) + " is no GUESS:MARKS (five letters, a colon, five marks)";
     return std::nullopt;
   }
   Clue clue;
   clue.guess = GameSpelling(text.substr(0, colon), yo);
   for (const char letter : clue.guess) {
     if (!IsRussianCapital(letter)) {
-      error = "'" + std::string(text) + "': '" + std::string(1, letter) + "' is not a Russian letter";
+      error = Quoted(text) + ": '" + std::string(1, letter) + "' is not a Russian letter";
       return std::nullopt;
     }
   }
   if (clue.guess.size() != kLength) {
-    error = "'" + std::string(text) + "': the guess has " + std::to_string(clue.guess.size()) +
-            " letters, not " + std::to_string(kLength);
+    error = Quoted(text) + ": the guess has " + std::to_string(clue.guess.size()) + " letters, not " +
+            std::to_string(kLength);
     return std::nullopt;
   }
   const std::string_view signs = text.substr(colon + 1);
   for (const char sign : signs) {
     if (!MarkOfSign(sign)) {
-      error = "'" + std::string(text) + "': '" + std::string(1, sign) +
+      error = Quoted(text) + ": '" + std::string(1, sign) +
               "' is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)";
       return std::nullopt;
     }
   }
   if (signs.size() != kLength) {
-    error = "'" + std::string(text) + "': " + std::to_string(signs.size()) + " marks, not " +
-            std::to_string(kLength);
+    error = Quoted(text) + ": " + std::to_string(signs.size()) + " marks, not " + std::to_string(kLength);
     return std::nullopt;
   }
   for (std::size_t i = 0; i < kLength; ++i) clue.marks[i] = *MarkOfSign(signs[i]);
   if (auto fault = AbsentBeforeElsewhere(clue)) {
-    error = "'" + std::string(text) + "': " + *fault;
+    error = Quoted(text) + ": " + *fault;
     return std::nullopt;
   }
   if (!AnyWordGives(clue)) {
-    error = "'" + std::string(text) +
-            "': no word gives these marks (a letter marked elsewhere more often "
+    error = Quoted(text) +
+            ": no word gives these marks (a letter marked elsewhere more often "
             "than the places left for it)";
     return std::nullopt;
   }
