@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/cp1251.h"
+#include "base/excerpt.h"
 #include "cli/guess_options.h"
 #include "cli/os/program_io.h"
 #include "cli/program.h"
@@ -110,7 +111,7 @@ int Play(const ProgramRun& run, const GuessOptions& options, const std::vector<s
     const auto found =
         std::find(words.begin(), words.end(), guess::GameSpelling(hidden.value_or(""), options.yo));
     if (!hidden || found == words.end()) {
-      return run.Fail("'" + options.solve + "' is no word of the list");
+      return run.Fail(QuotedExcerpt(options.solve) + " is no word of the list");
     }
     for (const guess::Turn& turn :
          guess::PlayGame(strategy, opening, static_cast<int>(found - words.begin()))) {
@@ -141,7 +142,7 @@ int Advise(const ProgramRun& run, const GuessOptions& options) {
   std::vector<guess::Clue> clues;
   for (const std::string& typed : options.clues) {
     const std::optional<std::string> text = cp1251::FromUtf8Exact(typed);
-    if (!text) return run.Fail("'" + typed + "': a letter that is no Russian letter");
+    if (!text) return run.Fail(QuotedExcerpt(typed) + ": a letter that is no Russian letter");
     std::string error;
     const auto clue = guess::ParseClue(*text, options.yo, error);
     if (!clue) return run.Fail(cp1251::ToUtf8(error));
