@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/windows/build_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,12 +28,6 @@ std::vector<fs::path> Programs() {
     start = end + 1;
   }
   return programs;
-}
-
-fs::path BuildDir() {
-  wchar_t self[MAX_PATH];
-  const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return fs::path(std::wstring(self, length)).parent_path().parent_path().parent_path();
 }
 
 std::wstring Widen(const std::string& text) { return fs::path(text).wstring(); }
