@@ -6,7 +6,7 @@
 # the installed Word.txt; the window, started as its shortcut starts it, lists
 # for ПЕРПЕНДИКУЛЯРНОСТЬ typed and Enter what the Linux sostav-cli lists for
 # the same dictionary; the settings window and the exit question work; the
-# silent uninstall leaves no file and no registry key behind.
+# silent uninstall leaves no file, registry key or value behind.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
 # pictures of the main and settings windows there, each checked for being drawn.
 # Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
@@ -44,11 +44,17 @@ stop
 rm -rf "$work"
 mkdir -p "$work"
 
-# Every file of the prefix's drive, and every registry key, for the comparison after the uninstall.
+# Every file of the prefix's drive, and every registry key and value (a line
+# "[KEY] NAME=VALUE", a value written over several lines joined), for the
+# comparison after the uninstall.
 snapshot() {
   stop
   (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) > "$work/files-$1"
-  sed -n 's/^\(\[[^]]*\]\).*/\1/p' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | LC_ALL=C sort > "$work/keys-$1"
+  awk '/^\[/ { key = $0; sub(/\] [0-9]+$/, "]", key); print key; next }
+    /^(#|;;|WINE REGISTRY|$)/ { next }
+    { line = $0
+      while (line ~ /\\$/ && (getline more) > 0) { sub(/\\$/, "", line); sub(/^ +/, "", more); line = line more }
+      print key " " line }' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | LC_ALL=C sort > "$work/keys-$1"
 }
 
 phase "a fresh Wine prefix"
@@ -59,20 +65,17 @@ snapshot before
 
 phase "silent install"
 "$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
-window=false
-[[ -f $install_dir/sostav.exe ]] && window=true
-for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
+# The Windows build makes the window: the installer must hold it.
+for file in sostav.exe sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
-$window || echo "NOTE: this build has no window (sostav.exe): its shortcut and the window are not checked"
 
 phase "the entry in Programs and Features"
 "$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry $key"
 cat "$work/entry"
-icon=$($window && echo sostav.exe || echo sostav-cli.exe)
 for expected in "DisplayName=$name" "DisplayVersion=$version" "Publisher=The sostav developers" \
   "UninstallString=\"$windows_dir\\uninstall.exe\"" "QuietUninstallString=\"$windows_dir\\uninstall.exe\" /S" \
-  "DisplayIcon=$windows_dir\\$icon,0" "InstallLocation=$windows_dir"; do
+  "DisplayIcon=$windows_dir\\sostav.exe,0" "InstallLocation=$windows_dir"; do
   grep -qxF "$expected" "$work/entry" || fail "the uninstall entry lacks $expected"
 done
 
@@ -87,57 +90,55 @@ else
   fail "sostav-cli.exe lists $(wc -l < "$work/cli-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
 fi
 
-if $window; then
-  phase "the Start-menu shortcut"
-  [[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
-  "$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$work/shortcut"
-  cat "$work/shortcut"
-  grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
-  grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
+phase "the Start-menu shortcut"
+[[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
+"$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$work/shortcut"
+cat "$work/shortcut"
+grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
+grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
 
-  [[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
-  # A window manager of our own, unless the display has one: the windows get
-  # their title bars, for the pictures.
-  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
-    openbox --sm-disable > "$work/openbox.log" 2>&1 &
-    openbox=$!
-    trap 'stop; kill "$openbox" 2> /dev/null || true' EXIT
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-      sleep 0.1
-    done
-  fi
-  # A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS,
-  # checked for being drawn (window_picture.sh; --own as $3 for the window's
-  # own X window in place of the screen's pixels).
-  picture() {
-    [[ -n $shots ]] || return 0
-    sleep 1  # drawn
-    "$root/tests/windows/window_picture.sh" ${3:+"$3"} "$1" "$shots/$2" || fail "the picture of $1"
-  }
-
-  phase "the window, started as its shortcut starts it"
-  step() { "$wine" "$driver" "$@" || fail "window: $*"; }
-  step start "$shortcut_dir\\$name.lnk"
-  step search перпендикулярность
-  picture MainForm windows-main-window.png
-  step list "$work/window-words"
-  if cmp -s "$linux_words" "$work/window-words"; then
-    echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
-  else
-    fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
-  fi
-
-  phase "the settings window and the exit question"
-  step settings-open 300
-  # From its own X window: on the screen Wine leaves it black (window_picture.sh says why).
-  picture SetUpWindow windows-settings-window.png --own
-  step settings-ok 500
-  step settings-open 500
-  step settings-cancel
-  step exit no
-  step exit yes
+[[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
+# A window manager of our own, unless the display has one: the windows get
+# their title bars, for the pictures.
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+  openbox --sm-disable > "$work/openbox.log" 2>&1 &
+  openbox=$!
+  trap 'stop; kill "$openbox" 2> /dev/null || true' EXIT
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
 fi
+# A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS,
+# checked for being drawn (window_picture.sh; --own as $3 for the window's
+# own X window in place of the screen's pixels).
+picture() {
+  [[ -n $shots ]] || return 0
+  sleep 1  # drawn
+  "$root/tests/windows/window_picture.sh" ${3:+"$3"} "$1" "$shots/$2" || fail "the picture of $1"
+}
+
+phase "the window, started as its shortcut starts it"
+step() { "$wine" "$driver" "$@" || fail "window: $*"; }
+step start "$shortcut_dir\\$name.lnk"
+step search перпендикулярность
+picture MainForm windows-main-window.png
+step list "$work/window-words"
+if cmp -s "$linux_words" "$work/window-words"; then
+  echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
+else
+  fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
+fi
+
+phase "the settings window and the exit question"
+step settings-open 300
+# From its own X window: on the screen Wine leaves it black (window_picture.sh says why).
+picture SetUpWindow windows-settings-window.png --own
+step settings-ok 500
+step settings-open 500
+step settings-cancel
+step exit no
+step exit yes
 
 phase "silent uninstall"
 "$wine" "$install_dir/uninstall.exe" /S
@@ -163,8 +164,8 @@ left=$(grep -vE '^\./windows/inf/[^/]+\.pnf$' <<< "$left" || true)
 # shellcheck disable=SC1003  # the .reg file's doubled backslashes
 left=$(comm -13 "$work/keys-before" "$work/keys-after" |
   grep -vE '^\[System\\\\CurrentControlSet\\\\(Control\\\\Class|Control\\\\DeviceClasses|Enum)\\\\' || true)
-[[ -z $left ]] || fail "registry keys left behind: $left"
-echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys as before the install"
+[[ -z $left ]] || fail "registry keys or values left behind: $left"
+echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys and values as before the install"
 
 [[ $failed -eq 0 ]] && phase "the installer installs, the program works, and the uninstaller leaves nothing behind"
 exit $failed
