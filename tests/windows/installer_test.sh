@@ -5,7 +5,7 @@
 # and an entry in "Programs and Features"; sostav-cli.exe finds the words of
 # the installed Word.txt; the window, started as its shortcut starts it, lists
 # for ПЕРПЕНДИКУЛЯРНОСТЬ typed and Enter what the Linux sostav-cli lists for
-# the same dictionary; the settings window and the exit question work; the
+# the same dictionary, and paints those lines (and no text before); the settings window and the exit question work; the
 # silent uninstall leaves no file, registry key or value behind.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
 # pictures of the main and settings windows there, each checked for being drawn.
@@ -121,7 +121,10 @@ picture() {
 phase "the window, started as its shortcut starts it"
 step() { "$wine" "$driver" "$@" || fail "window: $*"; }
 step start "$shortcut_dir\\$name.lnk"
+# What the list paints: no text before the search, its words after it.
+step painted -
 step search перпендикулярность
+step painted "$linux_words"
 picture MainForm windows-main-window.png
 step list "$work/window-words"
 if cmp -s "$linux_words" "$work/window-words"; then
