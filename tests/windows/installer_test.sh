@@ -5,8 +5,9 @@
 # and an entry in "Programs and Features"; sostav-cli.exe finds the words of
 # the installed Word.txt; the window, started as its shortcut starts it, lists
 # for ПЕРПЕНДИКУЛЯРНОСТЬ typed and Enter what the Linux sostav-cli lists for
-# the same dictionary, and paints those lines (and no text before); the settings window and the exit question work; the
-# silent uninstall leaves no file, registry key or value behind.
+# the same dictionary, and paints those lines (and no text before); the
+# settings window and the exit question work; the silent uninstall leaves no
+# file, registry key or value behind.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
 # pictures of the main and settings windows there, each checked for being drawn.
 # Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
@@ -90,58 +91,62 @@ else
   fail "sostav-cli.exe lists $(wc -l < "$work/cli-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
 fi
 
-phase "the Start-menu shortcut"
-[[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
-"$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$work/shortcut"
-cat "$work/shortcut"
-grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
-grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
+# The shortcut, and the window started through it.
+check_the_window() {
+  phase "the Start-menu shortcut"
+  [[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
+  "$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$work/shortcut"
+  cat "$work/shortcut"
+  grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
+  grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
 
-[[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
-# A window manager of our own, unless the display has one: the windows get
-# their title bars, for the pictures.
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
-  openbox --sm-disable > "$work/openbox.log" 2>&1 &
-  openbox=$!
-  trap 'stop; kill "$openbox" 2> /dev/null || true' EXIT
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-fi
-# A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS,
-# checked for being drawn (window_picture.sh; --own as $3 for the window's
-# own X window in place of the screen's pixels).
-picture() {
-  [[ -n $shots ]] || return 0
-  sleep 1  # drawn
-  "$root/tests/windows/window_picture.sh" ${3:+"$3"} "$1" "$shots/$2" || fail "the picture of $1"
+  [[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
+  # A window manager of our own, unless the display has one: the windows get
+  # their title bars, for the pictures.
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    openbox=$!
+    trap 'stop; kill "$openbox" 2> /dev/null || true' EXIT
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
+  fi
+  # A picture of the window titled $1 with its frame, to $2 in SCREENSHOTS,
+  # checked for being drawn (window_picture.sh; --own as $3 for the window's
+  # own X window in place of the screen's pixels).
+  picture() {
+    [[ -n $shots ]] || return 0
+    sleep 1  # drawn
+    "$root/tests/windows/window_picture.sh" ${3:+"$3"} "$1" "$shots/$2" || fail "the picture of $1"
+  }
+
+  phase "the window, started as its shortcut starts it"
+  step() { "$wine" "$driver" "$@" || fail "window: $*"; }
+  step start "$shortcut_dir\\$name.lnk"
+  # What the list paints: no text before the search, its words after it.
+  step painted -
+  step search перпендикулярность
+  step painted "$linux_words"
+  picture MainForm windows-main-window.png
+  step list "$work/window-words"
+  if cmp -s "$linux_words" "$work/window-words"; then
+    echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
+  else
+    fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
+  fi
+
+  phase "the settings window and the exit question"
+  step settings-open 300
+  # From its own X window: on the screen Wine leaves it black (window_picture.sh says why).
+  picture SetUpWindow windows-settings-window.png --own
+  step settings-ok 500
+  step settings-open 500
+  step settings-cancel
+  step exit no
+  step exit yes
 }
-
-phase "the window, started as its shortcut starts it"
-step() { "$wine" "$driver" "$@" || fail "window: $*"; }
-step start "$shortcut_dir\\$name.lnk"
-# What the list paints: no text before the search, its words after it.
-step painted -
-step search перпендикулярность
-step painted "$linux_words"
-picture MainForm windows-main-window.png
-step list "$work/window-words"
-if cmp -s "$linux_words" "$work/window-words"; then
-  echo "the window lists $(wc -l < "$work/window-words") words, as the Linux sostav-cli does"
-else
-  fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
-fi
-
-phase "the settings window and the exit question"
-step settings-open 300
-# From its own X window: on the screen Wine leaves it black (window_picture.sh says why).
-picture SetUpWindow windows-settings-window.png --own
-step settings-ok 500
-step settings-open 500
-step settings-cancel
-step exit no
-step exit yes
+check_the_window
 
 phase "silent uninstall"
 "$wine" "$install_dir/uninstall.exe" /S
