@@ -9,8 +9,8 @@
 //   installed_program_driver start LNK                the window shown, started through the shortcut
 //   installed_program_driver search WORD              WORD typed in small letters, Enter, the search's end
 //   installed_program_driver painted LINES|-          the list as it is painted on the screen: no text
-//                                                     with -, else its rows drawn with the lines of LINES
-//                                                     (UTF-8), each ending where its text does
+//                                                     with -, else each row's text as long as its line
+//                                                     of LINES (UTF-8) is in the list's font
 //   installed_program_driver list OUT                 the result list's lines to OUT, in UTF-8
 //   installed_program_driver settings-open EXPECTED   "Настройки" chosen; the entry shows EXPECTED
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
