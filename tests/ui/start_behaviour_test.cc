@@ -18,7 +18,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "tests/ui/window_behaviour_fixture.h"
@@ -40,11 +40,11 @@ struct Moment {
 
 /// Serves a dictionary from memory a little at a time, noting what the
 /// window shows at each read; can fail or throw once `failAt` bytes are read.
-class WatchedSource : public ByteSource {
+class WatchedReader : public ByteReader {
  public:
   enum class Failure { None, ReadError, Exception };
 
-  WatchedSource(std::string data, std::vector<Moment>* moments, Failure failure = Failure::None,
+  WatchedReader(std::string data, std::vector<Moment>* moments, Failure failure = Failure::None,
                 std::uint64_t failAt = 0)
       : data_(std::move(data)), moments_(moments), failure_(failure), failAt_(failAt) {}
 
@@ -118,7 +118,7 @@ class StartBehaviourTest : public WindowBehaviourTest {
     return data;
   }
 
-  static void UseSource(std::function<std::unique_ptr<ByteSource>()> make) {
+  static void UseSource(std::function<std::unique_ptr<ByteReader>()> make) {
     MainForm->OpenDictionary = [make](DictionaryScan& scan, const std::string&) {
       return scan.Open(make()) ? std::error_code() : std::make_error_code(std::errc::io_error);
     };
@@ -270,7 +270,7 @@ TEST_F(StartBehaviourTest, ReadErrorKeepsTheWordsFoundAndSaysTheSearchIsIncomple
   const std::uint64_t failAt = data.find("ПЕНСНЕ"_cp1251);
   std::vector<Moment> moments;
   UseSource([&] {
-    return std::make_unique<WatchedSource>(data, &moments, WatchedSource::Failure::ReadError, failAt);
+    return std::make_unique<WatchedReader>(data, &moments, WatchedReader::Failure::ReadError, failAt);
   });
   drive::DialogAnswers answers({TMsgResult::Ok});
   ClickStart();
@@ -288,7 +288,7 @@ TEST_F(StartBehaviourTest, HourglassAndHiddenListWhileTheBarFollowsTheReading) {
   MainForm->UpdatePeriod = 1;
   const std::string data = BigDictionary(30000);
   std::vector<Moment> moments;
-  UseSource([&] { return std::make_unique<WatchedSource>(data, &moments); });
+  UseSource([&] { return std::make_unique<WatchedReader>(data, &moments); });
   ClickStart();
   EXPECT_EQ(Shown(), Lines({"КОТ"_cp1251, "ДУРЬ"_cp1251, "ПЕНСНЕ"_cp1251}));
 
@@ -313,7 +313,7 @@ TEST_F(StartBehaviourTest, ExceptionDuringTheScanIsShownAndTheWindowRestored) {
   const std::string data = BigDictionary(30000);
   std::vector<Moment> moments;
   UseSource([&] {
-    return std::make_unique<WatchedSource>(data, &moments, WatchedSource::Failure::Exception, 100000);
+    return std::make_unique<WatchedReader>(data, &moments, WatchedReader::Failure::Exception, 100000);
   });
   drive::DialogAnswers answers({TMsgResult::Ok});
   ClickStart();
@@ -325,14 +325,14 @@ TEST_F(StartBehaviourTest, ExceptionDuringTheScanIsShownAndTheWindowRestored) {
 /// A dictionary of any size served at once: blanks, with КОТ at the end of
 /// every 16 MiB. Notes, at each read, how far it has served and the part of
 /// the bar its control shows.
-class BlanksSource : public ByteSource {
+class BlanksReader : public ByteReader {
  public:
   static constexpr std::uint64_t kStride = std::uint64_t{16} << 20;
   struct Seen {
     std::uint64_t served;
     double shown;
   };
-  BlanksSource(std::uint64_t size, std::vector<Seen>* reads) : size_(size), reads_(reads) {}
+  BlanksReader(std::uint64_t size, std::vector<Seen>* reads) : size_(size), reads_(reads) {}
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code&) override {
     const auto maximum = static_cast<double>(drive::ShownMaximum(MainForm->ProgressBar));
@@ -363,10 +363,10 @@ class BlanksSource : public ByteSource {
 TEST_F(StartBehaviourTest, BarRunsOverADictionaryLargerThanItsIntRange) {
   constexpr std::uint64_t kSize = 5'000'000'000;
   MainForm->UpdatePeriod = 1;
-  std::vector<BlanksSource::Seen> reads;
-  UseSource([&] { return std::make_unique<BlanksSource>(kSize, &reads); });
+  std::vector<BlanksReader::Seen> reads;
+  UseSource([&] { return std::make_unique<BlanksReader>(kSize, &reads); });
   ClickStart();
-  EXPECT_EQ(Shown().size(), kSize / BlanksSource::kStride);
+  EXPECT_EQ(Shown().size(), kSize / BlanksReader::kStride);
   EXPECT_EQ(MainForm->ProgressBar->Max(), static_cast<std::int64_t>(kSize));
   EXPECT_LE(drive::ShownMaximum(MainForm->ProgressBar), INT_MAX);
   EXPECT_GT(drive::ShownMaximum(MainForm->ProgressBar), 1 << 20);

@@ -4,9 +4,10 @@
 # dictionaries, a UTF-8 one and files with Cyrillic names and a name outside
 # Windows-1251: byte for byte on both streams, each LF of the Linux program a
 # CR LF of the Windows one. Then the faults only Windows has, or has its own
-# way: a dictionary locked by another program is in locked_dictionary_test;
-# here a read error and the output closed early; and the words in a console,
-# written as UTF-16 (a terminal of script(1) is Wine's console).
+# way: a dictionary locked by another program is in windows_file_reader_test
+# and locked_dictionary_test; here a read error and the output closed early;
+# and the words in a console, written as UTF-16 (a terminal of script(1) is
+# Wine's console).
 # Usage: differential_test.sh LINUX_CLI WINDOWS_CLI WORK_DIR
 set -euo pipefail
 set -f  # the cases hold blanks and patterns: no file names
