@@ -1,0 +1,72 @@
+// The dictionary's words as a DAWG (a trie whose equal subtrees are one):
+// each node's children are a 64-bit letter set and a run of edges, so that
+// the child of a letter is found by one popcount.
+//
+// A DAWG rather than a GADDAG: the move generator walks left parts from
+// the root (Appel and Jacobson), and a mid-game position's moves take
+// well under the time goal this way (docs/measurements.md), while a GADDAG
+// is several times larger and slower to build at every start.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "erudit/alphabet.h"
+
+class DictionaryScan;
+struct ScanResult;
+
+namespace erudit {
+
+class Lexicon {
+ public:
+  using Node = std::uint32_t;
+  static constexpr Node kNone = ~Node{0};
+
+  /// The words of `words` (Windows-1251 capitals, any order, repeats
+  /// allowed) of 2 to `maxLength` Russian letters; other words are left
+  /// out. With `yo`, Ё is read as Е.
+  static Lexicon FromWords(const std::vector<std::string>& words, bool yo, std::size_t maxLength);
+
+  Node Root() const { return 0; }
+  LetterSet Children(Node node) const { return nodes_[node].children & kAllLetters; }
+  bool IsWord(Node node) const { return (nodes_[node].children & kWordEnd) != 0; }
+  /// The child of `node` by `letter`, or kNone.
+  Node Child(Node node, int letter) const {
+    const Packed& packed = nodes_[node];
+    if (!Has(packed.children, letter)) return kNone;
+    return edges_[packed.firstEdge + std::popcount(packed.children & (Only(letter) - 1))];
+  }
+  /// The node reached from `node` along `letters`, or kNone.
+  Node Walk(Node node, const int* letters, std::size_t count) const;
+
+  /// Whether the word (Windows-1251 capitals) is in the lexicon.
+  bool Contains(std::string_view word) const;
+
+  std::size_t NodeCount() const { return nodes_.size(); }
+  std::size_t EdgeCount() const { return edges_.size(); }
+  std::size_t WordCount() const { return words_; }
+  bool Yo() const { return yo_; }
+
+ private:
+  static constexpr std::uint64_t kWordEnd = std::uint64_t{1} << 63;
+  struct Packed {
+    std::uint64_t children;  // the letters, and kWordEnd when a word ends here
+    std::uint32_t firstEdge;
+  };
+  friend class LexiconBuilder;
+
+  std::vector<Packed> nodes_;
+  std::vector<Node> edges_;
+  std::size_t words_ = 0;
+  bool yo_ = false;
+};
+
+/// The lexicon of a dictionary (open), read through the word search: every
+/// word of 2 to 15 Russian capitals. `scan` tells whether it was read to its end.
+Lexicon ReadLexicon(DictionaryScan& dictionary, bool yo, ScanResult& scan);
+
+}  // namespace erudit

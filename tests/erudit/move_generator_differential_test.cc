@@ -1,0 +1,152 @@
+// The engine against the plain reference, move for move and score for
+// score, on the positions of random self-played games.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "erudit/move_generator.h"
+#include "erudit/position.h"
+#include "erudit_fixture.h"
+#include "testing/erudit_reference.h"
+
+namespace {
+
+using erudit::Direction;
+
+// Few letters, so that words cross often; Ё and Е for --yo, Ф for a high value.
+const std::string kLetters = cp1251::FromUtf8("АЕЁИОКЛМНРТФ");
+
+std::vector<std::string> RandomDictionary(std::mt19937& random, int count) {
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i) {
+    // Mostly short words, some long enough for a whole rack.
+    const std::size_t length = 2 + random() % 4 + (random() % 4 == 0 ? random() % 5 : 0);
+    std::string word;
+    for (std::size_t j = 0; j < length; ++j) word += kLetters[random() % kLetters.size()];
+    words.push_back(word);
+  }
+  words.push_back(words[3]);  // a repeated word makes its moves once
+  return words;
+}
+
+erudit::PremiumMap RandomPremiums(std::mt19937& random) {
+  erudit::PremiumMap map{};
+  for (auto& premium : map) premium = static_cast<erudit::Premium>(random() % 8 < 3 ? 1 + random() % 4 : 0);
+  return map;
+}
+
+std::string Describe(const erudit_reference::Move& move) {
+  std::string text = cp1251::ToUtf8(move.word) + " at " + std::to_string(move.start) +
+                     (move.direction == Direction::kAcross ? " across, " : " down, ") +
+                     std::to_string(move.score) + ":";
+  for (const auto& p : move.placed)
+    text += " " + std::to_string(p.square) + "=" + cp1251::ToUtf8(std::string(1, p.tile.letter)) +
+            (p.tile.star ? "*" : "");
+  return text;
+}
+
+/// The moves one side has and the other lacks, a few of them.
+std::string Difference(const std::vector<erudit_reference::Move>& a,
+                       const std::vector<erudit_reference::Move>& b) {
+  std::vector<erudit_reference::Move> only;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only));
+  std::string text;
+  for (std::size_t i = 0; i < only.size() && i < 5; ++i) text += "\n  " + Describe(only[i]);
+  return text;
+}
+
+struct GameSetup {
+  const char* name;
+  int stars;  // in the bag
+  bool yo;
+  bool otherPremiums;
+  int bonus;
+};
+
+void ExpectSameCrossChecks(const erudit::Position& kept, const erudit::Lexicon& lexicon,
+                           const erudit::Rules& rules) {
+  const erudit::Position fresh(kept.board(), lexicon, rules);
+  for (const Direction direction : {Direction::kAcross, Direction::kDown}) {
+    for (int square = 0; square < erudit::kSquares; ++square) {
+      if (kept.board().Filled(square)) continue;
+      ASSERT_EQ(kept.Cross(direction, square), fresh.Cross(direction, square)) << "square " << square;
+    }
+  }
+}
+
+// Plays random games; at every position the engine must give exactly the
+// reference's moves, each once, best first, and the cross checks it keeps
+// through the game must be those of the board read afresh.
+TEST(MoveGeneratorDifferential, RandomGamesMatchTheReference) {
+  std::mt19937 random(20261217);
+  const GameSetup setups[] = {
+      {"plain", 0, false, false, 15},
+      {"stars", 2, false, false, 15},
+      {"yo", 0, true, false, 15},
+      {"yo and stars", 3, true, false, 50},
+      {"another premium map", 2, false, true, 15},
+  };
+  int positions = 0, bonusMoves = 0, starMoves = 0;
+  for (const GameSetup& setup : setups) {
+    SCOPED_TRACE(setup.name);
+    const std::vector<std::string> dictionary = RandomDictionary(random, 700);
+    erudit::Rules rules;
+    rules.yo = setup.yo;
+    rules.bonus = setup.bonus;
+    if (setup.otherPremiums) rules.premiums = RandomPremiums(random);
+    const erudit::Lexicon lexicon = erudit::Lexicon::FromWords(dictionary, setup.yo, erudit::kSize);
+    for (int setupPositions = 0; setupPositions < 220;) {
+      std::string bag(static_cast<std::size_t>(setup.stars), '*');
+      for (const char letter : kLetters) bag.append(8, letter);
+      std::shuffle(bag.begin(), bag.end(), random);
+      std::string rackTiles;
+      erudit::Position position(erudit::Board{}, lexicon, rules);
+      for (;;) {
+        while (rackTiles.size() < erudit::kRackSize && !bag.empty()) {
+          rackTiles += bag.back();
+          bag.pop_back();
+        }
+        if (rackTiles.empty()) break;
+        std::string error;
+        const erudit::Rack rack = *erudit::ParseRack(rackTiles, error);
+        const std::vector<erudit::Move> engine = erudit::GenerateMoves(position, rack);
+        ASSERT_TRUE(std::is_sorted(engine.begin(), engine.end(), erudit::MoveBefore));
+        std::vector<erudit_reference::Move> got;
+        for (const erudit::Move& move : engine) got.push_back(erudit_reference::FromEngine(move));
+        std::sort(got.begin(), got.end());
+        ASSERT_EQ(std::adjacent_find(got.begin(), got.end()), got.end()) << "a move listed twice";
+        std::vector<erudit_reference::Move> expected =
+            erudit_reference::Moves(position.board(), rack, rules, dictionary);
+        std::sort(expected.begin(), expected.end());
+        ASSERT_TRUE(got == expected) << "position " << positions << ", rack " << cp1251::ToUtf8(rackTiles)
+                                     << "\n"
+                                     << cp1251::ToUtf8(erudit::BoardText(position.board()))
+                                     << "only the engine's:" << Difference(got, expected)
+                                     << "\nonly the reference's:" << Difference(expected, got);
+        ++positions;
+        ++setupPositions;
+        if (engine.empty()) break;
+        const erudit::Move& chosen = engine[random() % engine.size()];
+        for (int i = 0; i < chosen.placedCount; ++i) {
+          const erudit::Tile& tile = chosen.placed[static_cast<std::size_t>(i)].tile;
+          rackTiles.erase(rackTiles.find(tile.star ? '*' : tile.letter), 1);
+        }
+        bonusMoves += chosen.placedCount == erudit::kRackSize;
+        starMoves += chosen.stars != 0;
+        position.Play(chosen);
+        ExpectSameCrossChecks(position, lexicon, rules);
+      }
+    }
+  }
+  // The games reach what the rules make special.
+  EXPECT_GT(starMoves, 0);
+  EXPECT_GE(positions, 1000);
+  RecordProperty("bonus_moves_played", bonusMoves);
+}
+
+}  // namespace
