@@ -68,6 +68,8 @@ struct GameSetup {
   int bonus;
 };
 
+void PrintTo(const GameSetup& setup, std::ostream* out) { *out << setup.name; }
+
 void ExpectSameCrossChecks(const erudit::Position& kept, const erudit::Lexicon& lexicon,
                            const erudit::Rules& rules) {
   const erudit::Position fresh(kept.board(), lexicon, rules);
@@ -79,74 +81,72 @@ void ExpectSameCrossChecks(const erudit::Position& kept, const erudit::Lexicon& 
   }
 }
 
+class MoveGeneratorDifferential : public testing::TestWithParam<GameSetup> {};
+
 // Plays random games; at every position the engine must give exactly the
 // reference's moves, each once, best first, and the cross checks it keeps
-// through the game must be those of the board read afresh.
-TEST(MoveGeneratorDifferential, RandomGamesMatchTheReference) {
-  std::mt19937 random(20261217);
-  const GameSetup setups[] = {
-      {"plain", 0, false, false, 15},
-      {"stars", 2, false, false, 15},
-      {"yo", 0, true, false, 15},
-      {"yo and stars", 3, true, false, 50},
-      {"another premium map", 2, false, true, 15},
-  };
-  int positions = 0, bonusMoves = 0, starMoves = 0;
-  for (const GameSetup& setup : setups) {
-    SCOPED_TRACE(setup.name);
-    const std::vector<std::string> dictionary = RandomDictionary(random, 700);
-    erudit::Rules rules;
-    rules.yo = setup.yo;
-    rules.bonus = setup.bonus;
-    if (setup.otherPremiums) rules.premiums = RandomPremiums(random);
-    const erudit::Lexicon lexicon = erudit::Lexicon::FromWords(dictionary, setup.yo, erudit::kSize);
-    for (int setupPositions = 0; setupPositions < 220;) {
-      std::string bag(static_cast<std::size_t>(setup.stars), '*');
-      for (const char letter : kLetters) bag.append(8, letter);
-      std::shuffle(bag.begin(), bag.end(), random);
-      std::string rackTiles;
-      erudit::Position position(erudit::Board{}, lexicon, rules);
-      for (;;) {
-        while (rackTiles.size() < erudit::kRackSize && !bag.empty()) {
-          rackTiles += bag.back();
-          bag.pop_back();
-        }
-        if (rackTiles.empty()) break;
-        std::string error;
-        const erudit::Rack rack = *erudit::ParseRack(rackTiles, error);
-        const std::vector<erudit::Move> engine = erudit::GenerateMoves(position, rack);
-        ASSERT_TRUE(std::is_sorted(engine.begin(), engine.end(), erudit::MoveBefore));
-        std::vector<erudit_reference::Move> got;
-        for (const erudit::Move& move : engine) got.push_back(erudit_reference::FromEngine(move));
-        std::sort(got.begin(), got.end());
-        ASSERT_EQ(std::adjacent_find(got.begin(), got.end()), got.end()) << "a move listed twice";
-        std::vector<erudit_reference::Move> expected =
-            erudit_reference::Moves(position.board(), rack, rules, dictionary);
-        std::sort(expected.begin(), expected.end());
-        ASSERT_TRUE(got == expected) << "position " << positions << ", rack " << cp1251::ToUtf8(rackTiles)
-                                     << "\n"
-                                     << cp1251::ToUtf8(erudit::BoardText(position.board()))
-                                     << "only the engine's:" << Difference(got, expected)
-                                     << "\nonly the reference's:" << Difference(expected, got);
-        ++positions;
-        ++setupPositions;
-        if (engine.empty()) break;
-        const erudit::Move& chosen = engine[random() % engine.size()];
-        for (int i = 0; i < chosen.placedCount; ++i) {
-          const erudit::Tile& tile = chosen.placed[static_cast<std::size_t>(i)].tile;
-          rackTiles.erase(rackTiles.find(tile.star ? '*' : tile.letter), 1);
-        }
-        bonusMoves += chosen.placedCount == erudit::kRackSize;
-        starMoves += chosen.stars != 0;
-        position.Play(chosen);
-        ExpectSameCrossChecks(position, lexicon, rules);
+// through the game must be those of the board read afresh. 220 positions a
+// setup, 1,100 in all.
+TEST_P(MoveGeneratorDifferential, RandomGamesMatchTheReference) {
+  const GameSetup& setup = GetParam();
+  std::mt19937 random(20261217 + setup.stars * 2 + setup.yo + setup.otherPremiums * 10);
+  const std::vector<std::string> dictionary = RandomDictionary(random, 700);
+  erudit::Rules rules;
+  rules.yo = setup.yo;
+  rules.bonus = setup.bonus;
+  if (setup.otherPremiums) rules.premiums = RandomPremiums(random);
+  const erudit::Lexicon lexicon = erudit::Lexicon::FromWords(dictionary, setup.yo, erudit::kSize);
+  int positions = 0, starMoves = 0;
+  while (positions < 220) {
+    std::string bag(static_cast<std::size_t>(setup.stars), '*');
+    for (const char letter : kLetters) bag.append(8, letter);
+    std::shuffle(bag.begin(), bag.end(), random);
+    std::string rackTiles;
+    erudit::Position position(erudit::Board{}, lexicon, rules);
+    for (;;) {
+      while (rackTiles.size() < erudit::kRackSize && !bag.empty()) {
+        rackTiles += bag.back();
+        bag.pop_back();
       }
+      if (rackTiles.empty()) break;
+      std::string error;
+      const erudit::Rack rack = *erudit::ParseRack(rackTiles, error);
+      const std::vector<erudit::Move> engine = erudit::GenerateMoves(position, rack);
+      ASSERT_TRUE(std::is_sorted(engine.begin(), engine.end(), erudit::MoveBefore));
+      std::vector<erudit_reference::Move> got;
+      for (const erudit::Move& move : engine) got.push_back(erudit_reference::FromEngine(move));
+      std::sort(got.begin(), got.end());
+      ASSERT_EQ(std::adjacent_find(got.begin(), got.end()), got.end()) << "a move listed twice";
+      std::vector<erudit_reference::Move> expected =
+          erudit_reference::Moves(position.board(), rack, rules, dictionary);
+      std::sort(expected.begin(), expected.end());
+      ASSERT_TRUE(got == expected) << "position " << positions << ", rack " << cp1251::ToUtf8(rackTiles)
+                                   << "\n"
+                                   << cp1251::ToUtf8(erudit::BoardText(position.board()))
+                                   << "only the engine's:" << Difference(got, expected)
+                                   << "\nonly the reference's:" << Difference(expected, got);
+      ++positions;
+      if (engine.empty()) break;
+      const erudit::Move& chosen = engine[random() % engine.size()];
+      for (int i = 0; i < chosen.placedCount; ++i) {
+        const erudit::Tile& tile = chosen.placed[static_cast<std::size_t>(i)].tile;
+        rackTiles.erase(rackTiles.find(tile.star ? '*' : tile.letter), 1);
+      }
+      starMoves += chosen.stars != 0;
+      position.Play(chosen);
+      ExpectSameCrossChecks(position, lexicon, rules);
     }
   }
-  // The games reach what the rules make special.
-  EXPECT_GT(starMoves, 0);
-  EXPECT_GE(positions, 1000);
-  RecordProperty("bonus_moves_played", bonusMoves);
+  // The games play the stars they draw.
+  if (setup.stars > 0) EXPECT_GT(starMoves, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Setups, MoveGeneratorDifferential,
+                         testing::Values(GameSetup{"plain", 0, false, false, 15},
+                                         GameSetup{"stars", 2, false, false, 15},
+                                         GameSetup{"yo", 0, true, false, 15},
+                                         GameSetup{"yo_stars_bonus50", 3, true, false, 50},
+                                         GameSetup{"another_premium_map", 2, false, true, 15}),
+                         [](const testing::TestParamInfo<GameSetup>& info) { return info.param.name; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "erudit/board_words.h"
 #include "erudit/position.h"
 #include "erudit_fixture.h"
 
@@ -152,6 +153,19 @@ TEST(MoveGeneratorScore, StarLettersAreMarkedInTheWord) {
     EXPECT_EQ(move.word, cp1251::FromUtf8("КОТ"));
     EXPECT_EQ(move.stars, 0b011) << "the old star and the new one";
   }
+}
+
+TEST(MoveGeneratorScore, AMoveListsTheMainWordThenItsCrossWords) {
+  const erudit::Lexicon lexicon = erudit_test::LexiconOf({"ФАТ", "ФО", "АН"});
+  const erudit::Rules rules;
+  const erudit::Board board =
+      BoardOf({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".......ТОН....."});
+  const auto moves =
+      erudit::GenerateMoves(erudit::Position(board, lexicon, rules), erudit_test::RackOf("ФАТ"));
+  const auto fat = std::find_if(moves.begin(), moves.end(),
+                                [](const erudit::Move& m) { return m.start == erudit::SquareAt(6, 8); });
+  ASSERT_NE(fat, moves.end());
+  EXPECT_EQ(erudit_test::Words({"ФАТ", "ФО", "АН"}), erudit::WordsOfMove(board, *fat));
 }
 
 }  // namespace
