@@ -1,6 +1,7 @@
 #include "erudit/lexicon.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "erudit/rules.h"
@@ -36,6 +37,7 @@ class LexiconBuilder {
     auto& nodes = lexicon_.nodes_;
     std::rotate(nodes.begin(), nodes.begin() + root, nodes.begin() + root + 1);
     for (Lexicon::Node& edge : lexicon_.edges_) edge = edge == root ? 0 : edge < root ? edge + 1 : edge;
+    FillAhead();
   }
 
  private:
@@ -79,6 +81,22 @@ class LexiconBuilder {
     }
     lexicon_.nodes_.push_back(packed);
     return it->second;
+  }
+
+  // A node's children are built before it, so they come first; the root,
+  // moved to the front, comes last.
+  void FillAhead() {
+    const std::size_t count = lexicon_.nodes_.size();
+    lexicon_.ahead_.assign(count, {});
+    for (std::size_t i = 1; i <= count; ++i) {
+      const Lexicon::Node node = static_cast<Lexicon::Node>(i % count);
+      auto& ahead = lexicon_.ahead_[node];
+      ahead.fill(lexicon_.Children(node));
+      for (LetterSet letters = lexicon_.Children(node); letters != 0; letters &= letters - 1) {
+        const auto& next = lexicon_.ahead_[lexicon_.Child(node, std::countr_zero(letters))];
+        for (std::size_t steps = 1; steps < Lexicon::kAheadSteps; ++steps) ahead[steps] |= next[steps - 1];
+      }
+    }
   }
 
   Lexicon& lexicon_;

@@ -8,6 +8,7 @@
 // is several times larger and slower to build at every start.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,10 @@ class Lexicon {
     if (!Has(packed.children, letter)) return kNone;
     return edges_[packed.firstEdge + std::popcount(packed.children & (Only(letter) - 1))];
   }
+  /// The letters that can come after `node` as one of the next
+  /// `steps` + 1 letters of a word (steps below kRackSize).
+  LetterSet Ahead(Node node, int steps) const { return ahead_[node][static_cast<std::size_t>(steps)]; }
+
   /// The node reached from `node` along `letters`, or kNone.
   Node Walk(Node node, const int* letters, std::size_t count) const;
 
@@ -61,6 +66,10 @@ class Lexicon {
 
   std::vector<Packed> nodes_;
   std::vector<Node> edges_;
+  // Per node and number of steps, what Ahead() answers: how the move
+  // generator tells a left part that cannot reach the anchor's letters.
+  static constexpr std::size_t kAheadSteps = 7;
+  std::vector<std::array<LetterSet, kAheadSteps>> ahead_;
   std::size_t words_ = 0;
   bool yo_ = false;
 };

@@ -41,6 +41,10 @@ class Generator {
       values_[static_cast<std::size_t>(letter)] =
           rules_.values.Of(static_cast<unsigned char>(CapitalOf(letter)));
     tiles_ = rack.Size();
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+      if (rack.counts[static_cast<std::size_t>(letter)] > 0) rackLetters_ |= Only(Folded(letter, rules_.yo));
+    }
+    if (rack.stars > 0) rackLetters_ = kAllLetters;
   }
 
   void Line(Direction direction, int line) {
@@ -104,7 +108,8 @@ class Generator {
     // Free squares before the anchor: no tile beside them, no anchor among them.
     int free = 0;
     while (free < anchor && !line_[anchor - free - 1].anchor) ++free;
-    LeftPart(lexicon_.Root(), 0, std::min(free, tiles_ - 1));
+    anchorLetters_ = line_[anchor].cross.allowed & rackLetters_;
+    if (anchorLetters_ != 0) LeftPart(lexicon_.Root(), 0, std::min(free, tiles_ - 1));
   }
 
   // A left part of `length` letters ends before the anchor: it is laid out
@@ -125,6 +130,9 @@ class Generator {
     for (LetterSet letters = lexicon_.Children(node); letters != 0; letters &= letters - 1) {
       const int letter = std::countr_zero(letters);
       const Lexicon::Node child = lexicon_.Child(node, letter);
+      // A longer left part is worth making only if a letter the anchor
+      // takes can follow it.
+      if ((lexicon_.Ahead(child, limit - length - 1) & anchorLetters_) == 0) continue;
       ForEachSource(letter, [&](Source source) {
         left_[length] = {letter, source};
         LeftPart(child, length + 1, limit);
@@ -235,10 +243,12 @@ class Generator {
   std::vector<Move>& moves_;
   std::array<int, kLetterCount> values_{};
   int tiles_ = 0;
+  LetterSet rackLetters_ = 0;  // the letters the rack can put, as words read them
 
   Direction direction_ = Direction::kAcross;
   std::array<LineSquare, kSize> line_{};
   int anchor_ = 0, start_ = 0;
+  LetterSet anchorLetters_ = 0;  // those of the rack's letters the anchor takes
   std::array<LeftLetter, kSize> left_{};
   char word_[kSize] = {};
   bool stars_[kSize] = {};

@@ -138,7 +138,9 @@ TEST_P(MoveGeneratorDifferential, RandomGamesMatchTheReference) {
     }
   }
   // The games play the stars they draw.
-  if (setup.stars > 0) EXPECT_GT(starMoves, 0);
+  if (setup.stars > 0) {
+    EXPECT_GT(starMoves, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, MoveGeneratorDifferential,

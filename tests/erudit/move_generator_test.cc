@@ -137,7 +137,9 @@ TEST(MoveGeneratorScore, HandWorkedPositions) {
       });
       ASSERT_NE(found, moves.end()) << e.word;
       EXPECT_EQ(found->score, e.score) << e.word;
-      if (i == 0) EXPECT_EQ(found, moves.begin()) << e.word << " is not the best";
+      if (i == 0) {
+        EXPECT_EQ(found, moves.begin()) << e.word << " is not the best";
+      }
     }
   }
 }
