@@ -41,6 +41,18 @@ class Lexicon {
     if (!Has(packed.children, letter)) return kNone;
     return edges_[packed.firstEdge + std::popcount(packed.children & (Only(letter) - 1))];
   }
+  /// Calls `visit(letter, child)` for each child of `node` by a letter of
+  /// `only`, in letter order: the edges in turn, with no count of bits.
+  template <class Visit>
+  void ForEachChild(Node node, LetterSet only, Visit visit) const {
+    const Packed& packed = nodes_[node];
+    std::uint32_t edge = packed.firstEdge;
+    for (LetterSet letters = packed.children & kAllLetters; letters != 0; letters &= letters - 1, ++edge) {
+      const int letter = std::countr_zero(letters);
+      if (Has(only, letter)) visit(letter, edges_[edge]);
+    }
+  }
+
   /// The letters that can come after `node` as one of the next
   /// `steps` + 1 letters of a word (steps below kRackSize).
   LetterSet Ahead(Node node, int steps) const { return ahead_[node][static_cast<std::size_t>(steps)]; }

@@ -127,17 +127,15 @@ class Generator {
     }
     ExtendRight(node, anchor_, tally);
     if (length == limit) return;
-    for (LetterSet letters = lexicon_.Children(node); letters != 0; letters &= letters - 1) {
-      const int letter = std::countr_zero(letters);
-      const Lexicon::Node child = lexicon_.Child(node, letter);
+    lexicon_.ForEachChild(node, kAllLetters, [&](int letter, Lexicon::Node child) {
       // A longer left part is worth making only if a letter the anchor
       // takes can follow it.
-      if ((lexicon_.Ahead(child, limit - length - 1) & anchorLetters_) == 0) continue;
+      if ((lexicon_.Ahead(child, limit - length - 1) & anchorLetters_) == 0) return;
       ForEachSource(letter, [&](Source source) {
         left_[length] = {letter, source};
         LeftPart(child, length + 1, limit);
       });
-    }
+    });
   }
 
   void ExtendRight(Lexicon::Node node, int at, Tally tally) {
@@ -152,10 +150,7 @@ class Generator {
     if (at > anchor_ && lexicon_.IsWord(node)) Record(at, tally);
     if (at == kSize) return;
     const LineSquare& square = line_[at];
-    for (LetterSet letters = lexicon_.Children(node) & square.cross.allowed; letters != 0;
-         letters &= letters - 1) {
-      const int letter = std::countr_zero(letters);
-      const Lexicon::Node child = lexicon_.Child(node, letter);
+    lexicon_.ForEachChild(node, square.cross.allowed, [&](int letter, Lexicon::Node child) {
       ForEachSource(letter, [&](Source source) {
         const int value = TileValue(letter, source) * square.letterFactor;
         Tally next = tally;
@@ -166,7 +161,7 @@ class Generator {
         ExtendRight(child, at + 1, next);
         --placedCount_;
       });
-    }
+    });
   }
 
   // Calls `visit` with each kind of rack tile that can stand for `letter`,
