@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "erudit/move_generator.h"
 #include "erudit/position.h"
 #include "erudit_fixture.h"
+#include "search/dictionary_scan.h"
+#include "testing/dictionaries.h"
 #include "testing/erudit_reference.h"
+#include "testing/memory_source.h"
 
 namespace {
 
@@ -41,12 +46,14 @@ erudit::PremiumMap RandomPremiums(std::mt19937& random) {
 }
 
 std::string Describe(const erudit_reference::Move& move) {
-  std::string text = cp1251::ToUtf8(move.word) + " at " + std::to_string(move.start) +
-                     (move.direction == Direction::kAcross ? " across, " : " down, ") +
-                     std::to_string(move.score) + ":";
-  for (const auto& p : move.placed)
-    text += " " + std::to_string(p.square) + "=" + cp1251::ToUtf8(std::string(1, p.tile.letter)) +
-            (p.tile.star ? "*" : "");
+  std::string text = cp1251::ToUtf8(move.word);
+  text.append(" at ").append(std::to_string(move.start));
+  text.append(move.direction == Direction::kAcross ? " across, " : " down, ")
+      .append(std::to_string(move.score));
+  for (const auto& p : move.placed) {
+    text.append(" ").append(std::to_string(p.square)).append("=");
+    text.append(cp1251::ToUtf8(std::string(1, p.tile.letter))).append(p.tile.star ? "*" : "");
+  }
   return text;
 }
 
@@ -150,5 +157,56 @@ INSTANTIATE_TEST_SUITE_P(Setups, MoveGeneratorDifferential,
                                          GameSetup{"yo_stars_bonus50", 3, true, false, 50},
                                          GameSetup{"another_premium_map", 2, false, true, 15}),
                          [](const testing::TestParamInfo<GameSetup>& info) { return info.param.name; });
+
+// The nouns of Word.txt, read through the word search for the engine and
+// split plainly for the reference: the first moves of a game, each player
+// taking the best, with the tiles of the Russian edition and two stars.
+TEST(EruditOnWordTxt, AGameMatchesTheReference) {
+  const std::string data = testing_dictionaries::Read("Word.txt");
+  std::vector<std::string> nouns;
+  std::istringstream in(data);
+  for (std::string word; in >> word;) nouns.push_back(word);
+  ASSERT_GT(nouns.size(), 40'000u) << "cannot read Word.txt in SOSTAV_DICTIONARY_DIR";
+  DictionaryScan scan;
+  ASSERT_TRUE(scan.Open(std::make_unique<MemorySource>(data)));
+  ScanResult read;
+  const erudit::Lexicon lexicon = erudit::ReadLexicon(scan, false, read);
+  ASSERT_TRUE(read.Complete());
+  const erudit::Rules rules;
+  std::string bag = cp1251::FromUtf8(
+      "ААААААААББВВВВГГДДДДЕЕЕЕЕЕЕЕЁЖЗЗИИИИИЙККККЛЛЛЛМММНННННООООООООООППППРРРРРСССССТТТТТУУУУФХЦЧШЩЪЫЫЬЬЭЮЯЯ"
+      "**");
+  std::mt19937 random(5);
+  std::shuffle(bag.begin(), bag.end(), random);
+  std::string rackTiles;
+  erudit::Position position(erudit::Board{}, lexicon, rules);
+  for (int turn = 0; turn < 10; ++turn) {
+    while (rackTiles.size() < erudit::kRackSize && !bag.empty()) {
+      rackTiles += bag.back();
+      bag.pop_back();
+    }
+    std::string error;
+    const erudit::Rack rack = *erudit::ParseRack(rackTiles, error);
+    const auto engine = erudit::GenerateMoves(position, rack);
+    std::vector<erudit_reference::Move> got,
+        expected = erudit_reference::Moves(position.board(), rack, rules, nouns);
+    for (const erudit::Move& move : engine) got.push_back(erudit_reference::FromEngine(move));
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_TRUE(got == expected) << "turn " << turn << ", rack " << cp1251::ToUtf8(rackTiles) << "\n"
+                                 << cp1251::ToUtf8(erudit::BoardText(position.board()))
+                                 << "only the engine's:" << Difference(got, expected)
+                                 << "\nonly the reference's:" << Difference(expected, got);
+    if (engine.empty()) {
+      rackTiles.clear();
+      continue;
+    }
+    for (int i = 0; i < engine[0].placedCount; ++i) {
+      const erudit::Tile& tile = engine[0].placed[static_cast<std::size_t>(i)].tile;
+      rackTiles.erase(rackTiles.find(tile.star ? '*' : tile.letter), 1);
+    }
+    position.Play(engine[0]);
+  }
+}
 
 }  // namespace
