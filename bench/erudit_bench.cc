@@ -32,14 +32,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 erudit::Lexicon ReadLexicon(const std::string& data) {
   DictionaryScan dictionary;
   dictionary.Open(std::make_unique<MemorySource>(data));
@@ -100,7 +92,7 @@ std::vector<Sample> MidGamePositions(const erudit::Lexicon& lexicon, const erudi
 
 /// Every move of each position in turn, one position a call.
 void AllMoves(benchmark::State& state, const char* dictionaryName, int stars) {
-  const erudit::Lexicon lexicon = ReadLexicon(ReadAll(SourceTreePath(dictionaryName)));
+  const erudit::Lexicon lexicon = ReadLexicon(ReadWholeFile(SourceTreePath(dictionaryName)));
   const erudit::Rules rules;
   std::vector<Sample> samples = MidGamePositions(lexicon, rules);
   for (Sample& sample : samples) {
@@ -134,7 +126,7 @@ void AllMoves(benchmark::State& state, const char* dictionaryName, int stars) {
 
 /// The lexicon from a dictionary in memory: the scan and the DAWG.
 void BuildLexicon(benchmark::State& state, const char* dictionaryName) {
-  const std::string data = ReadAll(SourceTreePath(dictionaryName));
+  const std::string data = ReadWholeFile(SourceTreePath(dictionaryName));
   std::size_t nodes = 0, words = 0;
   for (auto _ : state) {
     const erudit::Lexicon lexicon = ReadLexicon(data);

@@ -13,6 +13,8 @@
 
 namespace {
 
+using erudit_test::Rows;
+
 const std::string kEmptyRow(15, '.');
 
 /// 15 rows, those given replacing the first ones.
@@ -21,12 +23,6 @@ std::string BoardFile(std::vector<std::string> rows, const std::string& lineEnd 
   std::string text;
   for (const std::string& row : rows) text += row + lineEnd;
   return text;
-}
-
-std::vector<std::string> Rows(std::vector<std::pair<int, std::string>> given) {
-  std::vector<std::string> rows(15, kEmptyRow);
-  for (auto& [line, row] : given) rows[static_cast<std::size_t>(line - 1)] = row;
-  return rows;
 }
 
 TEST(BoardFile, ReadsTilesAndStarsInEitherEncoding) {

@@ -25,6 +25,14 @@ inline erudit::Lexicon LexiconOf(const std::vector<std::string>& utf8, bool yo =
   return erudit::Lexicon::FromWords(Words(utf8), yo, erudit::kSize);
 }
 
+/// 15 empty rows but those given by their line (1-based), in the board
+/// file's notation.
+inline std::vector<std::string> Rows(const std::vector<std::pair<int, std::string>>& given) {
+  std::vector<std::string> rows(erudit::kSize, std::string(erudit::kSize, '.'));
+  for (const auto& [line, row] : given) rows[static_cast<std::size_t>(line - 1)] = row;
+  return rows;
+}
+
 /// A board from some of its rows, in the board file's notation (UTF-8),
 /// from the first row down; the rows not given are empty.
 inline erudit::Board BoardOf(std::vector<std::string> rows) {

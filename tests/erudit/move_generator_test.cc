@@ -15,6 +15,7 @@ namespace {
 
 using erudit::Direction;
 using erudit_test::BoardOf;
+using erudit_test::Rows;
 
 struct Expected {
   std::string word;  // UTF-8
@@ -33,8 +34,6 @@ struct Case {
   std::size_t moveCount;
   std::vector<Expected> expected;  // among the moves; the first of them is the best
 };
-
-const std::string kEmpty(15, '.');
 
 std::vector<Case> Cases() {
   using enum erudit::Premium;
@@ -57,7 +56,7 @@ std::vector<Case> Cases() {
        6,
        {{"КОТ", 8, 7, Direction::kAcross, 24}, {"КОТ", 8, 8, Direction::kAcross, 24}}},
       {"a premium under an old tile counts nothing",
-       {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".......РОТ....."},
+       Rows({{8, ".......РОТ....."}}),
        "К",
        {"КРОТ"},
        {},
@@ -65,7 +64,7 @@ std::vector<Case> Cases() {
        1,
        {{"КРОТ", 8, 7, Direction::kAcross, 5}}},
       {"a letter premium counts in the main word and the cross word",
-       {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".......ТО......"},
+       Rows({{8, ".......ТО......"}}),
        "ФА",
        {"ФА", "ФО"},
        {},
@@ -97,7 +96,7 @@ std::vector<Case> Cases() {
        6,
        {{"КОТ", 6, 8, Direction::kDown, 3}}},
       {"one tile goes across on a tie",
-       {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".......ОН......", "........К......"},
+       Rows({{8, ".......ОН......"}, {9, "........К......"}}),
        "Т",
        {"ОТ", "ТК"},
        {},
@@ -105,7 +104,7 @@ std::vector<Case> Cases() {
        1,
        {{"ТК", 9, 8, Direction::kAcross, 5}}},
       {"one tile goes the way of its longer word",
-       {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".......О.......", ".......Н......."},
+       Rows({{8, ".......О......."}, {9, ".......Н......."}}),
        "Т",
        {"ТОН", "ТО"},
        {},
@@ -147,8 +146,7 @@ TEST(MoveGeneratorScore, HandWorkedPositions) {
 TEST(MoveGeneratorScore, StarLettersAreMarkedInTheWord) {
   const erudit::Lexicon lexicon = erudit_test::LexiconOf({"КОТ"});
   const erudit::Rules rules;
-  const erudit::Position position(
-      BoardOf({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".......к......."}), lexicon, rules);
+  const erudit::Position position(BoardOf(Rows({{8, ".......к......."}})), lexicon, rules);
   const auto moves = erudit::GenerateMoves(position, erudit_test::RackOf("*Т"));
   ASSERT_FALSE(moves.empty());
   for (const erudit::Move& move : moves) {
@@ -160,8 +158,7 @@ TEST(MoveGeneratorScore, StarLettersAreMarkedInTheWord) {
 TEST(MoveGeneratorScore, AMoveListsTheMainWordThenItsCrossWords) {
   const erudit::Lexicon lexicon = erudit_test::LexiconOf({"ФАТ", "ФО", "АН"});
   const erudit::Rules rules;
-  const erudit::Board board =
-      BoardOf({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, ".......ТОН....."});
+  const erudit::Board board = BoardOf(Rows({{8, ".......ТОН....."}}));
   const auto moves =
       erudit::GenerateMoves(erudit::Position(board, lexicon, rules), erudit_test::RackOf("ФАТ"));
   const auto fat = std::find_if(moves.begin(), moves.end(),
