@@ -45,6 +45,7 @@ class Generator {
       if (rack.counts[static_cast<std::size_t>(letter)] > 0) rackLetters_ |= Only(Folded(letter, rules_.yo));
     }
     if (rack.stars > 0) rackLetters_ = kAllLetters;
+    emptyBoard_ = position.board().IsEmpty();
   }
 
   void Line(Direction direction, int line) {
@@ -58,7 +59,6 @@ class Generator {
  private:
   void ReadLine(int line) {
     const Board& board = position_.board();
-    const bool emptyBoard = board.IsEmpty();
     for (int i = 0; i < kSize; ++i) {
       LineSquare& s = line_[i];
       s.square = direction_ == Direction::kAcross ? SquareAt(line, i) : SquareAt(i, line);
@@ -76,10 +76,10 @@ class Generator {
       const Premium premium = rules_.premiums[s.square];
       s.letterFactor = LetterFactor(premium);
       s.wordFactor = WordFactor(premium);
-      s.anchor = emptyBoard ? s.square == kCentre : s.cross.length > 0;
+      s.anchor = emptyBoard_ ? s.square == kCentre : s.cross.length > 0;
     }
     // A square with a tile before or after it along the line is an anchor too.
-    for (int i = 0; i < kSize && !emptyBoard; ++i) {
+    for (int i = 0; i < kSize && !emptyBoard_; ++i) {
       if (line_[i].letter >= 0) continue;
       if ((i > 0 && line_[i - 1].letter >= 0) || (i + 1 < kSize && line_[i + 1].letter >= 0))
         line_[i].anchor = true;
@@ -239,6 +239,7 @@ class Generator {
   std::array<int, kLetterCount> values_{};
   int tiles_ = 0;
   LetterSet rackLetters_ = 0;  // the letters the rack can put, as words read them
+  bool emptyBoard_ = false;    // the first move: its one anchor is the centre
 
   Direction direction_ = Direction::kAcross;
   std::array<LineSquare, kSize> line_{};
