@@ -54,7 +54,7 @@ class Lexicon {
   }
 
   /// The letters that can come after `node` as one of the next
-  /// `steps` + 1 letters of a word (steps below kRackSize).
+  /// `steps` + 1 letters of a word (steps at most kRackSize - 1).
   LetterSet Ahead(Node node, int steps) const { return ahead_[node][static_cast<std::size_t>(steps)]; }
 
   /// The node reached from `node` along `letters`, or kNone.

@@ -109,6 +109,7 @@ class Generator {
     int free = 0;
     while (free < anchor && !line_[anchor - free - 1].anchor) ++free;
     anchorLetters_ = line_[anchor].cross.allowed & rackLetters_;
+    tileAfterAnchor_ = anchor + 1 < kSize ? line_[anchor + 1].letter : -1;
     if (anchorLetters_ != 0) LeftPart(lexicon_.Root(), 0, std::min(free, tiles_ - 1));
   }
 
@@ -129,8 +130,9 @@ class Generator {
     if (length == limit) return;
     lexicon_.ForEachChild(node, kAllLetters, [&](int letter, Lexicon::Node child) {
       // A longer left part is worth making only if a letter the anchor
-      // takes can follow it.
+      // takes can follow it, and then the tile after the anchor.
       if ((lexicon_.Ahead(child, limit - length - 1) & anchorLetters_) == 0) return;
+      if (tileAfterAnchor_ >= 0 && !Has(lexicon_.Ahead(child, limit - length), tileAfterAnchor_)) return;
       ForEachSource(letter, [&](Source source) {
         left_[length] = {letter, source};
         LeftPart(child, length + 1, limit);
@@ -245,6 +247,7 @@ class Generator {
   std::array<LineSquare, kSize> line_{};
   int anchor_ = 0, start_ = 0;
   LetterSet anchorLetters_ = 0;  // those of the rack's letters the anchor takes
+  int tileAfterAnchor_ = -1;     // its letter, or -1 when that square is empty
   std::array<LeftLetter, kSize> left_{};
   char word_[kSize] = {};
   bool stars_[kSize] = {};
