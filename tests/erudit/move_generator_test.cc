@@ -95,6 +95,7 @@ std::vector<Case> Cases() {
        15,
        6,
        {{"КОТ", 6, 8, Direction::kDown, 3}}},
+      {"an empty dictionary makes no move", {}, "КОТ", {}, {}, 15, 0, {}},
       {"one tile goes across on a tie",
        Rows({{8, ".......ОН......"}, {9, "........К......"}}),
        "Т",
