@@ -29,6 +29,11 @@ constexpr std::optional<int> LetterOf(char byte) {
 /// The Windows-1251 capital of a letter.
 constexpr char CapitalOf(int letter) { return static_cast<char>(letter == kYo ? 0xA8 : 0xC0 + letter); }
 
+/// The small letter of a Windows-1251 capital (А-Я, Ё): how a star's letter is written.
+constexpr char SmallOf(char capital) {
+  return static_cast<char>(capital == CapitalOf(kYo) ? 0xB8 : static_cast<unsigned char>(capital) + 0x20);
+}
+
 /// The letter as words are read: with `yo`, Ё is Е.
 constexpr int Folded(int letter, bool yo) { return yo && letter == kYo ? kYe : letter; }
 

@@ -99,8 +99,7 @@ std::string BoardText(const Board& board) {
   std::string text;
   for (int square = 0; square < kSquares; ++square) {
     const Tile& tile = board.tiles[square];
-    const auto small = static_cast<char>(tile.letter == CapitalOf(kYo) ? 0xB8 : tile.letter + 0x20);
-    text += tile.letter == 0 ? '.' : tile.star ? small : tile.letter;
+    text += tile.letter == 0 ? '.' : tile.star ? SmallOf(tile.letter) : tile.letter;
     if (square % kSize == kSize - 1) text += '\n';
   }
   return text;
