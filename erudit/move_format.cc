@@ -36,22 +36,26 @@ std::string MoveText(const Move& move) {
 }
 
 std::string MoveJson(const Board& before, const Move& move) {
-  auto at = [](int square) {
-    return "\"row\":" + std::to_string(square / kSize + 1) +
-           ",\"column\":" + std::to_string(square % kSize + 1);
+  // Appended piece by piece: MinGW's GCC 12 sees overlaps in `"," + text`.
+  auto at = [](std::string& json, int square) {
+    json.append("\"row\":").append(std::to_string(square / kSize + 1));
+    json.append(",\"column\":").append(std::to_string(square % kSize + 1));
   };
-  std::string json = "{\"word\":" + JsonString(move.word) + ",\"score\":" + std::to_string(move.score) + "," +
-                     at(move.start) + ",\"direction\":\"" + DirectionName(move.direction) + "\",\"words\":[";
+  std::string json = "{\"word\":";
+  json.append(JsonString(move.word)).append(",\"score\":").append(std::to_string(move.score)).append(",");
+  at(json, move.start);
+  json.append(",\"direction\":\"").append(DirectionName(move.direction)).append("\",\"words\":[");
   const std::vector<std::string> words = WordsOfMove(before, move);
-  for (std::size_t i = 0; i < words.size(); ++i) json += (i > 0 ? "," : "") + JsonString(words[i]);
-  json += "],\"placed\":[";
+  for (std::size_t i = 0; i < words.size(); ++i) json.append(i > 0 ? "," : "").append(JsonString(words[i]));
+  json.append("],\"placed\":[");
   for (int i = 0; i < move.placedCount; ++i) {
     const PlacedTile& placed = move.placed[static_cast<std::size_t>(i)];
-    json += (i > 0 ? ",{" : "{") + at(placed.square) +
-            ",\"letter\":" + JsonString(std::string(1, placed.tile.letter)) +
-            ",\"star\":" + (placed.tile.star ? "true" : "false") + "}";
+    json.append(i > 0 ? ",{" : "{");
+    at(json, placed.square);
+    json.append(",\"letter\":").append(JsonString(std::string(1, placed.tile.letter)));
+    json.append(",\"star\":").append(placed.tile.star ? "true}" : "false}");
   }
-  return json + "]}";
+  return json.append("]}");
 }
 
 }  // namespace erudit
