@@ -23,12 +23,12 @@ namespace {
 constexpr std::size_t kWordsShown = 10;
 
 /// The five-letter words of the list at `path`, or nothing with `problem` set.
-std::optional<std::vector<std::string>> ReadWords(const ProgramRun& run, const std::string& path, bool yo,
+std::optional<std::vector<std::string>> ReadWords(const ProgramRun& run, const std::string& path, bool keepYo,
                                                   std::string& problem) {
   DictionaryScan dictionary;
   problem = run.OpenDictionary(dictionary, path);
   if (!problem.empty()) return std::nullopt;
-  guess::WordList list = guess::ReadWordList(dictionary, yo);
+  guess::WordList list = guess::ReadWordList(dictionary, keepYo);
   if (!list.scan.Complete()) {
     problem = ReadErrorMessage(path, list.scan, "no word listed");
     return std::nullopt;
@@ -109,7 +109,7 @@ int Play(const ProgramRun& run, const GuessOptions& options, const std::vector<s
   } else {
     const std::optional<std::string> hidden = cp1251::FromUtf8Exact(options.solve);
     const auto found =
-        std::find(words.begin(), words.end(), guess::GameSpelling(hidden.value_or(""), options.yo));
+        std::find(words.begin(), words.end(), guess::GameSpelling(hidden.value_or(""), options.keepYo));
     if (!hidden || found == words.end()) {
       return run.Fail(QuotedExcerpt(options.solve) + " is no word of the list");
     }
@@ -127,11 +127,11 @@ int Play(const ProgramRun& run, const GuessOptions& options, const std::vector<s
 
 int Advise(const ProgramRun& run, const GuessOptions& options) {
   std::string problem;
-  const auto words = ReadWords(run, options.words, options.yo, problem);
+  const auto words = ReadWords(run, options.words, options.keepYo, problem);
   if (!words) return run.Fail(problem);
   std::vector<std::string> more;
   if (!options.guesses.empty()) {
-    auto guesses = ReadWords(run, options.guesses, options.yo, problem);
+    auto guesses = ReadWords(run, options.guesses, options.keepYo, problem);
     if (!guesses) return run.Fail(problem);
     more = std::move(*guesses);
   }
@@ -144,7 +144,7 @@ int Advise(const ProgramRun& run, const GuessOptions& options) {
     const std::optional<std::string> text = cp1251::FromUtf8Exact(typed);
     if (!text) return run.Fail(QuotedExcerpt(typed) + ": a letter that is no Russian letter");
     std::string error;
-    const auto clue = guess::ParseClue(*text, options.yo, error);
+    const auto clue = guess::ParseClue(*text, options.keepYo, error);
     if (!clue) return run.Fail(cp1251::ToUtf8(error));
     clues.push_back(*clue);
   }

@@ -16,7 +16,7 @@ const OptionDefinition<GuessOptions> kOptions[] = {
     {{0, "words", "FILE", "the list of words (UTF-8 or Windows-1251): its\nwords of five letters"},
      TakeText<&GuessOptions::words>},
     {{0, "guesses", "FILE", "more words allowed as guesses, never hidden"}, TakeText<&GuessOptions::guesses>},
-    {{0, "yo", "", "keep Ё a letter of its own (by default Ё is Е)"}, Switch<&GuessOptions::yo>},
+    {{0, "yo", "", "keep Ё a letter of its own (by default Ё is Е)"}, Switch<&GuessOptions::keepYo>},
     {{0, "solve", "WORD",
       "play against the hidden WORD from the first guess\nand print each guess with its marks"},
      TakeText<&GuessOptions::solve>},

@@ -13,7 +13,7 @@ struct GuessOptions {
   std::string words;               ///< a path, or "-"; unnamed: DefaultDictionary()
   std::string guesses;             ///< a wider list of guesses, or none
   std::string solve;               ///< the hidden word to play against, or none
-  bool yo = false;
+  bool keepYo = false;
   bool hard = false;
   bool list = false;
   bool json = false;

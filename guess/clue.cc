@@ -56,14 +56,14 @@ bool AnyWordGives(const Clue& clue) {
   }
 }
 
-std::optional<Clue> ParseClue(std::string_view text, bool yo, std::string& error) {
+std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& error) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
     error = Quoted(text) + " is no GUESS:MARKS (five letters, a colon, five marks)";
     return std::nullopt;
   }
   Clue clue;
-  clue.guess = GameSpelling(text.substr(0, colon), yo);
+  clue.guess = GameSpelling(text.substr(0, colon), keepYo);
   for (const char letter : clue.guess) {
     if (!IsRussianCapital(letter)) {
       error = Quoted(text) + ": '" + std::string(1, letter) + "' is not a Russian letter";

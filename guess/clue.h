@@ -16,11 +16,11 @@ struct Clue {
 };
 
 /// Reads `GUESS:MARKS` (Windows-1251): five letters (small ones are
-/// capitals, Ё is Е unless `yo`), a colon, five marks (+ * - or 2 1 0). On a
+/// capitals, Ё is Е unless `keepYo`), a colon, five marks (+ * - or 2 1 0). On a
 /// fault returns nothing and sets `error` (Windows-1251) to what is wrong:
 /// not five letters, not five marks, a sign that is no mark, or marks that no
 /// hidden word could give.
-std::optional<Clue> ParseClue(std::string_view text, bool yo, std::string& error);
+std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& error);
 
 /// Whether some word of five letters, in any list or none, gives `clue`.
 bool AnyWordGives(const Clue& clue);

@@ -6,9 +6,9 @@
 
 namespace guess {
 
-std::string GameSpelling(std::string_view word, bool yo) {
+std::string GameSpelling(std::string_view word, bool keepYo) {
   std::string spelled = cp1251::UpperCase(word);
-  if (!yo) std::replace(spelled.begin(), spelled.end(), kCapitalYo, kCapitalYe);
+  if (!keepYo) std::replace(spelled.begin(), spelled.end(), kCapitalYo, kCapitalYe);
   return spelled;
 }
 

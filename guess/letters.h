@@ -16,7 +16,7 @@ inline bool IsRussianCapital(char letter) {
   return byte == 0xA8 || (byte >= 0xC0 && byte <= 0xDF);
 }
 
-/// The word as the game reads it: upper-cased, Ё as Е unless `yo`.
-std::string GameSpelling(std::string_view word, bool yo);
+/// The word as the game reads it: upper-cased, Ё as Е unless `keepYo`.
+std::string GameSpelling(std::string_view word, bool keepYo);
 
 }  // namespace guess

@@ -10,7 +10,7 @@
 
 namespace guess {
 
-WordList ReadWordList(DictionaryScan& dictionary, bool yo) {
+WordList ReadWordList(DictionaryScan& dictionary, bool keepYo) {
   // Every word of at most kLength letters is composable from as many
   // blanks; the filter keeps those of exactly kLength.
   MatchRules rules;
@@ -23,7 +23,7 @@ WordList ReadWordList(DictionaryScan& dictionary, bool yo) {
   CallbackSink sink([&](const FoundWord& found) {
     std::string word = found.Cp1251();
     if (!length.Accepts(word)) return;
-    word = GameSpelling(word, yo);
+    word = GameSpelling(word, keepYo);
     if (!std::all_of(word.begin(), word.end(), IsRussianCapital)) return;  // Latin blanks match too
     if (seen.insert(word).second) list.words.push_back(std::move(word));
   });

@@ -16,9 +16,9 @@ struct WordList {
 };
 
 /// Runs `dictionary` (open; UTF-8 or Windows-1251, capitals or small
-/// letters) for its words of kLength letters; with `yo`, Ё stays a letter of
+/// letters) for its words of kLength letters; with `keepYo`, Ё stays a letter of
 /// its own.
-WordList ReadWordList(DictionaryScan& dictionary, bool yo);
+WordList ReadWordList(DictionaryScan& dictionary, bool keepYo);
 
 /// `words` with those of `more` that it lacks after them: the guesses that
 /// a wider list adds to the game's words.

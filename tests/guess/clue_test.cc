@@ -12,7 +12,7 @@ namespace {
 struct ClueCase {
   const char* name;
   const char* text;  // UTF-8
-  bool yo;
+  bool keepYo;
   const char* guess;  // UTF-8
   const char* marks;  // as MarksText writes them
 };
@@ -32,7 +32,7 @@ class ReadClue : public testing::TestWithParam<ClueCase> {};
 TEST_P(ReadClue, GuessAndMarks) {
   const ClueCase& c = GetParam();
   std::string error;
-  const auto clue = guess::ParseClue(cp1251::FromUtf8(c.text), c.yo, error);
+  const auto clue = guess::ParseClue(cp1251::FromUtf8(c.text), c.keepYo, error);
   ASSERT_TRUE(clue) << cp1251::ToUtf8(error);
   EXPECT_EQ(cp1251::ToUtf8(clue->guess), c.guess);
   EXPECT_EQ(guess::MarksText(clue->marks), c.marks);

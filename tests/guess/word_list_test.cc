@@ -18,10 +18,10 @@ std::vector<std::string> Utf8(const std::vector<std::string>& inCp1251) {
   return out;
 }
 
-std::vector<std::string> WordsOf(const std::string& dictionary, bool yo) {
+std::vector<std::string> WordsOf(const std::string& dictionary, bool keepYo) {
   DictionaryScan scan;
   EXPECT_TRUE(scan.Open(std::make_unique<MemoryReader>(dictionary)));
-  const guess::WordList list = guess::ReadWordList(scan, yo);
+  const guess::WordList list = guess::ReadWordList(scan, keepYo);
   EXPECT_TRUE(list.scan.Complete());
   return Utf8(list.words);
 }
