@@ -123,7 +123,7 @@ SaveResult GameLibrary::Save(const SavedGame& game) const {
     result.damaged = std::move(before.problem);
   }
   fs::create_directories(folder_, result.error);
-  if (!result.error) result.error = ReplaceFile(FileOf(game.word), ToJson(game));
+  if (!result.error) result.error = WriteFileWhole(FileOf(game.word), ToJson(game));
   return result;
 }
 

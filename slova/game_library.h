@@ -58,7 +58,7 @@ class GameLibrary {
   LoadedGame Load(std::string_view word) const;
 
   /// Saves `game` whole over its file: written to a new file first, then
-  /// renamed (ReplaceFile). Saving also makes it the game saved last.
+  /// renamed (WriteFileWhole). Saving also makes it the game saved last.
   SaveResult Save(const SavedGame& game) const;
 
  private:

@@ -17,9 +17,9 @@ std::filesystem::path SavedGamesFolder();
 /// the disk, and that file is renamed over `path`, so that `path` holds the
 /// old text or the new one, never a part, whenever the program or the
 /// system stops.
-std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+std::error_code WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
-/// The name of the file ReplaceFile writes before it renames it.
+/// The name of the file WriteFileWhole writes before it renames it.
 inline std::filesystem::path NewFileOf(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
   temporary += ".new";

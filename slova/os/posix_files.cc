@@ -40,7 +40,7 @@ std::filesystem::path SavedGamesFolder() {
   return data / "sostav" / "slova";
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+std::error_code WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path temporary = NewFileOf(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return LastError();

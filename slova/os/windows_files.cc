@@ -29,7 +29,7 @@ std::filesystem::path SavedGamesFolder() {
   return std::filesystem::path(appData) / L"sostav" / L"slova";
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+std::error_code WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path temporary = NewFileOf(path);
   const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
