@@ -3,6 +3,7 @@
 // whether he gave up.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <random>
