@@ -1,5 +1,6 @@
 #include "slova/texts.h"
 
+#include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 
 namespace slova {
@@ -12,6 +13,12 @@ std::string Quoted(std::string_view text) {
   quoted += text;
   quoted += "»"_cp1251;
   return quoted;
+}
+
+/// A file's name as the program shows it, quoted.
+std::string QuotedPath(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return Quoted(cp1251::FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size())));
 }
 
 std::string Letter(unsigned char letter) { return Quoted(std::string(1, static_cast<char>(letter))); }
@@ -68,6 +75,31 @@ std::string HintText(const Hint& hint) {
   return Joined(
       {"Слово на "_cp1251, Letter(hint.first), " из "_cp1251, std::to_string(hint.length), " "_cp1251,
        CountForm(static_cast<long long>(hint.length), "буквы"_cp1251, "букв"_cp1251, "букв"_cp1251)});
+}
+
+std::string GroupText(const LengthGroup& group) {
+  const auto length = static_cast<long long>(group.length);
+  return Joined({std::to_string(length), " "_cp1251,
+                 CountForm(length, "буква"_cp1251, "буквы"_cp1251, "букв"_cp1251), ": найдено "_cp1251,
+                 std::to_string(group.found.size()), " из "_cp1251, std::to_string(group.total())});
+}
+
+std::string TotalText(std::size_t found, std::size_t total) {
+  // "из N" takes the genitive: из 21 слова, из 25 слов.
+  return Joined({"Найдено "_cp1251, std::to_string(found), " из "_cp1251, std::to_string(total), " "_cp1251,
+                 CountForm(static_cast<long long>(total), "слова"_cp1251, "слов"_cp1251, "слов"_cp1251)});
+}
+
+std::string FileProblemText(const FileProblem& problem, std::string_view reason) {
+  const std::string file = QuotedPath(problem.file);
+  if (problem.damage.empty())
+    return Joined({"Файл сохранённой игры "_cp1251, file, " не читается: "_cp1251, reason});
+  const std::string damaged =
+      Joined({"Файл сохранённой игры "_cp1251, file, " повреждён: "_cp1251, problem.damage});
+  if (!problem.keptAs.empty())
+    return Joined({damaged, ". Он отложен как "_cp1251, QuotedPath(problem.keptAs), "."});
+  return Joined(
+      {damaged, ". Отложить его не удалось ("_cp1251, reason, "); в него ничего не будет записано."_cp1251});
 }
 
 }  // namespace slova

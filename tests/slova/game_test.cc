@@ -210,6 +210,33 @@ TEST(Texts, SayWhyInRussian) {
   EXPECT_EQ(Utf8(slova::HintText({static_cast<unsigned char>("К"_cp1251[0]), 5})), "Слово на «К» из 5 букв");
 }
 
+TEST(Texts, CountTheFoundWords) {
+  const auto words = [](std::size_t n) { return std::vector<std::string_view>(n, "КОТ"); };
+  EXPECT_EQ(Utf8(slova::GroupText({3, words(2), words(3)})), "3 буквы: найдено 2 из 5");
+  EXPECT_EQ(Utf8(slova::GroupText({5, {}, words(1)})), "5 букв: найдено 0 из 1");
+  EXPECT_EQ(Utf8(slova::GroupText({21, words(1), {}})), "21 буква: найдено 1 из 1");
+  EXPECT_EQ(Utf8(slova::TotalText(2, 25)), "Найдено 2 из 25 слов");
+  EXPECT_EQ(Utf8(slova::TotalText(0, 21)), "Найдено 0 из 21 слова");
+  EXPECT_EQ(Utf8(slova::TotalText(11, 1111)), "Найдено 11 из 1111 слов");
+}
+
+TEST(Texts, TellWhatBecameOfADamagedFile) {
+  const std::filesystem::path file = std::filesystem::path("slova") / "X.json";
+  const std::string reason = cp1251::FromUtf8("нет доступа");
+  slova::FileProblem problem{file, cp1251::FromUtf8("не JSON или оборван"), {}, file.string() + ".damaged"};
+  EXPECT_EQ(Utf8(slova::FileProblemText(problem, "")),
+            "Файл сохранённой игры «" + file.string() + "» повреждён: не JSON или оборван. Он отложен как «" +
+                file.string() + ".damaged».");
+  problem.keptAs.clear();
+  EXPECT_EQ(Utf8(slova::FileProblemText(problem, reason)),
+            "Файл сохранённой игры «" + file.string() +
+                "» повреждён: не JSON или оборван. Отложить его не удалось (нет доступа); в него ничего не "
+                "будет записано.");
+  problem.damage.clear();
+  EXPECT_EQ(Utf8(slova::FileProblemText(problem, reason)),
+            "Файл сохранённой игры «" + file.string() + "» не читается: нет доступа");
+}
+
 TEST(Texts, CountFormsOfRussianNouns) {
   const std::pair<long long, std::string_view> cases[] = {
       {0, "many"},  {1, "one"},  {2, "few"},  {4, "few"},   {5, "many"},  {11, "many"},  {12, "many"},
