@@ -6,6 +6,7 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "cli/default_dictionary.h"
+#include "platform/sysutils.h"
 #include "search/dictionary_scan.h"
 #include "slova/os/files.h"
 #include "slova/texts.h"
@@ -107,6 +108,8 @@ TSlovaForm::TSlovaForm() {
   GameMenu = new TMenuItem(MainMenu, "Игра"_cp1251);
   NewWordCommand = new TMenuItem(GameMenu, "Новое слово"_cp1251);
   NewWordCommand->OnClick = [this] { NewWordClick(); };
+  DictionaryCommand = new TMenuItem(GameMenu, "Файл со словарём"_cp1251);
+  DictionaryCommand->OnClick = [this] { DictionaryClick(); };
   HintCommand = new TMenuItem(GameMenu, "Подсказка"_cp1251);
   HintCommand->OnClick = [this] { HintClick(); };
   GiveUpCommand = new TMenuItem(GameMenu, "Сдаюсь"_cp1251);
@@ -132,6 +135,13 @@ TSlovaForm::TSlovaForm() {
     };
   }
   SetMenu(MainMenu);
+
+  OpenDialog = new TOpenDialog(this);
+  OpenDialog->SetFilter("*.txt");
+  OpenDialog->SetDefaultExt("txt");
+  OpenDialog->SetInitialDir(".");
+  OpenDialog->SetFileName("*.txt");
+  OpenDialog->SetOptions(OpenDialog->Options() | ofNoChangeDir | ofPathMustExist | ofFileMustExist);
 
   OnCreate = [this] { FormCreate(); };
 }
@@ -232,14 +242,25 @@ void TSlovaForm::NewWordClick() {
   }
   auto picked = picker_->Pick(NewGameRules, game_ ? game_->word() : std::string(), random_);
   if (!picked) {
-    ShowError(Joined({"В словаре "_cp1251, cp1251::FromUtf8(dictionary_),
-                      " нет слова из 9-15 букв, из которого составляется хотя бы 40 слов"_cp1251}));
+    ShowError(Joined({"В словаре "_cp1251, cp1251::FromUtf8(dictionary_), " нет слова из "_cp1251,
+                      std::to_string(slova::kShortestGameWord), "-", std::to_string(slova::kLongestGameWord),
+                      " букв, из которого составляется хотя бы "_cp1251,
+                      std::to_string(slova::kFewestAnswers), " слов"_cp1251}));
     return;
   }
   gameDictionary_ = dictionary_;
   Begin({slova::Game(picked->word, NewGameRules, std::move(picked->answers.words)), picked->answers.scan});
   Save();
   GuessEdit->SetFocus();
+}
+
+void TSlovaForm::DictionaryClick() {
+  if (!OpenDialog->Execute()) return;
+  // New games come from it: a new word of it at once.
+  dictionary_ = AbsolutePath(SystemFileName(OpenDialog->FileName()));
+  picker_.reset();
+  pickerScan_.reset();
+  NewWordClick();
 }
 
 void TSlovaForm::HintClick() {

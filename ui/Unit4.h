@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/memo.h"
 #include "platform/menus.h"
@@ -39,10 +40,12 @@ class TSlovaForm : public TForm {
   TMainMenu* MainMenu;
   TMenuItem* GameMenu;
   TMenuItem* NewWordCommand;
+  TMenuItem* DictionaryCommand;
   TMenuItem* HintCommand;
   TMenuItem* GiveUpCommand;
   TMenuItem* ExitCommand;
   TMenuItem* RulesMenu;
+  TOpenDialog* OpenDialog;
 
  public:  // handlers
   void FormCreate();
@@ -51,6 +54,7 @@ class TSlovaForm : public TForm {
   void NewWordClick();
   void HintClick();
   void GiveUpClick();
+  void DictionaryClick();
 
  public:
   TSlovaForm();
@@ -62,6 +66,10 @@ class TSlovaForm : public TForm {
   const std::optional<slova::Game>& Game() const { return game_; }
   /// The rules of the games begun from now on.
   slova::Rules NewGameRules;
+
+ public:
+  /// The dictionary new games are played on: a full path, UTF-8.
+  const std::string& DictionaryFile() const { return dictionary_; }
 
  private:
   /// Opens the dictionary of a game: its own path, else the window's.

@@ -154,4 +154,32 @@ TEST_F(SlovaWindowTest, ReportsADamagedSavedGameAndKeepsItAside) {
   EXPECT_EQ(bytes.str(), R"({"word": "ПЕРЕЛЁТ", "found": ["ЛЕ)");
 }
 
+TEST_F(SlovaWindowTest, AnotherDictionaryGivesANewWordOfIt) {
+  SaveGame({});
+  Open();
+  // АБВГДЕЖЗИ and forty words of three of its letters: a game to pick.
+  const std::string letters(std::string_view("АБВГДЕЖЗИ"_cp1251));
+  std::ofstream other("other.txt", std::ios::binary);
+  other << letters << "\r\n";
+  int words = 0;
+  for (char a : letters)
+    for (char b : letters)
+      for (char c : letters)
+        if (a != b && b != c && a != c && words++ < 40) other << a << b << c << "\r\n";
+  other.close();
+  {
+    drive::DialogAnswers answers({drive::Answer::OpenFile("other.txt")});
+    drive::Choose(SlovaForm->DictionaryCommand);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
+  EXPECT_EQ(SlovaForm->LongWord->Caption(), "Составьте слова из слова АБВГДЕЖЗИ"_cp1251);
+  EXPECT_EQ(SlovaForm->TotalLabel->Caption(), "Найдено 0 из 40 слов"_cp1251);
+  const auto saved = library_->Load("АБВГДЕЖЗИ"_cp1251);
+  ASSERT_TRUE(saved.game);
+  EXPECT_EQ(fs::path(std::u8string(saved.game->dictionary.begin(), saved.game->dictionary.end())),
+            fs::absolute("other.txt"));
+  // The game before stays in the list, after the new one.
+  EXPECT_EQ(drive::ListLines(SlovaForm->GamesList).size(), 2u);
+}
+
 }  // namespace
