@@ -6,11 +6,8 @@
 #include <string_view>
 
 #include "base/cp1251.h"
-#include "base/cp1251_literal.h"
-#include "platform/app_icon.h"
 #include "platform/forms.h"
-#include "platform/sysutils.h"
-#include "ui/Unit4.h"
+#include "ui/slova_start.h"
 
 namespace {
 
@@ -51,17 +48,6 @@ int main(int argc, char* argv[]) {
       return 2;
     }
   }
-  try {
-    Application->Initialize();
-    Application->SetTitle("Слова из слова"_cp1251);
-    SetApplicationIcon(SOSTAV_APP_ID);
-    Application->CreateForm(SlovaForm);
-    if (word) SlovaForm->OpenWord(*word);
-    Application->Run();
-  } catch (const std::exception& error) {
-    Application->ShowException(error);
-  } catch (...) {
-    Application->ShowException(Exception(std::string("Неизвестная ошибка"_cp1251)));
-  }
+  StartSlova(word);
   return 0;
 }

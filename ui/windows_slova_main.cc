@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "base/cp1251_literal.h"
 #include "base/windows_text.h"
 #include "platform/forms.h"
-#include "platform/sysutils.h"
-#include "ui/Unit4.h"
+#include "ui/slova_start.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
   int count = 0;
@@ -24,16 +22,8 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
   int argc = 0;
   char* argv[] = {nullptr};
   TApplication application(argc, argv);
-  try {
-    Application->Initialize();
-    Application->SetTitle("Слова из слова"_cp1251);
-    Application->CreateForm(SlovaForm);
-    if (!words.empty()) SlovaForm->OpenWord(cp1251::FromUtf8(words.front()));
-    Application->Run();
-  } catch (const std::exception& error) {
-    Application->ShowException(error);
-  } catch (...) {
-    Application->ShowException(Exception(std::string("Неизвестная ошибка"_cp1251)));
-  }
+  std::optional<std::string> word;
+  if (!words.empty()) word = cp1251::FromUtf8(words.front());
+  StartSlova(word);
   return EXIT_SUCCESS;
 }
