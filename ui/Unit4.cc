@@ -269,6 +269,8 @@ void TSlovaForm::HintClick() {
     HintLabel->SetCaption(
         Joined({slova::HintText(*hint), " (подсказок: "_cp1251, std::to_string(game_->hints().size()), ")"}));
     Save();
+  } else {
+    HintLabel->SetCaption(game_->givenUp() ? "Игра окончена: вы сдались"_cp1251 : "Все слова найдены"_cp1251);
   }
   GuessEdit->SetFocus();
 }

@@ -126,6 +126,8 @@ TEST_F(SlovaWindowTest, HintsAndGivingUpAreSavedAndShown) {
              "ПЛЕТ — не найдено"_cp1251, "5 букв: найдено 0 из 1"_cp1251, "ТЕРЕП — не найдено"_cp1251}));
   Enter(SlovaForm->GuessEdit, "ЛЕТ"_cp1251);
   EXPECT_EQ(SlovaForm->Verdict->Caption(), "Игра окончена: вы сдались"_cp1251);
+  drive::Click(SlovaForm->HintButton);
+  EXPECT_EQ(SlovaForm->HintLabel->Caption(), "Игра окончена: вы сдались"_cp1251);
   const auto saved = library_->Load("ПЕРЕЛЁТ"_cp1251);
   ASSERT_TRUE(saved.game);
   EXPECT_TRUE(saved.game->givenUp);
