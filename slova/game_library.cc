@@ -5,7 +5,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "slova/os/files.h"
 
 namespace slova {
@@ -49,9 +49,9 @@ fs::path GameLibrary::FileOf(std::string_view word) const {
 LoadedGame GameLibrary::Read(const fs::path& file, std::optional<std::string_view> word) const {
   LoadedGame loaded;
   std::error_code error;
-  const auto source = OpenFileSource(Utf8Of(file), error, FileKinds::RegularFilesOnly);
+  const auto reader = OpenFileReader(Utf8Of(file), error, FileKinds::RegularFilesOnly);
   std::optional<std::string> text;
-  if (source) text = ReadSmall(*source, kLargestFile, error);
+  if (reader) text = ReadSmall(*reader, kLargestFile, error);
   std::string damage;
   if (error == std::errc::file_too_large) {
     damage = "больше любой сохранённой игры"_cp1251;

@@ -5,7 +5,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "cli/default_dictionary.h"
+#include "search/default_dictionary.h"
 #include "platform/sysutils.h"
 #include "search/dictionary_scan.h"
 #include "slova/os/files.h"

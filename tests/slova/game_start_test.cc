@@ -37,8 +37,8 @@ TEST(GameStart, BeginsNoGameOfPartOfTheDictionary) {
   for (const auto& word : kStartDictionary) text += word + "\n";
   DictionaryScan dictionary;
   ASSERT_TRUE(
-      dictionary.Open(std::make_unique<harness::TestSource>(
-                          text, harness::SourceSpec{.failure = harness::Failure::kError, .failAt = 5}),
+      dictionary.Open(std::make_unique<harness::TestReader>(
+                          text, harness::ReaderSpec{.failure = harness::Failure::kError, .failAt = 5}),
                       TextEncoding::Cp1251));
   const auto started = slova::NewGame(dictionary, "ПЕРЕЛЁТ"_cp1251, {});
   EXPECT_FALSE(started.game);

@@ -4,7 +4,7 @@
 
 #include "base/cp1251.h"
 #include "testing/dictionaries.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 
 namespace slova_test {
 
@@ -12,7 +12,7 @@ std::unique_ptr<DictionaryScan> InMemory(const std::vector<std::string>& words) 
   std::string text;
   for (const auto& word : words) text += word + "\r\n";
   auto scan = std::make_unique<DictionaryScan>();
-  EXPECT_TRUE(scan->Open(std::make_unique<MemorySource>(text), TextEncoding::Cp1251));
+  EXPECT_TRUE(scan->Open(std::make_unique<MemoryReader>(text), TextEncoding::Cp1251));
   return scan;
 }
 
