@@ -69,7 +69,7 @@ class TSlovaForm : public TForm {
 
  public:
   /// The dictionary new games are played on: a full path, UTF-8.
-  const std::string& DictionaryFile() const { return dictionary_; }
+  const std::string& DictionaryPath() const { return dictionary_; }
 
  private:
   /// Opens the dictionary of a game: its own path, else the window's.
