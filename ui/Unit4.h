@@ -62,17 +62,11 @@ class TSlovaForm : public TForm {
   /// Starts or resumes the game of `typed` (Windows-1251, any case).
   void OpenWord(std::string_view typed);
 
-  /// The game shown, if any.
-  const std::optional<slova::Game>& Game() const { return game_; }
   /// The rules of the games begun from now on.
   slova::Rules NewGameRules;
 
- public:
-  /// The dictionary new games are played on: a full path, UTF-8.
-  const std::string& DictionaryPath() const { return dictionary_; }
-
  private:
-  /// Opens the dictionary of a game: its own path, else the window's.
+  /// Opens the dictionary at `path` (UTF-8); false after an error box.
   bool OpenDictionary(DictionaryScan& scan, const std::string& path);
   void Resume(const slova::SavedGame& saved);
   void Begin(slova::StartedGame started);
