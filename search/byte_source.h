@@ -40,8 +40,8 @@ class ByteSource {
   /// a device, a file of /proc (its size is 0) or memory.
   virtual std::optional<std::uint64_t> MappableSize() const { return std::nullopt; }
 
-  /// For a mappable source, where its file ends now, from offset 0: a file
-  /// may shrink or grow while it is read.
+  /// For a regular file, where it ends now, from offset 0: a file may
+  /// shrink or grow while it is read. Nothing for any other source.
   virtual std::optional<std::uint64_t> SizeNow() const { return std::nullopt; }
 
   /// Maps the source's bytes [offset, offset + size) of a mappable source;

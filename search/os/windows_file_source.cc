@@ -94,6 +94,13 @@ class HandleByteSource : public ByteSource {
 
   bool CanReadAt() const override { return regular_; }
 
+  std::optional<std::uint64_t> SizeNow() const override {
+    LARGE_INTEGER size{};
+    if (!regular_ || !::GetFileSizeEx(handle_, &size)) return std::nullopt;
+    const auto total = static_cast<std::uint64_t>(size.QuadPart);
+    return total > origin_ ? total - origin_ : 0;
+  }
+
   // A synchronous handle with an offset in OVERLAPPED reads there: threads
   // need no shared position (the handle's own one moves, and no one uses it).
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {

@@ -8,7 +8,7 @@ namespace scan {
 
 ScanInput::ScanInput(ByteSource& source, std::string readAhead, std::error_code errorAfter,
                      std::uint64_t readAheadSize)
-    : source_(source), kept_(std::move(readAhead)) {
+    : source_(source), sizeAtOpen_(positional() ? source.Size() : std::nullopt), kept_(std::move(readAhead)) {
   if (errorAfter) FailAt(positional() ? readAheadSize : kept_.size(), errorAfter);
 }
 
@@ -35,11 +35,27 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
     count += ReadFull(source_, offset + count, buffer + count, size - count, error);
   }
   if (count == size && cut) error = failure_;
+  if (!error && count < size && sizeAtOpen_ && offset + count < *sizeAtOpen_) error = FileShrankError();
   if (error) {
     std::lock_guard lock(mutex_);
     if (!firstFailure_) firstFailure_ = error;
   }
   return count;
+}
+
+std::error_code FileShrankError() {
+  class Category : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "shrinking file"; }
+    std::string message(int) const override { return "the file shrank while it was read"; }
+  };
+  static const Category category;
+  return {1, category};
+}
+
+bool ScanInput::ShrankBehind() const {
+  const std::optional<std::uint64_t> sizeNow = source_.SizeNow();
+  return sizeAtOpen_ && sizeNow && *sizeNow < *sizeAtOpen_;
 }
 
 std::optional<std::uint64_t> ScanInput::MappableSize() const {

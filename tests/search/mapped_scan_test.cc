@@ -230,6 +230,31 @@ TEST(MappedScan, AFileCutUnderAWindowEndsTheSearchWithAnError) {
   EXPECT_LT(tested.found.size(), whole.found.size() / 4);
 }
 
+// Cut behind the scan, where neither thread looks any more: read or mapped,
+// the search ends with the error, never as complete.
+TEST(MappedScan, AFileCutBehindTheScanEndsTheSearchWithAnError) {
+  const std::string data = Dictionary(3 << 20);
+  const ScanLog whole = [&] {
+    const TempFile file(data);
+    return Search(file.path(), Read(1));
+  }();
+  for (const unsigned threads : {1u, 2u}) {
+    for (const scan::ScanOptions& options : {Read(threads), Mapped(threads)}) {
+      const TempFile file(data);
+      std::size_t calls = 0;
+      const ScanLog tested = Search(file.path(), options, [&] {
+        if (++calls == whole.progress.size() * 3 / 4) {
+          ASSERT_EQ(::truncate(file.path().c_str(), static_cast<off_t>(LineStart(data, 100 * 1024))), 0);
+        }
+      });
+      const std::string context =
+          std::to_string(threads) + " threads, " + (options.mapWindowSize > 0 ? "mapped" : "read");
+      EXPECT_EQ(tested.result.error, scan::FileShrankError()) << context;
+      EXPECT_TRUE(IsPrefix(tested.found, whole.found)) << context;
+    }
+  }
+}
+
 // Cut by another thread at any moment: the search ends as reading would
 // (the words of the bytes it saw before it met the end), or with the error
 // when the cut came under bytes it was scanning in place. Never with a crash,
