@@ -72,7 +72,7 @@ int RunBalda(const std::vector<std::string>& args, std::FILE* out, std::FILE* er
   }
   const auto position = balda::ParsePosition(*text, problem);
   if (!position) {
-    PrintError(err, positionName + ": " + cp1251::ToUtf8(problem));
+    PrintError(err, positionName + ": " + problem);
     return kError;
   }
 

@@ -7,7 +7,7 @@ namespace {
 /// A number from 1 up, for --min-length and --limit.
 std::optional<std::size_t> Count(const OptionValue& value, std::string& error) {
   auto count = ParseCount(value.text, 1);
-  if (!count) error = value.Invalid("a number, at least 1");
+  if (!count) error = value.InvalidCount("a number, at least 1");
   return count;
 }
 

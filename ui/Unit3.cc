@@ -1,29 +1,24 @@
 #include "ui/Unit3.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
 
 #include "balda/candidates.h"
 #include "balda/move_format.h"
-#include "balda/position.h"
+#include "balda/position_check.h"
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "cli/default_dictionary.h"
+#include "search/byte_source.h"
 #include "search/dictionary_scan.h"
+#include "ui/error_reasons.h"
+#include "ui/position_errors.h"
 
 TBaldaForm* BaldaForm = nullptr;
 
 namespace {
 
 constexpr int kCellLeft = 32, kCellTop = 64, kCellStep = 34, kCellSide = 32;
-
-/// The parts one after another (the _cp1251 literals are string views).
-std::string Joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (const std::string_view part : parts) text += part;
-  return text;
-}
 
 void ShowError(std::string_view text) {
   Application->MessageBox(text, "Ошибка"_cp1251, TMsgButtons::Ok, TMsgIcon::Error);
@@ -155,50 +150,31 @@ void TBaldaForm::Button1Click() {
   balda::Field field = balda::Field::Empty(size);
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
-      const std::string text = Cell(row, column)->Text();
+      const std::string text = Cell(row, column)->Text();  // one character at most
       if (text.empty()) continue;
-      const auto letter = cp1251::UpperByte(static_cast<unsigned char>(text[0]));
-      if (text.size() != 1 || !balda::IsRussianLetter(letter)) {
-        ShowError(Joined(
-            {"В клетке "_cp1251, balda::CellName(size, row * size + column), " не русская буква."_cp1251}));
-        return;
-      }
-      field.cells[static_cast<std::size_t>(row * size + column)] = static_cast<char>(letter);
+      if (const auto fault =
+              balda::PutLetter(field, row * size + column, static_cast<unsigned char>(text[0])))
+        return ShowError(PositionErrorRussian(*fault));
     }
   }
-  if (const auto gap = balda::GapInStartWord(field)) {
-    ShowError(Joined(
-        {"В средней строке нет целого слова (клетка "_cp1251, balda::CellName(size, *gap),
-         " пуста), а буквы стоят и в других строках: игра начинается со слова в средней строке."_cp1251}));
-    return;
-  }
+  if (const auto fault = balda::CheckStartWord(field)) return ShowError(PositionErrorRussian(*fault));
   std::vector<std::string> played;
-  std::string word;
-  for (const char c : PlayedWords->Text() + ' ') {
-    const auto letter = cp1251::UpperByte(static_cast<unsigned char>(c));
-    if (balda::IsRussianLetter(letter)) {
-      word += static_cast<char>(letter);
-    } else if (c == ' ' || c == ',' || c == ';') {
-      if (!word.empty()) played.push_back(word);
-      word.clear();
-    } else {
-      ShowError(Joined({"В сыгранных словах не русская буква: \""_cp1251, std::string(1, c), "\"."_cp1251}));
-      return;
-    }
-  }
+  if (const auto fault = balda::AddPlayedWords(PlayedWords->Text(), played))
+    return ShowError(PositionErrorRussian(*fault));
 
+  // Only a regular file, as the main window: a pipe or a device could keep
+  // the window waiting for ever, and no input is taken while it searches.
+  const std::string shownName = cp1251::FromUtf8(DictionaryFile);
+  std::error_code error;
   DictionaryScan dictionary;
-  if (!dictionary.Open(DictionaryFile)) {
-    ShowError(Joined({"Не удаётся открыть словарь "_cp1251, cp1251::FromUtf8(DictionaryFile), ": ",
-                      cp1251::FromUtf8(dictionary.OpenError().message())}));
-    return;
+  if (!dictionary.Open(OpenFileSource(DictionaryFile, error, FileKinds::RegularFilesOnly))) {
+    if (!error) error = dictionary.OpenError();
+    return ShowError(FileError("Не удалось открыть файл со словами "_cp1251, shownName, error));
   }
   balda::MoveList list = balda::FindMoves(dictionary, field, played, {.diagonal = Diagonal->Checked()});
   if (!list.scan.Complete()) {
     // The moves of part of the dictionary would pass for all of them.
-    ShowError(Joined({"Словарь "_cp1251, cp1251::FromUtf8(DictionaryFile), " прочитан не до конца: "_cp1251,
-                      cp1251::FromUtf8(list.scan.error.message())}));
-    return;
+    return ShowError(FileError("Не удалось дочитать файл со словами "_cp1251, shownName, list.scan.error));
   }
   moves_ = std::move(list.moves);
   for (const balda::Move& move : moves_) {

@@ -10,7 +10,7 @@
 #include "base/cp1251_literal.h"
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/scan_input.h"
 
 namespace {
 
@@ -106,5 +106,14 @@ std::string ErrorReason(const std::error_code& error) {
   text += " (";
   text += cp1251::FromUtf8(error.message());
   text += ")";
+  return text;
+}
+
+std::string FileError(std::string_view what, std::string_view file, const std::error_code& error) {
+  std::string text(what);
+  text += "«"_cp1251;
+  text += file;
+  text += "»: "_cp1251;
+  text += ErrorReason(error);
   return text;
 }

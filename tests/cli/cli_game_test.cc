@@ -142,6 +142,8 @@ TEST_F(CliTest, MalformedOrContradictoryOptionsFailWithTwo) {
       {{"-s", "size"}, "unknown --sort key 'size'"},
       {{"-n", "0"}, "invalid --limit '0'"},
       {{"--limit=-1"}, "invalid --limit '-1'"},
+      {{"-n", "99999999999999999999999"}, "invalid --limit '99999999999999999999999': too large"},
+      {{"-m", "18446744073709551616"}, "invalid --min-length '18446744073709551616': too large"},
       {{"--json=yes"}, "option '--json' takes no value"},
       {{"-z"}, "unknown option '-z'"},
       {{"--blanks"}, "unknown option '--blanks'"},

@@ -346,7 +346,7 @@ class BadInputTest : public CliTest, public testing::WithParamInterface<BadInput
 const BadInput kBadInputs[] = {
     // The dictionary.
     {"Missing", {"КОТ", "missing.txt"}, 2, "", "missing.txt: No such file or directory"},
-    {"Unreadable", {"КОТ", "socket.txt"}, 2, "", "socket.txt: No such device or address"},
+    {"Unreadable", {"КОТ", "socket.txt"}, 2, "", "socket.txt: Not a regular file: a socket"},
     {"Directory", {"КОТ", "folder"}, 2, "", "folder: Is a directory"},
     {"FifoWithoutAWriterIsWaitedFor",
      {"ПЕРПЕНДИКУЛЯРНОСТЬ", "fifo.txt"},

@@ -14,7 +14,7 @@
 
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/scan_input.h"
 #include "search/search_sink.h"
 #include "source_word.h"
 #include "testing/scan_harness.h"

@@ -24,7 +24,7 @@
 #include "search/byte_source.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/bus_error_guard.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/scan_input.h"
 #include "search/search_sink.h"
 #include "source_word.h"
 #include "testing/memory_source.h"

@@ -1,6 +1,8 @@
 // The window of Балда, driven through its widgets: the moves of the field
 // typed in, a move shown on the field, and the positions it refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +80,18 @@ TEST_F(BaldaWindowTest, ListsTheMovesOfTheFieldBestFirst) {
                                                 "ЛАДА в4=А в3-в4-г3-д3", "ЛАДА г4=А в3-г4-г3-д3"}));
 }
 
+// A list pasted one word a line, as the position file has it: the line
+// ends separate the words as spaces do.
+TEST_F(BaldaWindowTest, PlayedWordsPastedOneALine) {
+  BaldaForm->Diagonal->SetChecked(true);
+  qt::Edit(BaldaForm->PlayedWords)->insert(QString::fromUtf8("бал\r\nлада\n"));
+  DialogAnswers answers({});
+  FindMoves();
+  EXPECT_TRUE(answers.Seen().empty());
+  EXPECT_EQ(Listed(), std::vector<std::string>{});
+  EXPECT_EQ(BaldaForm->MovesCount->Caption(), cp1251::FromUtf8("Ходов нет"));
+}
+
 TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
   FindMoves();
   const QColor plain = Background(0, 0);
@@ -126,8 +140,22 @@ TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
        "начинается "
        "со слова в средней строке."},
       {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
+      {[] { BaldaForm->PlayedWords->SetText(cp1251::FromUtf8("КО\u00ADТ")); },
+       "В сыгранных словах не русская буква: мягкий перенос."},
       {[] { BaldaForm->DictionaryFile = "missing.txt"; },
-       "Не удаётся открыть словарь missing.txt: No such file or directory"},
+       "Не удалось открыть файл со словами «missing.txt»: нет такого файла или папки"},
+      // As the main window: opening a pipe would wait for a writer, a device
+      // would never end, and the window takes no input while it searches.
+      {[] {
+         ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
+         BaldaForm->DictionaryFile = "fifo.txt";
+       },
+       "Не удалось открыть файл со словами «fifo.txt»: это не обычный файл, а именованный канал"},
+      {[] {
+         ASSERT_EQ(::symlink("/dev/zero", "zero.txt"), 0);
+         BaldaForm->DictionaryFile = "zero.txt";
+       },
+       "Не удалось открыть файл со словами «zero.txt»: это не обычный файл, а символьное устройство"},
   };
   for (const Row& row : rows) {
     BaldaForm->FormCreate();
