@@ -59,13 +59,14 @@ std::string Code(char32_t c) {
 
 }  // namespace
 
-std::string CharacterInMessage(char32_t c) {
+std::string CharacterInMessage(char32_t c, bool withCode) {
   if (const Invisible* invisible = FindInvisible(c))
     return std::string(invisible->english) + " (" + Code(c) + ")";
   if (DoesNotShow(c)) return (c < 0x2000 ? "the control character " : "a space ") + Code(c);
   std::string quoted = "'";
   utf8::Append(quoted, c);
-  return quoted + "'";
+  quoted += "'";
+  return withCode ? quoted + " (" + Code(c) + ")" : quoted;
 }
 
 std::string CharacterInRussianMessage(char32_t c) {

@@ -5,9 +5,10 @@
 
 #include <string>
 
-/// `c` for an English message: 'K' (UTF-8, in quotes), or its name and code
-/// when it does not show: "a tab (U+0009)".
-std::string CharacterInMessage(char32_t c);
+/// `c` for an English message: 'K' (UTF-8, in quotes; with `withCode`,
+/// "'😀' (U+1F600)"), or its name and code when it does not show: "a tab
+/// (U+0009)".
+std::string CharacterInMessage(char32_t c, bool withCode = false);
 
 /// `c` for a Russian message (Windows-1251): "K" in quotes, or its name:
 /// "табуляция". A character the code page lacks is named by its code.

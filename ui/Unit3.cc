@@ -114,9 +114,27 @@ void TBaldaForm::FormCreate() {
 
 int TBaldaForm::FieldSize() const { return kSizes[SizeBox->ItemIndex() < 0 ? 0 : SizeBox->ItemIndex()]; }
 
-void TBaldaForm::SizeBoxChange() { ShowSize(FieldSize()); }
+void TBaldaForm::SizeBoxChange() {
+  const int size = FieldSize();
+  if (size == shownSize_) return;
+  // The letters would not stand where they stood (the middle row moves):
+  // the field starts empty, but not without a word to the player.
+  bool letters = false;
+  for (int row = 0; row < shownSize_; ++row) {
+    for (int column = 0; column < shownSize_; ++column)
+      letters = letters || !Cell(row, column)->Text().empty();
+  }
+  if (letters && Application->MessageBox("Сменить размер поля? Все буквы на поле будут стёрты."_cp1251,
+                                         "Размер поля"_cp1251, TMsgButtons::YesNo) != TMsgResult::Yes) {
+    SizeBox->SetItemIndex(
+        static_cast<int>(std::find(std::begin(kSizes), std::end(kSizes), shownSize_) - std::begin(kSizes)));
+    return;
+  }
+  ShowSize(size);
+}
 
 void TBaldaForm::ShowSize(int size) {
+  shownSize_ = size;
   ClearMoveShown();
   moves_.clear();
   MovesList->Clear();

@@ -506,6 +506,12 @@ const BadInput kBadInputs[] = {
      2,
      "",
      "the word holds '😀' (U+1F600), which Windows-1251 lacks"},
+    // Pasted with what does not show: named in words.
+    {"WordWithAZeroWidthSpace",
+     {"КОТ\u200B", "?.txt"},
+     2,
+     "",
+     "the word holds a zero-width space (U+200B), which Windows-1251 lacks"},
     {"WordNotUtf8", {"КО\xFFТ", "?.txt"}, 2, "", "the word is not valid UTF-8 (byte 0xFF at 4)"},
     // The output.
     {"WordsToAFullDisk",

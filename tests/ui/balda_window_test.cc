@@ -116,8 +116,25 @@ TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
 TEST_F(BaldaWindowTest, ASizeOfItsOwnAndLettersOnly) {
   QComboBox* sizes = qt::ComboBox(BaldaForm->SizeBox);
   sizes->setFocus();
-  QTest::keyClick(sizes, Qt::Key_Down);
-  QTest::keyClick(sizes, Qt::Key_Down);
+  {
+    // Letters on the field: asked first, and kept when the answer is no.
+    DialogAnswers answers({Press(QMessageBox::No)});
+    QTest::keyClick(sizes, Qt::Key_Down);
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Seen()[0].text,
+              QString::fromUtf8("Сменить размер поля? Все буквы на поле будут стёрты."));
+  }
+  EXPECT_EQ(BaldaForm->FieldSize(), 5);
+  EXPECT_EQ(sizes->currentIndex(), 0);
+  EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), cp1251::FromUtf8("Б"));
+  {
+    // Asked once: the empty field of 6 on 6 has nothing to lose.
+    DialogAnswers answers({Press(QMessageBox::Yes)});
+    QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(sizes, Qt::Key_Down);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
   EXPECT_EQ(BaldaForm->FieldSize(), 7);
   EXPECT_TRUE(BaldaForm->Cell(6, 6)->Visible());
   EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), "");  // the start word of 5 on 5 is gone
