@@ -71,6 +71,10 @@ std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_c
 /// (S_IFIFO, S_IFCHR, ...) and the message says which kind it is.
 const std::error_category& NotRegularFileCategory();
 
+/// The NotRegularFileCategory value of a name Windows gives to a device in
+/// every folder (CON, NUL, AUX, COM1..., with any extension: "nul.txt").
+inline constexpr int kWindowsDeviceName = 0x100;
+
 /// Reads an already open descriptor (standard input) from where it stands,
 /// as cat does. A regular file offers positional reads, its offset 0 being
 /// that position and its size what is left from there.

@@ -24,6 +24,8 @@ std::string_view NotRegularFileReason(int type) {
       return "это не обычный файл, а именованный канал"_cp1251;
     case kCharacterDevice:
       return "это не обычный файл, а символьное устройство"_cp1251;
+    case kWindowsDeviceName:
+      return "это не файл, а имя устройства Windows"_cp1251;
     default:
       return "это не обычный файл"_cp1251;
   }

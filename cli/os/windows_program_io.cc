@@ -24,7 +24,9 @@ constexpr int kEndedByBrokenPipe = 141;
 /// which is no fault of the disk or the program.
 bool ReaderLeft() {
   const DWORD code = ::GetLastError();
-  return errno == EPIPE || code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE;
+  // Wine says ERROR_PIPE_NOT_CONNECTED where Windows says ERROR_NO_DATA.
+  return errno == EPIPE || code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE ||
+         code == ERROR_PIPE_NOT_CONNECTED;
 }
 
 }  // namespace

@@ -133,8 +133,7 @@ done
 # (141); both programs.
 for program in "$windows" "$(dirname "$windows")/sostav-balda.exe"; do
   if [[ $program == *balda* ]]; then
-    printf '.....\n.....\nБАЛДА\n.....\n.....\n' > position.txt
-    args=(--diagonal position.txt Word-forms.txt)
+    args=(--diagonal "$root/bench/balda/mid-7x7.txt" Word-forms.txt)  # 270 KB of moves: more than a pipe holds
   else
     args=(-i '??????????' Word-forms.txt)
   fi
