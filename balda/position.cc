@@ -118,10 +118,11 @@ std::optional<Position> ParseLines(const std::vector<std::string>& lines,
     return std::nullopt;
   }
   const int size = static_cast<int>(rows.size());
-  // A square field followed at once by the played words.
+  // A square field followed at once by the played words (a line without
+  // an empty cell, which a word never has).
   const auto width = static_cast<int>(rows[0].size());
   if (width >= kMinSize && width < size) {
-    bool square = true;
+    bool square = rows[static_cast<std::size_t>(width)].find('.') == std::string::npos;
     for (int row = 1; row < width; ++row)
       square = square && static_cast<int>(rows[static_cast<std::size_t>(row)].size()) == width;
     if (square) {
@@ -163,11 +164,6 @@ std::optional<Position> ParseLines(const std::vector<std::string>& lines,
 }
 
 }  // namespace
-
-std::optional<int> GapInStartWord(const Field& field) {
-  if (const auto fault = CheckStartWord(field)) return fault->cell;
-  return std::nullopt;
-}
 
 std::optional<Position> ParsePosition(std::string_view text, PositionError& error) {
   if (IsUtf16(text)) {

@@ -18,11 +18,6 @@ struct Position {
   std::vector<std::string> played;  ///< Windows-1251 capitals, as listed
 };
 
-/// An empty cell of the middle row when letters stand outside it: letters
-/// come only from moves, and moves only after the start word. Nothing when
-/// the field is a position a game can reach.
-std::optional<int> GapInStartWord(const Field& field);
-
 /// Reads a position from the bytes of a file, in UTF-8 or Windows-1251 (told
 /// as a dictionary's encoding is; a file that is valid as neither, or UTF-16,
 /// is refused as such). Lines end with LF, CR LF or CR alone. Letters are

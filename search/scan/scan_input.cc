@@ -35,7 +35,8 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
     count += ReadFull(source_, offset + count, buffer + count, size - count, error);
   }
   if (count == size && cut) error = failure_;
-  if (!error && count < size && sizeAtOpen_ && offset + count < *sizeAtOpen_) error = FileShrankError();
+  if (!error && count < size && sizeAtOpen_ && offset + count < *sizeAtOpen_ && Shrank())
+    error = FileShrankError();
   if (error) {
     std::lock_guard lock(mutex_);
     if (!firstFailure_) firstFailure_ = error;
@@ -53,7 +54,7 @@ std::error_code FileShrankError() {
   return {1, category};
 }
 
-bool ScanInput::ShrankBehind() const {
+bool ScanInput::Shrank() const {
   const std::optional<std::uint64_t> sizeNow = source_.SizeNow();
   return sizeAtOpen_ && sizeNow && *sizeNow < *sizeAtOpen_;
 }

@@ -47,7 +47,9 @@ class ScanInput {
   /// Reads [offset, offset + size) until full, the end of the data, or a
   /// failure (set in `error`); returns the count read. Without positional
   /// reads, offsets must follow each other. A file whose data ends before
-  /// the size it had at Open shrank: that is a failure (FileShrankError).
+  /// the size it had at Open, and whose size is smaller now, shrank: that is
+  /// a failure (FileShrankError). (A file of /sys, whose size says more
+  /// than it holds, just ends.)
   std::size_t Read(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
 
   /// Reads [offset, offset + size) ahead, keeping the bytes to be read again;
@@ -63,7 +65,7 @@ class ScanInput {
 
   /// Whether a file is shorter now than at Open: the bytes read may then be
   /// the old ones beyond its new end.
-  bool ShrankBehind() const;
+  bool Shrank() const;
 
  private:
   void FailAt(std::uint64_t offset, std::error_code error);

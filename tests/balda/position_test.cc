@@ -79,6 +79,7 @@ TEST(ParsePosition, FaultsSayWhatAndWhere) {
        "...........\n...........\n...........\n...........\n...........\n",
        "the field has 11 rows (lines 1-11): fields of 3 to 10 rows are supported"},
       {"...\nКОТ\n....\n", "line 3: row 3 has 4 cells, but the field has 3 rows: a field is square"},
+      {"...\nКОТ\n...\n...\n", "line 1: row 1 has 3 cells, but the field has 4 rows: a field is square"},
       {"....\nКОТЫ\n....\n", "line 1: row 1 has 4 cells, but the field has 3 rows: a field is square"},
       {"...\nKOT\n...\n", "line 2, cell а2: 'K' is not a Russian letter (a cell holds a letter or '.')"},
       {"...\nК1Т\n...\n", "line 2, cell б2: '1' is not a Russian letter (a cell holds a letter or '.')"},

@@ -17,6 +17,7 @@
 #include "search/scan/scan_input.h"
 #include "search/search_sink.h"
 #include "source_word.h"
+#include "testing/memory_source.h"
 #include "testing/scan_harness.h"
 #include "testing/temp_dir.h"
 
@@ -149,6 +150,24 @@ TEST(DictionaryScanReading, AFileThatShrinksUnderTheScanFailsTheSearch) {
   const SourceSpec untouched{.failure = Failure::kShrinks, .failAt = 20'000, .shrinkTo = data.size()};
   const ScanLog log = harness::RunDictionaryScan(data, kSource, 7, untouched, std::nullopt, TwoThreads());
   EXPECT_EQ(harness::Difference(log, whole), "");
+}
+
+// A file of /sys says 4096 bytes and holds fewer, the same after the read:
+// it did not shrink, it ends.
+TEST(DictionaryScanReading, AFileWhoseSizeSaysMoreThanItHoldsJustEnds) {
+  class SaysMore : public MemorySource {
+   public:
+    using MemorySource::MemorySource;
+    std::optional<std::uint64_t> Size() const override { return 4096; }
+    std::optional<std::uint64_t> SizeNow() const override { return 4096; }
+  };
+  DictionaryScan scan;
+  ASSERT_TRUE(scan.Open(std::make_unique<SaysMore>(cp1251::FromUtf8("КОТ\nДУРЬ\n")), TextEncoding::Cp1251));
+  Words found;
+  CallbackSink sink([&](const FoundWord& word) { found.emplace_back(word.Cp1251()); });
+  const ScanResult result = scan.Run({.word = kSource}, sink);
+  EXPECT_TRUE(result.Complete()) << result.error.message();
+  EXPECT_EQ(found, (Words{cp1251::FromUtf8("КОТ"), cp1251::FromUtf8("ДУРЬ")}));
 }
 
 TEST(DictionaryScanReading, ASinkThatStopsTheSearchEndsTheReading) {
