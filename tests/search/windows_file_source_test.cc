@@ -77,7 +77,7 @@ TEST_F(WindowsFileSourceTest, DeviceNamesAreRefusedUnopened) {
        {"nul.txt", "AUX.txt", "CON", "con", "Com1.dat", "lpt9", "PRN .log", "NUL.tar.gz"}) {
     for (const FileKinds kinds : {FileKinds::Streams, FileKinds::RegularFilesOnly}) {
       std::error_code error;
-      EXPECT_FALSE(OpenFileSource(windows_text::ToUtf8((dir_ / name).wstring()), error)) << name;
+      EXPECT_FALSE(OpenFileSource(windows_text::ToUtf8((dir_ / name).wstring()), error, kinds)) << name;
       EXPECT_EQ(error, std::error_code(kWindowsDeviceName, NotRegularFileCategory())) << name;
     }
   }
