@@ -138,7 +138,9 @@ TEST_F(CliTest, MalformedOrContradictoryOptionsFailWithTwo) {
       // A blank is no letter to require or forbid.
       {{"--include=к?"}, "--include 'к?' holds '?', a blank, which is no letter"},
       {{"--exclude=?"}, "--exclude '?' holds '?', a blank, which is no letter"},
-      {{"--pattern=😀"}, "--pattern '😀' holds a character that Windows-1251 lacks"},
+      {{"--pattern=😀"}, "--pattern '😀' holds '😀' (U+1F600), which Windows-1251 lacks"},
+      {{"--include=к\u200B"},
+       "--include 'к\u200B' holds a zero-width space (U+200B), which Windows-1251 lacks"},
       {{"-s", "size"}, "unknown --sort key 'size'"},
       {{"-n", "0"}, "invalid --limit '0'"},
       {{"--limit=-1"}, "invalid --limit '-1'"},
