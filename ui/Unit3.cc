@@ -117,8 +117,8 @@ int TBaldaForm::FieldSize() const { return kSizes[SizeBox->ItemIndex() < 0 ? 0 :
 void TBaldaForm::SizeBoxChange() {
   const int size = FieldSize();
   if (size == shownSize_) return;
-  // The letters would not stand where they stood (the middle row moves):
-  // the field starts empty, but not without a word to the player.
+  // The letters cannot keep their places (the middle row moves), so the
+  // field starts empty; with letters on it, the player is asked first.
   bool letters = false;
   for (int row = 0; row < shownSize_; ++row) {
     for (int column = 0; column < shownSize_; ++column)
@@ -186,7 +186,6 @@ void TBaldaForm::Button1Click() {
   std::error_code error;
   DictionaryScan dictionary;
   if (!dictionary.Open(OpenFileSource(DictionaryFile, error, FileKinds::RegularFilesOnly))) {
-    if (!error) error = dictionary.OpenError();
     return ShowError(FileError("Не удалось открыть файл со словами "_cp1251, shownName, error));
   }
   balda::MoveList list = balda::FindMoves(dictionary, field, played, {.diagonal = Diagonal->Checked()});
