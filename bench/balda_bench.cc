@@ -19,10 +19,10 @@
 #include "balda/candidates.h"
 #include "balda/position.h"
 #include "bench/source_tree.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "testing/balda_hostile_fields.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ balda::Position LoadPosition(const std::string& name) {
 
 std::unique_ptr<DictionaryScan> OpenDictionary() {
   auto scan = std::make_unique<DictionaryScan>();
-  scan->Open(std::make_unique<MemorySource>(Dictionary()));
+  scan->Open(std::make_unique<MemoryReader>(Dictionary()));
   return scan;
 }
 
@@ -75,7 +75,7 @@ void ChainSearch(benchmark::State& state, const std::string& name, bool diagonal
   const balda::Candidates candidates = balda::ScanCandidates(*scan, position.field, false);
   for (auto _ : state) {
     const auto moves =
-        balda::FindMoves(position.field, position.played, {.diagonal = diagonal}, candidates.words);
+        balda::MovesAmong(position.field, position.played, {.diagonal = diagonal}, candidates.words);
     benchmark::DoNotOptimize(moves.data());
   }
   state.counters["candidates"] = static_cast<double>(candidates.words.size());
@@ -89,7 +89,7 @@ void HostileChains(benchmark::State& state) {
   const balda::Rules rules{.diagonal = state.range(2) != 0};
   std::size_t moves = 0;
   for (auto _ : state) {
-    moves = balda::FindMoves(hostile.field, {}, rules, {hostile.word}).size();
+    moves = balda::MovesAmong(hostile.field, {}, rules, {hostile.word}).size();
     benchmark::DoNotOptimize(moves);
   }
   state.counters["moves"] = static_cast<double>(moves);

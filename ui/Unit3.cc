@@ -8,8 +8,8 @@
 #include "balda/position_check.h"
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "cli/default_dictionary.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
+#include "search/default_dictionary.h"
 #include "search/dictionary_scan.h"
 #include "ui/error_reasons.h"
 #include "ui/position_errors.h"
@@ -103,7 +103,7 @@ TBaldaForm::TBaldaForm() {
 }
 
 void TBaldaForm::FormCreate() {
-  DictionaryFile = DefaultDictionary();
+  DictionaryPath = DefaultDictionary();
   SizeBox->SetItemIndex(0);
   ShowSize(kSizes[0]);
   // A first position to try the button on.
@@ -182,10 +182,10 @@ void TBaldaForm::Button1Click() {
 
   // Only a regular file, as the main window: a pipe or a device could keep
   // the window waiting for ever, and no input is taken while it searches.
-  const std::string shownName = cp1251::FromUtf8(DictionaryFile);
+  const std::string shownName = cp1251::FromUtf8(DictionaryPath);
   std::error_code error;
   DictionaryScan dictionary;
-  if (!dictionary.Open(OpenFileSource(DictionaryFile, error, FileKinds::RegularFilesOnly))) {
+  if (!dictionary.Open(OpenFileReader(DictionaryPath, error, FileKinds::RegularFilesOnly))) {
     return ShowError(FileError("Не удалось открыть файл со словами "_cp1251, shownName, error));
   }
   balda::MoveList list = balda::FindMoves(dictionary, field, played, {.diagonal = Diagonal->Checked()});

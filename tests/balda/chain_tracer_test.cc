@@ -67,7 +67,7 @@ TEST(ChainTracer, ARegionOfOneLetterEndsAtEverySize) {
       for (const int extra : {0, 1}) {
         const auto hostile = balda_testing::RegionOfOneLetter(size, extra);
         const balda::Rules rules{.diagonal = diagonal};
-        const std::vector<balda::Move> moves = balda::FindMoves(hostile.field, {}, rules, {hostile.word});
+        const std::vector<balda::Move> moves = balda::MovesAmong(hostile.field, {}, rules, {hostile.word});
         const std::string context = std::to_string(size) + " rows, " + (diagonal ? "diagonal, " : "") +
                                     std::to_string(extra) + " extra";
         ASSERT_EQ(moves.size(), extra == 0 ? 1u : 0u) << context;

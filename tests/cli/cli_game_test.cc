@@ -141,7 +141,7 @@ TEST_F(CliTest, MalformedOrContradictoryOptionsFailWithTwo) {
       {{"--pattern=😀"}, "--pattern '😀' holds '😀' (U+1F600), which Windows-1251 lacks"},
       {{"--include=к\u200B"},
        "--include 'к\u200B' holds a zero-width space (U+200B), which Windows-1251 lacks"},
-      {{"-s", "size"}, "unknown --sort key 'size'"},
+      {{"-s", "size"}, "invalid --sort 'size': expected dictionary, length, alphabet or score"},
       {{"-n", "0"}, "invalid --limit '0'"},
       {{"--limit=-1"}, "invalid --limit '-1'"},
       {{"-n", "99999999999999999999999"}, "invalid --limit '99999999999999999999999': too large"},

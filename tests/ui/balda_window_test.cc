@@ -159,18 +159,18 @@ TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
       {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
       {[] { BaldaForm->PlayedWords->SetText(cp1251::FromUtf8("КО\u00ADТ")); },
        "В сыгранных словах не русская буква: мягкий перенос."},
-      {[] { BaldaForm->DictionaryFile = "missing.txt"; },
+      {[] { BaldaForm->DictionaryPath = "missing.txt"; },
        "Не удалось открыть файл со словами «missing.txt»: нет такого файла или папки"},
       // As the main window: opening a pipe would wait for a writer, a device
       // would never end, and the window takes no input while it searches.
       {[] {
          ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
-         BaldaForm->DictionaryFile = "fifo.txt";
+         BaldaForm->DictionaryPath = "fifo.txt";
        },
        "Не удалось открыть файл со словами «fifo.txt»: это не обычный файл, а именованный канал"},
       {[] {
          ASSERT_EQ(::symlink("/dev/zero", "zero.txt"), 0);
-         BaldaForm->DictionaryFile = "zero.txt";
+         BaldaForm->DictionaryPath = "zero.txt";
        },
        "Не удалось открыть файл со словами «zero.txt»: это не обычный файл, а символьное устройство"},
   };

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "base/cp1251.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_input.h"
 
