@@ -173,6 +173,9 @@ TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
          BaldaForm->DictionaryPath = "zero.txt";
        },
        "Не удалось открыть файл со словами «zero.txt»: это не обычный файл, а символьное устройство"},
+      // A dictionary that fails at its first read: the moves of part of it would pass for all.
+      {[] { BaldaForm->DictionaryPath = "/proc/self/mem"; },
+       "Не удалось дочитать файл со словами «/proc/self/mem»: ошибка ввода-вывода"},
   };
   for (const Row& row : rows) {
     BaldaForm->FormCreate();
