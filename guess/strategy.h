@@ -38,6 +38,10 @@ struct Tuning {
   /// Only guesses whose parts can all be played within maxGuesses are
   /// tried past the beam; this many are tried in each part to tell.
   int finishTries = 5;
+  /// In sets of at most `smallUpTo` candidates, `smallBeam` are played
+  /// out at any depth: small sets are cheap to search wide.
+  int smallUpTo = 10;
+  int smallBeam = 20;
   int maxGuesses = 5;
   /// How far a candidate is ranked ahead of another guess that splits as
   /// well, in bits of entropy times the set's size: it may be the answer.
