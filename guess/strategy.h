@@ -7,12 +7,10 @@
 // split and the number of its parts (a candidate itself a little ahead: it
 // may be the answer), takes the best few, and plays each out to the end,
 // choosing again in every part: the guess whose games cost least is chosen. Fewer guesses are tried deeper
-// down, where sets are small. A game that takes more than `maxGuesses` costs
-// as much as any number of shorter ones, so the search keeps the worst case
-// first; where the guesses tried cannot keep it, more are tried in a small
-// set. A split into parts of one word each cannot be beaten and ends the
-// search at once. Each set's choice is kept, so a whole game tree costs each
-// choice once.
+// down, except in the smallest sets, where trying many costs little. A game that takes more than `maxGuesses`
+// costs as much as any number of shorter ones, so the search keeps the worst case first; where the guesses
+// tried cannot keep it, more are tried in a small set. A split into parts of one word each cannot be beaten
+// and ends the search at once. Each set's choice is kept, so a whole game tree costs each choice once.
 #pragma once
 
 #include <cstdint>

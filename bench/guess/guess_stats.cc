@@ -1,7 +1,8 @@
 // The strategy of «5 букв» over a whole list: every word of it played as
 // the hidden one, the figures printed (average, worst, distribution, time).
 //
-//   guess_stats [--threads=N] [--hard] [--beam=8,5,2] [--widen=300,300,5] [--bonus=1] [--parts=1]
+//   guess_stats [--threads=N] [--hard] [--beam=8,5,2] [--widen=300,300,5] [--small=10,20] [--max=5]
+//               [--bonus=1] [--parts=1]
 //               [--opening | --first=WORD]
 //               [DICTIONARY]
 //
