@@ -43,24 +43,8 @@ cases=$(cat <<'CASES'
 CASES
 )
 
-with_crlf() { perl -pe 's/\n/\r\n/'; }
-args=()
-failed=0
-while IFS= read -r line; do
-  eval "args=($line)"
-  set +e
-  "$linux" "${args[@]}" > linux.out 2> linux.err < /dev/null
-  linux_status=$?
-  "$wine" "$windows" "${args[@]}" > windows.out 2> windows.err < /dev/null
-  windows_status=$?
-  set -e
-  for stream in out err; do with_crlf < "linux.$stream" > "linux.$stream.n"; done
-  if [[ $linux_status -ne $windows_status ]] || ! cmp -s linux.out.n windows.out || ! cmp -s linux.err.n windows.err; then
-    echo "DIFFERENT: sostav-guess $line (exit $linux_status on Linux, $windows_status on Windows)" >&2
-    diff <(od -c linux.out.n) <(od -c windows.out) | head -5 >&2 || true
-    diff <(od -c linux.err.n) <(od -c windows.err) | head -5 >&2 || true
-    failed=$((failed + 1))
-  fi
-done <<< "$cases"
-echo "$(wc -l <<< "$cases") cases, $failed different"
+# shellcheck source=tests/windows/differential_cases.sh
+source "$root/tests/windows/differential_cases.sh"
+compare_cases sostav-guess "$cases" cat
+echo "$((cases_run - failed)) passed, $failed failed"
 [[ $failed -eq 0 ]]
