@@ -28,7 +28,7 @@ bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
-MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
+MemoView::MemoView(QWidget* parent, const MemoLines* lines) : QAbstractScrollArea(parent), lines_(lines) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
   MeasureFont();
@@ -36,11 +36,7 @@ MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 // --- Lines -------------------------------------------------------------------
 
-void MemoView::Clear() {
-  // The memory stays for the next lines: touching fresh pages costs more
-  // than filling the list.
-  text_.clear();
-  starts_.clear();
+void MemoView::Cleared() {
   widest_ = 0;
   anchor_ = cursor_ = Position{};
   UpdateScrollBars();
@@ -49,30 +45,14 @@ void MemoView::Clear() {
   viewport()->update();
 }
 
-void MemoView::Add(std::string_view line) {
-  for (;;) {
-    const auto end = line.find('\n');
-    if (end == std::string_view::npos) break;
-    std::string_view piece = line.substr(0, end);
-    if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
-    AppendLine(piece);
-    line.remove_prefix(end + 1);
+void MemoView::Added(std::size_t first) {
+  for (std::size_t i = first; i < Count(); ++i) {
+    // Only a line with enough characters can be wider than the widest so far.
+    const std::string_view line = Line(i);
+    if (static_cast<qreal>(line.size()) * widestAdvance_ > widest_)
+      widest_ = std::max(widest_, Advance(line));
   }
-  AppendLine(line);
   ScheduleUpdate();
-}
-
-void MemoView::AppendLine(std::string_view line) {
-  starts_.push_back(text_.size());
-  text_.append(line);
-  // Only a line with enough characters can be wider than the widest so far.
-  if (static_cast<qreal>(line.size()) * widestAdvance_ > widest_) widest_ = std::max(widest_, Advance(line));
-}
-
-std::string_view MemoView::Line(std::size_t index) const {
-  if (index >= starts_.size()) return {};
-  const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
-  return std::string_view(text_).substr(starts_[index], end - starts_[index]);
 }
 
 // Adding lines one by one during a search must stay cheap: the scroll bars

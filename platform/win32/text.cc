@@ -28,3 +28,21 @@ std::string Cp1251(std::wstring_view text) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+std::u32string CodePoints(std::wstring_view text) {
+  std::u32string codePoints;
+  codePoints.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<char32_t>(text[i]);
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      codePoints += 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(text[++i]) - 0xDC00);
+    } else {
+      codePoints += c;
+    }
+  }
+  return codePoints;
+}
+
+}  // namespace platform

@@ -48,15 +48,16 @@ TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers)
   EXPECT_EQ(edit->Text(), "Жa b"_cp1251);
 }
 
-TEST_F(ControlsTest, EditRefusesPastedTextWithACharacterTheCodePageLacks) {
+TEST_F(ControlsTest, EditKeepsOfAPasteTheCharactersTheCodePageHas) {
   struct Case {
     const char* pasted;
     TEditCharCase charCase;
     const char* shown;
   };
   for (const Case& c : {Case{"мир", ecNormal, "кот мир"}, Case{"мир", ecUpperCase, "КОТ МИР"},
-                        Case{"мир😀", ecNormal, "кот "}, Case{"äöü", ecUpperCase, "КОТ "},
-                        Case{"中文", ecNormal, "кот "}, Case{"№ «»", ecNormal, "кот № «»"}}) {
+                        Case{"мир😀", ecNormal, "кот мир"}, Case{"м😀и中р", ecUpperCase, "КОТ МИР"},
+                        Case{"äöü", ecUpperCase, "КОТ "}, Case{"中文", ecNormal, "кот "},
+                        Case{"№ «»", ecNormal, "кот № «»"}}) {
     auto* edit = new TEdit(form);
     edit->SetCharCase(c.charCase);
     edit->SetText("кот "_cp1251);

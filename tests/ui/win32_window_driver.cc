@@ -27,7 +27,7 @@ void PostKey(HWND window, WPARAM key, bool extended = false) {
 }  // namespace
 
 void Type(TEdit* edit, std::string_view text) {
-  HWND window = edit->Native().Handle();
+  HWND window = platform::win32::Handle(edit);
   ::SetFocus(window);
   for (const wchar_t c : platform::Wide(text)) {
     ::PostMessageW(window, WM_CHAR, c, 1);
@@ -36,25 +36,25 @@ void Type(TEdit* edit, std::string_view text) {
 }
 
 void Clear(TEdit* edit) {
-  HWND window = edit->Native().Handle();
+  HWND window = platform::win32::Handle(edit);
   ::SetFocus(window);
   ::SendMessageW(window, EM_SETSEL, 0, -1);
   PostKey(window, VK_DELETE);
 }
 
 void PlaceCursor(TEdit* edit, int position) {
-  ::SendMessageW(edit->Native().Handle(), EM_SETSEL, static_cast<WPARAM>(position), position);
+  ::SendMessageW(platform::win32::Handle(edit), EM_SETSEL, static_cast<WPARAM>(position), position);
 }
 
 int CursorPosition(const TEdit* edit) {
   DWORD start = 0, end = 0;
-  ::SendMessageW(edit->Native().Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+  ::SendMessageW(platform::win32::Handle(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(end);
 }
 
 void Press(TControl* control, Key key) {
-  HWND window = control->Native().Handle();
+  HWND window = platform::win32::Handle(control);
   ::SetFocus(window);
   // As the keyboard does: the key, then the character TranslateMessage makes of it.
   switch (key) {
@@ -70,15 +70,18 @@ void Press(TControl* control, Key key) {
   }
 }
 
-bool Focused(const TControl* control) { return ::GetFocus() == control->Native().Handle(); }
+bool Focused(const TControl* control) { return ::GetFocus() == platform::win32::Handle(control); }
 
 void Click(TButton* button) {
-  ::SendMessageW(button->Native().Handle(), BM_CLICK, 0, 0);
+  ::SendMessageW(platform::win32::Handle(button), BM_CLICK, 0, 0);
   platform::ProcessMessages();
 }
 
 void Choose(TMenuItem* command) {
-  ::PostMessageW(command->Owner()->Native()->Handle(), WM_COMMAND, MAKEWPARAM(command->Native().id, 0), 0);
+  // As the menu does: a greyed command sends nothing.
+  const platform::win32::Win32Menu& item = platform::win32::MenuOf(command);
+  if ((::GetMenuState(item.above, item.id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) return;
+  ::PostMessageW(platform::win32::Handle(command->Owner()), WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
   platform::ProcessMessages();
 }
 
@@ -96,28 +99,32 @@ std::vector<std::string> ItemTexts(HMENU menu) {
 
 }  // namespace
 
-std::vector<std::string> MenuTexts(const TMainMenu* bar) { return ItemTexts(bar->Native().menu); }
+std::vector<std::string> MenuTexts(const TMainMenu* bar) {
+  return ItemTexts(platform::win32::MenuOf(bar).menu);
+}
 
-std::vector<std::string> MenuTexts(const TMenuItem* menu) { return ItemTexts(menu->Native().menu); }
+std::vector<std::string> MenuTexts(const TMenuItem* menu) {
+  return ItemTexts(platform::win32::MenuOf(menu).menu);
+}
 
 void CloseByTitleBar(TForm* form) {
-  ::PostMessageW(form->Native()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  ::PostMessageW(platform::win32::Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
   platform::ProcessMessages();
 }
 
 std::vector<std::string> ListLines(const TMemo* memo) {
-  const auto count = ::SendMessageW(memo->Native().Handle(), LB_GETCOUNT, 0, 0);
+  const auto count = ::SendMessageW(platform::win32::Handle(memo), LB_GETCOUNT, 0, 0);
   std::vector<std::string> lines;
   for (LRESULT i = 0; i < count; ++i) lines.push_back(memo->Lines->Strings(static_cast<std::size_t>(i)));
   return lines;
 }
 
 bool OwnedBy(const TForm* form, const TForm* owner) {
-  return ::GetWindow(form->Native()->Handle(), GW_OWNER) == owner->Native()->Handle();
+  return ::GetWindow(platform::win32::Handle(form), GW_OWNER) == platform::win32::Handle(owner);
 }
 
 std::int64_t ShownMaximum(const TProgressBar* bar) {
-  return ::SendMessageW(bar->Native().Handle(), PBM_GETRANGE, FALSE, 0);
+  return ::SendMessageW(platform::win32::Handle(bar), PBM_GETRANGE, FALSE, 0);
 }
 
 TCursor ShownCursor() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT) ? crHourGlass : crDefault; }
