@@ -48,30 +48,6 @@ TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers)
   EXPECT_EQ(edit->Text(), "Жa b"_cp1251);
 }
 
-TEST_F(ControlsTest, EditKeepsOfAPasteTheCharactersTheCodePageHas) {
-  struct Case {
-    const char* pasted;
-    TEditCharCase charCase;
-    const char* shown;
-  };
-  for (const Case& c : {Case{"мир", ecNormal, "кот мир"}, Case{"мир", ecUpperCase, "КОТ МИР"},
-                        Case{"мир😀", ecNormal, "кот мир"}, Case{"м😀и中р", ecUpperCase, "КОТ МИР"},
-                        Case{"äöü", ecUpperCase, "КОТ "}, Case{"中文", ecNormal, "кот "},
-                        Case{"№ «»", ecNormal, "кот № «»"}}) {
-    auto* edit = new TEdit(form);
-    edit->SetCharCase(c.charCase);
-    edit->SetText("кот "_cp1251);
-    form->Show();
-    qt::Edit(edit)->setFocus();
-    qt::Edit(edit)->end(false);
-    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
-    QTest::keyClick(qt::Edit(edit), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(qt::Edit(edit)->text(), QString::fromUtf8(c.shown)) << c.pasted;
-    EXPECT_EQ(edit->Text(), cp1251::FromUtf8(c.shown)) << c.pasted;
-    edit->SetVisible(false);
-  }
-}
-
 TEST_F(ControlsTest, EditHandlerCanChangeOrDropTheKey) {
   auto* edit = new TEdit(form);
   edit->OnKeyPress = [](char& key) {

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -44,9 +47,46 @@ bool Focused(const TControl* control) {
   return widget->window()->focusWidget() == widget;
 }
 
+void Paste(TEdit* edit, const std::string& utf8) {
+  QApplication::clipboard()->setText(QString::fromStdString(utf8));
+  edit->SetFocus();
+  QTest::keyClick(platform::qt::Edit(edit), Qt::Key_V, Qt::ControlModifier);
+}
+
 void Click(TButton* button) { QTest::mouseClick(platform::qt::Button(button), Qt::LeftButton); }
 
-void Choose(TMenuItem* command) { platform::qt::Action(command)->trigger(); }
+void Toggle(TCheckBox* box) {
+  box->SetFocus();
+  QTest::keyClick(platform::qt::CheckBox(box), Qt::Key_Space);
+}
+
+void Choose(TComboBox* box, int index) {
+  QComboBox* widget = platform::qt::ComboBox(box);
+  widget->setFocus();
+  while (widget->currentIndex() < index) QTest::keyClick(widget, Qt::Key_Down);
+  while (widget->currentIndex() > index) QTest::keyClick(widget, Qt::Key_Up);
+}
+
+void Choose(TListBox* list, int index) {
+  QListWidget* widget = platform::qt::ListWidget(list);
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                    widget->visualItemRect(widget->item(index)).center());
+}
+
+void Choose(TMenuItem* command) {
+  // The command's menu drops down and the command is clicked in it.
+  QAction* action = platform::qt::Action(command);
+  QMenu* menu = nullptr;
+  for (QObject* holder : action->associatedObjects()) {
+    if (auto* found = qobject_cast<QMenu*>(holder)) menu = found;
+  }
+  ASSERT_NE(menu, nullptr);
+  menu->popup(platform::qt::Widget(command->Owner())->geometry().topLeft());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  // A click on a disabled command leaves the menu open.
+  menu->close();
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the program's own message loop, clicks as BM_CLICK, message boxes and the
 // file dialog found among the thread's windows from a timer that fires in
 // their modal loop.
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,24 @@ void Type(TEdit* edit, std::string_view text) {
     ::PostMessageW(window, WM_CHAR, c, 1);
     platform::ProcessMessages();
   }
+}
+
+void Paste(TEdit* edit, const std::string& utf8) {
+  std::wstring text;
+  windows_text::ToWide(utf8, text);
+  HWND window = platform::win32::Handle(edit);
+  ::OpenClipboard(window);
+  ::EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
+  ::GlobalUnlock(memory);
+  ::SetClipboardData(CF_UNICODETEXT, memory);
+  ::CloseClipboard();
+  ::SetFocus(window);
+  // What the entry makes of Ctrl+V.
+  ::PostMessageW(window, WM_PASTE, 0, 0);
+  platform::ProcessMessages();
 }
 
 void Clear(TEdit* edit) {
@@ -74,6 +93,29 @@ bool Focused(const TControl* control) { return ::GetFocus() == platform::win32::
 
 void Click(TButton* button) {
   ::SendMessageW(platform::win32::Handle(button), BM_CLICK, 0, 0);
+  platform::ProcessMessages();
+}
+
+void Toggle(TCheckBox* box) {
+  HWND window = platform::win32::Handle(box);
+  ::SetFocus(window);
+  PostKey(window, VK_SPACE);
+}
+
+void Choose(TComboBox* box, int index) {
+  HWND window = platform::win32::Handle(box);
+  ::SetFocus(window);
+  while (::SendMessageW(window, CB_GETCURSEL, 0, 0) < index) PostKey(window, VK_DOWN);
+  while (::SendMessageW(window, CB_GETCURSEL, 0, 0) > index) PostKey(window, VK_UP);
+}
+
+void Choose(TListBox* list, int index) {
+  HWND window = platform::win32::Handle(list);
+  RECT item{};
+  ::SendMessageW(window, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  ::PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::PostMessageW(window, WM_LBUTTONUP, 0, at);
   platform::ProcessMessages();
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/choices.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/memo.h"
@@ -22,6 +23,8 @@ namespace window_driver {
 
 /// Types Windows-1251 text into the entry, key by key, at its cursor.
 void Type(TEdit* edit, std::string_view text);
+/// Pastes UTF-8 text into the entry at its cursor, as Ctrl+V does.
+void Paste(TEdit* edit, const std::string& utf8);
 /// Empties the entry as the keys would (select all, delete).
 void Clear(TEdit* edit);
 /// Puts the entry's cursor before its character `position`, as a click there does.
@@ -42,7 +45,14 @@ bool Focused(const TControl* control);
 
 /// Clicks the button with the mouse.
 void Click(TButton* button);
-/// Chooses a command of the form's menu.
+/// Changes the check box's mark as Space does while it has the focus.
+void Toggle(TCheckBox* box);
+/// Chooses the item of the drop-down list with the arrow keys.
+void Choose(TComboBox* box, int index);
+/// Chooses the line of the list box with the mouse.
+void Choose(TListBox* list, int index);
+/// Chooses a command of the form's menu through the menu, as a user does:
+/// a disabled command does nothing.
 void Choose(TMenuItem* command);
 /// The captions of the menu bar's menus, left to right, as shown.
 std::vector<std::string> MenuTexts(const TMainMenu* bar);

@@ -1,0 +1,180 @@
+// The form layer's own rules, through the window driver on every backend:
+// what an entry lets in, the choices a user makes, the memo's lines and the
+// menu's disabled commands.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
+#include "tests/ui/window_driver.h"
+
+namespace {
+
+namespace drive = window_driver;
+
+class FormLayerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Application->CreateForm(form);
+    form->SetBounds(0, 0, 400, 300);
+  }
+  void TearDown() override { delete form; }
+
+  TEdit* ShownEdit() {
+    auto* edit = new TEdit(form);
+    edit->SetBounds(8, 8, 300, 24);
+    edit->SetTabOrder(0);
+    form->Show();
+    return edit;
+  }
+
+  TForm* form = nullptr;
+};
+
+TEST_F(FormLayerTest, EditLengthLimitHoldsForTypingPastingAndSettingAndZeroIsNone) {
+  TEdit* edit = ShownEdit();
+  edit->SetMaxLength(3);
+  drive::Type(edit, "кошка"_cp1251);
+  EXPECT_EQ(edit->Text(), "кош"_cp1251);
+  drive::Clear(edit);
+  drive::Paste(edit, "собака");
+  EXPECT_EQ(edit->Text(), "соб"_cp1251);
+  edit->SetText("мышонок"_cp1251);
+  EXPECT_EQ(edit->Text(), "мыш"_cp1251);
+
+  edit->SetMaxLength(0);
+  drive::Clear(edit);
+  std::string longWord;
+  for (int i = 0; i < 40000; ++i) longWord += "а";
+  drive::Paste(edit, longWord);
+  EXPECT_EQ(edit->Text(), std::string(40000, "а"_cp1251[0]));
+}
+
+struct PasteCase {
+  const char* name;
+  const char* pasted;  // UTF-8
+  TEditCharCase charCase;
+  const char* shown;  // UTF-8
+  int cursor;         // after the paste
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
+
+class EditPasteTest : public FormLayerTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(EditPasteTest, KeepsTheCharactersTheCodePageHasWhereTheCursorIs) {
+  const PasteCase& c = GetParam();
+  TEdit* edit = ShownEdit();
+  edit->SetCharCase(c.charCase);
+  edit->SetText("кот"_cp1251);
+  drive::PlaceCursor(edit, 1);
+  drive::Paste(edit, c.pasted);
+  EXPECT_EQ(edit->Text(), cp1251::FromUtf8(c.shown));
+  EXPECT_EQ(drive::CursorPosition(edit), c.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, EditPasteTest,
+                         testing::Values(PasteCase{"Letters", "ар", ecNormal, "карот", 3},
+                                         PasteCase{"LettersInCapitals", "ар", ecUpperCase, "КАРОТ", 3},
+                                         PasteCase{"SomeOutsideTheCodePage", "а😀р中", ecNormal, "карот", 3},
+                                         PasteCase{"SomeOutsideInCapitals", "ä😀а", ecUpperCase, "КАОТ", 2},
+                                         PasteCase{"AllOutsideTheCodePage", "😀中", ecNormal, "кот", 1},
+                                         PasteCase{"SignsOfTheCodePage", "№«»", ecNormal, "к№«»от", 4}),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
+TEST_F(FormLayerTest, CheckBoxRunsOnClickForTheUsersChoiceOnly) {
+  auto* box = new TCheckBox(form);
+  box->SetBounds(8, 170, 200, 24);
+  box->SetCaption("Слова и по диагонали"_cp1251);
+  box->SetTabOrder(0);
+  int clicks = 0;
+  box->OnClick = [&] { ++clicks; };
+  form->Show();
+  box->SetChecked(true);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(clicks, 0);
+  drive::Toggle(box);
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormLayerTest, ComboBoxShowsTheFirstItemAndRunsOnChangeForTheUsersChoiceOnly) {
+  auto* box = new TComboBox(form);
+  box->SetBounds(8, 8, 120, 24);
+  box->SetTabOrder(0);
+  for (const char* item : {"5 на 5", "6 на 6", "7 на 7"}) box->AddItem(cp1251::FromUtf8(item));
+  int changes = 0;
+  box->OnChange = [&] { ++changes; };
+  form->Show();
+  EXPECT_EQ(box->ItemIndex(), 0);
+  box->SetItemIndex(1);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  EXPECT_EQ(changes, 0);
+  drive::Choose(box, 2);
+  EXPECT_EQ(box->ItemIndex(), 2);
+  EXPECT_EQ(changes, 1);
+  box->SetItemIndex(3);
+  EXPECT_EQ(box->ItemIndex(), -1);
+}
+
+TEST_F(FormLayerTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
+  auto* list = new TListBox(form);
+  list->SetBounds(8, 40, 200, 120);
+  for (const char* item : {"ПАРУС", "КОТ"}) list->AddItem(cp1251::FromUtf8(item));
+  int clicks = 0;
+  list->OnClick = [&] { ++clicks; };
+  form->Show();
+  list->SetItemIndex(0);
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(clicks, 0);
+  drive::Choose(list, 1);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list->Item(1), "КОТ"_cp1251);
+  EXPECT_EQ(list->Item(2), "");
+  EXPECT_EQ(list->Item(-1), "");
+  list->Clear();
+  EXPECT_EQ(list->Count(), 0);
+  EXPECT_EQ(list->ItemIndex(), -1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormLayerTest, MemoShowsItsLinesAndALinePastTheEndIsEmpty) {
+  auto* memo = new TMemo(form);
+  memo->SetBounds(8, 8, 200, 200);
+  form->Show();
+  memo->Lines->Add("КОТ"_cp1251);
+  memo->Lines->Add("a\r\nb\nc");
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ListLines(memo), (std::vector<std::string>{std::string("КОТ"_cp1251), "a", "b", "c"}));
+  EXPECT_EQ(memo->Lines->Strings(3), "c");
+  EXPECT_EQ(memo->Lines->Strings(4), "");
+  memo->Lines->Clear();
+  drive::ProcessEvents();
+  EXPECT_TRUE(drive::ListLines(memo).empty());
+  EXPECT_EQ(memo->Lines->Strings(0), "");
+}
+
+TEST_F(FormLayerTest, DisabledMenuCommandDoesNothing) {
+  auto* bar = new TMainMenu(form);
+  auto* file = new TMenuItem(bar, "Файл"_cp1251);
+  auto* command = new TMenuItem(file, "Выход"_cp1251);
+  int chosen = 0;
+  command->OnClick = [&] { ++chosen; };
+  form->SetMenu(bar);
+  form->Show();
+  drive::Choose(command);
+  EXPECT_EQ(chosen, 1);
+  command->SetEnabled(false);
+  drive::Choose(command);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(drive::MenuTexts(file), std::vector<std::string>{std::string("Выход"_cp1251)});
+  command->SetEnabled(true);
+  drive::Choose(command);
+  EXPECT_EQ(chosen, 2);
+}
+
+}  // namespace
