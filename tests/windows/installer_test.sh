@@ -61,9 +61,10 @@ phase "silent install"
 "$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 window=false
 [[ -f $install_dir/sostav.exe ]] && window=true
-for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
+for file in sostav-cli.exe sostav-balda.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
+$window && { [[ -s $install_dir/sostav-balda-window.exe ]] || fail "sostav-balda-window.exe is not installed"; }
 $window || echo "NOTE: this build has no window (sostav.exe): its shortcut and the window are not checked"
 
 phase "the entry in Programs and Features"
@@ -94,6 +95,13 @@ if $window; then
   cat "$work/shortcut"
   grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
   grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
+  balda="Балда — ходы"
+  [[ -f $(dirname "$shortcut")/$balda.lnk ]] || fail "no shortcut \"$balda\" in the Start menu"
+  "$wine" "$driver" shortcut "$shortcut_dir\\$balda.lnk" | tr -d '\r' > "$work/balda-shortcut"
+  cat "$work/balda-shortcut"
+  grep -qxF "target=$windows_dir\\sostav-balda-window.exe" "$work/balda-shortcut" ||
+    fail "the shortcut \"$balda\" does not start sostav-balda-window.exe"
+  grep -qxF "workdir=$windows_dir" "$work/balda-shortcut" || fail "the Балда shortcut's working folder is not $windows_dir"
 
   [[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
   # A window manager of our own, unless the display has one: the windows get

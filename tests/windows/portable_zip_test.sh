@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The portable zip as a user unpacks it: exactly the two programs, Word.txt
+# The portable zip as a user unpacks it: exactly the programs, Word.txt
 # and the licences, at its top; sostav-cli.exe started from another folder
 # finds Word.txt beside itself and lists what the Linux sostav-cli lists.
 # Usage: portable_zip_test.sh ZIP LINUX_CLI WORK_DIR
@@ -14,9 +14,9 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 rm -rf "$work"
 mkdir -p "$work/unpacked" "$work/elsewhere"
-expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe)
+expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav-balda.exe)
 if unzip -Z1 "$zip" | grep -qx sostav.exe; then
-  expected=$(printf '%s\nsostav.exe\n' "$expected")
+  expected=$(printf '%s\nsostav.exe\nsostav-balda-window.exe\n' "$expected")
 else
   echo "NOTE: this build has no window (sostav.exe)"
 fi
