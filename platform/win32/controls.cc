@@ -1,6 +1,7 @@
 // The standard controls on the Windows API: a label, a push button, an
 // entry and a progress bar.
 #include "base/cp1251.h"
+#include "platform/utf16.h"
 #include "platform/win32/native.h"
 // After windows.h, which native.h includes.
 #include <commctrl.h>
@@ -184,7 +185,8 @@ struct Win32Edit : Windowed<NativeEdit> {
       }
     }
     ::CloseClipboard();
-    const std::u32string pasted = CodePoints(text);
+    const std::u32string pasted =
+        CodePoints(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
     const AdmittedText admitted = admit(pasted, pasted.size());
     ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(admitted.text).c_str()));
   }

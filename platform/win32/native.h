@@ -22,9 +22,6 @@ namespace platform {
 std::wstring Wide(std::string_view text);
 /// UTF-16 as Windows-1251; a character the code page lacks becomes '?'.
 std::string Cp1251(std::wstring_view text);
-/// UTF-16 as code points (a lone surrogate stays a code point the code
-/// page lacks).
-std::u32string CodePoints(std::wstring_view text);
 
 /// Pixels of a layout made at 96 DPI as pixels of the screen, as a VCL form
 /// scales itself to the screen's DPI.
