@@ -1,6 +1,8 @@
 // The memo's lines, kept here; the native side is told what changed.
 #include "platform/memo.h"
 
+#include <algorithm>
+
 #include "platform/native.h"
 
 namespace platform {
@@ -25,6 +27,27 @@ std::string_view MemoLines::Line(std::size_t index) const {
   if (index >= starts_.size()) return {};
   const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
   return std::string_view(text_).substr(starts_[index], end - starts_[index]);
+}
+
+void LineWidths::SetAdvances(const std::array<double, 256>& advance, const MemoLines& lines) {
+  advance_ = advance;
+  widestAdvance_ = *std::max_element(advance_.begin(), advance_.end());
+  Measure(lines, 0);
+}
+
+double LineWidths::Width(std::string_view text) const {
+  double width = 0;
+  for (const char c : text) width += Advance(c);
+  return width;
+}
+
+void LineWidths::Measure(const MemoLines& lines, std::size_t first) {
+  if (first == 0) widest_ = 0;
+  for (std::size_t i = first; i < lines.Count(); ++i) {
+    // Only a line with enough characters can be wider than the widest so far.
+    const std::string_view line = lines.Line(i);
+    if (static_cast<double>(line.size()) * widestAdvance_ > widest_) widest_ = std::max(widest_, Width(line));
+  }
 }
 
 }  // namespace platform

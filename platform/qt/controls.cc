@@ -77,8 +77,7 @@ class EditWidget : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const QString typed = event->text();
-    const auto codePoints = typed.toUcs4();
+    const auto codePoints = event->text().toUcs4();
     if (codePoints.size() != 1) {
       QLineEdit::keyPressEvent(event);
       return;
@@ -88,13 +87,9 @@ class EditWidget : public QLineEdit {
       event->accept();
       return;
     }
-    const QString passed = ToQString(std::string_view(&key, 1));
-    if (passed == typed) {
-      QLineEdit::keyPressEvent(event);
-      return;
-    }
-    QKeyEvent changed(event->type(), event->key(), event->modifiers(), passed, event->isAutoRepeat(),
-                      static_cast<quint16>(event->count()));
+    // The key as the rules leave it (a capital, another letter).
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), ToQString(std::string_view(&key, 1)),
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
     QLineEdit::keyPressEvent(&changed);
     event->setAccepted(changed.isAccepted());
   }

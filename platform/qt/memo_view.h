@@ -65,7 +65,6 @@ class MemoView : public QAbstractScrollArea {
 
  private:
   void MeasureFont();
-  qreal Advance(std::string_view text) const;
   int FullLines() const;
   qreal TextLeft() const;
   void UpdateScrollBars();
@@ -76,11 +75,9 @@ class MemoView : public QAbstractScrollArea {
   void SelectionChanged();
 
   const MemoLines* lines_;
-  qreal widest_ = 0;  // the widest line, in pixels
+  LineWidths widths_;
 
   QFont font_;  // the widget's font without kerning or shaping, so widths add up
-  std::array<qreal, 256> advance_{};
-  qreal widestAdvance_ = 0;  // of the widest character
   int lineHeight_ = 1;
   int ascent_ = 0;
 

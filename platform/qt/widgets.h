@@ -18,8 +18,6 @@
 #include <QPushButton>
 
 #include "platform/choices.h"
-#include "platform/controls.h"
-#include "platform/forms.h"
 #include "platform/memo.h"
 #include "platform/menus.h"
 #include "platform/native.h"

@@ -18,6 +18,7 @@ struct Win32Memo : win32::Windowed<NativeMemo> {
     Subclass();
     HDC dc = ::GetDC(handle);
     const HGDIOBJ font = ::SelectObject(dc, FormFont());
+    std::array<double, 256> advance{};
     for (int byte = 0; byte < 256; ++byte) {
       const std::wstring c = Wide(std::string(1, static_cast<char>(byte)));
       SIZE size{};
@@ -30,19 +31,16 @@ struct Win32Memo : win32::Windowed<NativeMemo> {
     ::SelectObject(dc, font);
     ::ReleaseDC(handle, dc);
     ::SendMessageW(handle, LB_SETITEMHEIGHT, 0, lineHeight);
+    widths.SetAdvances(advance, *lines);
   }
 
   void LinesAdded(std::size_t first) override {
-    for (std::size_t i = first; i < lines->Count(); ++i) {
-      int width = 0;
-      for (const char c : lines->Line(i)) width += advance[static_cast<unsigned char>(c)];
-      widest = std::max(widest, width);
-    }
+    widths.Measure(*lines, first);
     Changed();
   }
 
   void LinesCleared() override {
-    widest = 0;
+    widths.Measure(*lines, 0);
     Changed();
   }
 
@@ -57,8 +55,7 @@ struct Win32Memo : win32::Windowed<NativeMemo> {
   }
 
   const MemoLines* lines;
-  std::array<int, 256> advance{};  // of each byte's character, in pixels
-  int widest = 0;                  // the widest line, in pixels
+  LineWidths widths;
   int lineHeight = 13;
   std::size_t shownCount = 0;  // the lines the list box knows of
   int shownWidest = -1;
@@ -71,6 +68,7 @@ struct Win32Memo : win32::Windowed<NativeMemo> {
       shownCount = lines->Count();
       ::SendMessageW(Handle(), LB_SETCOUNT, shownCount, 0);
     }
+    const auto widest = static_cast<int>(widths.Widest());
     if (shownWidest != widest) {
       shownWidest = widest;
       ::SendMessageW(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
