@@ -16,9 +16,9 @@
 #include "balda/candidates.h"
 #include "balda/position.h"
 #include "bench/source_tree.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ balda::Position LoadPosition(const std::string& name) {
 
 std::unique_ptr<DictionaryScan> OpenDictionary() {
   auto scan = std::make_unique<DictionaryScan>();
-  scan->Open(std::make_unique<MemorySource>(Dictionary()));
+  scan->Open(std::make_unique<MemoryReader>(Dictionary()));
   return scan;
 }
 
@@ -71,7 +71,7 @@ void ChainSearch(benchmark::State& state, const std::string& name, bool diagonal
   const balda::Candidates candidates = balda::ScanCandidates(*scan, position.field, false);
   for (auto _ : state) {
     const auto moves =
-        balda::FindMoves(position.field, position.played, {.diagonal = diagonal}, candidates.words);
+        balda::MovesAmong(position.field, position.played, {.diagonal = diagonal}, candidates.words);
     benchmark::DoNotOptimize(moves.data());
   }
   state.counters["candidates"] = static_cast<double>(candidates.words.size());

@@ -98,6 +98,22 @@ TEST_F(BaldaCliTest, ErrorsAreExitTwoWithAMessage) {
   }
 }
 
+TEST_F(BaldaCliTest, MapWindowIsTakenAsSostavCliTakesIt) {
+  // The mapping itself is sostav-cli's tests' (Word.txt here is too small to map).
+  RunOptions mapped;
+  mapped.env = {{"SOSTAV_MAP_WINDOW", "4194304"}};
+  EXPECT_EQ(Run({"-n", "1", "position.txt"}, "", mapped).out, "КОТЫ\tв1=Ы\tа2-б2-в2-в1\n");
+  RunOptions garbage;
+  garbage.env = {{"SOSTAV_MAP_WINDOW", "4096abc"}};
+  const auto refused = Run({"position.txt"}, "", garbage);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(
+      refused.err,
+      "sostav-balda: SOSTAV_MAP_WINDOW '4096abc' is not a size in bytes from 64 to 1073741824 (or 0 to read "
+      "files)\n");
+}
+
 TEST_F(BaldaCliTest, AFileOfNoPositionIsRefusedEarly) {
   const auto result = Run({"/dev/zero"});
   EXPECT_EQ(result.status, 2);

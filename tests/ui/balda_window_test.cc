@@ -126,7 +126,7 @@ TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
        "начинается "
        "со слова в средней строке."},
       {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
-      {[] { BaldaForm->DictionaryFile = "missing.txt"; },
+      {[] { BaldaForm->DictionaryPath = "missing.txt"; },
        "Не удаётся открыть словарь missing.txt: No such file or directory"},
   };
   for (const Row& row : rows) {

@@ -18,7 +18,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "tests/ui/window_behaviour_fixture.h"
@@ -41,11 +41,11 @@ struct Moment {
 /// Serves a dictionary from memory a little at a time, noting what the
 /// window shows at each read; can fail or throw once `failAt` bytes are read,
 /// and can claim any size.
-class WatchedSource : public ByteSource {
+class WatchedReader : public ByteReader {
  public:
   enum class Failure { None, ReadError, Exception };
 
-  WatchedSource(std::string data, std::vector<Moment>* moments, Failure failure = Failure::None,
+  WatchedReader(std::string data, std::vector<Moment>* moments, Failure failure = Failure::None,
                 std::uint64_t failAt = 0, std::optional<std::uint64_t> size = std::nullopt)
       : data_(std::move(data)), moments_(moments), failure_(failure), failAt_(failAt), size_(size) {}
 
@@ -120,7 +120,7 @@ class StartBehaviourTest : public WindowBehaviourTest {
     return data;
   }
 
-  static void UseSource(std::function<std::unique_ptr<ByteSource>()> make) {
+  static void UseSource(std::function<std::unique_ptr<ByteReader>()> make) {
     MainForm->OpenDictionary = [make](DictionaryScan& scan, const std::string&) {
       return scan.Open(make()) ? std::error_code() : std::make_error_code(std::errc::io_error);
     };
@@ -272,7 +272,7 @@ TEST_F(StartBehaviourTest, ReadErrorKeepsTheWordsFoundAndSaysTheSearchIsIncomple
   const std::uint64_t failAt = data.find("ПЕНСНЕ"_cp1251);
   std::vector<Moment> moments;
   UseSource([&] {
-    return std::make_unique<WatchedSource>(data, &moments, WatchedSource::Failure::ReadError, failAt);
+    return std::make_unique<WatchedReader>(data, &moments, WatchedReader::Failure::ReadError, failAt);
   });
   drive::DialogAnswers answers({TMsgResult::Ok});
   ClickStart();
@@ -290,7 +290,7 @@ TEST_F(StartBehaviourTest, HourglassAndHiddenListWhileTheBarFollowsTheReading) {
   MainForm->UpdatePeriod = 1;
   const std::string data = BigDictionary(30000);
   std::vector<Moment> moments;
-  UseSource([&] { return std::make_unique<WatchedSource>(data, &moments); });
+  UseSource([&] { return std::make_unique<WatchedReader>(data, &moments); });
   ClickStart();
   EXPECT_EQ(Shown(), Lines({"КОТ"_cp1251, "ДУРЬ"_cp1251, "ПЕНСНЕ"_cp1251}));
 
@@ -315,7 +315,7 @@ TEST_F(StartBehaviourTest, ExceptionDuringTheScanIsShownAndTheWindowRestored) {
   const std::string data = BigDictionary(30000);
   std::vector<Moment> moments;
   UseSource([&] {
-    return std::make_unique<WatchedSource>(data, &moments, WatchedSource::Failure::Exception, 100000);
+    return std::make_unique<WatchedReader>(data, &moments, WatchedReader::Failure::Exception, 100000);
   });
   drive::DialogAnswers answers({TMsgResult::Ok});
   ClickStart();
@@ -328,7 +328,7 @@ TEST_F(StartBehaviourTest, BarRunsOverADictionaryLargerThanItsIntRange) {
   constexpr std::uint64_t kSize = 5'000'000'000;
   std::vector<Moment> moments;
   UseSource([&] {
-    return std::make_unique<WatchedSource>(BigDictionary(0), &moments, WatchedSource::Failure::None, 0,
+    return std::make_unique<WatchedReader>(BigDictionary(0), &moments, WatchedReader::Failure::None, 0,
                                            kSize);
   });
   ClickStart();

@@ -4,7 +4,7 @@
 # dictionaries, a UTF-8 one and files with Cyrillic names and a name outside
 # Windows-1251. Line ends aside: the Windows program ends its lines with CR LF.
 # Then the faults only Windows has, or has its own way: a dictionary locked
-# by another program is in windows_file_source_test; here a read error and the
+# by another program is in windows_file_reader_test; here a read error and the
 # output closed early.
 # Usage: differential_test.sh LINUX_CLI WINDOWS_CLI WORK_DIR
 set -euo pipefail
