@@ -2,7 +2,6 @@
 // the program's own message loop, clicks as BM_CLICK, message boxes and the
 // file dialog found among the thread's windows from a timer that fires in
 // their modal loop.
-#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "base/windows_text.h"
 #include "platform/win32/native.h"
 #include "tests/ui/window_driver.h"
+#include "tests/windows/clipboard.h"
 // After windows.h, which native.h includes.
 #include <commctrl.h>
 
@@ -40,14 +40,7 @@ void Paste(TEdit* edit, const std::string& utf8) {
   std::wstring text;
   windows_text::ToWide(utf8, text);
   HWND window = platform::win32::Handle(edit);
-  ::OpenClipboard(window);
-  ::EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
-  ::GlobalUnlock(memory);
-  ::SetClipboardData(CF_UNICODETEXT, memory);
-  ::CloseClipboard();
+  test_clipboard::SetText(text, window);
   ::SetFocus(window);
   // What the entry makes of Ctrl+V.
   ::PostMessageW(window, WM_PASTE, 0, 0);
