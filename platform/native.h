@@ -19,6 +19,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/memo_lines.h"
+#include "platform/paint_box.h"
 
 namespace platform {
 
@@ -127,6 +128,25 @@ class NativeChoice : public NativeControl {
   std::function<void(int index)> chosen;
 };
 
+/// What a paint box draws on while it paints.
+class NativeCanvas {
+ public:
+  virtual ~NativeCanvas() = default;
+  virtual void Fill(int left, int top, int right, int bottom, TColor color) = 0;
+  virtual void Text(int x, int y, std::string_view text, TColor color) = 0;
+  virtual Extent Measure(std::string_view text) const = 0;
+};
+
+class NativePaintBox : public NativeControl {
+ public:
+  /// Paints the control again soon, through `paint`.
+  virtual void Invalidate() = 0;
+  std::function<void(NativeCanvas& canvas)> paint;
+  std::function<void(int x, int y)> mouseDown;
+  std::function<void(TKey key)> keyPressed;
+  std::function<void(char32_t typed)> typed;
+};
+
 /// A menu bar, a menu on it or a command in a menu.
 class NativeMenu {
  public:
@@ -165,6 +185,7 @@ std::unique_ptr<NativeMemo> MakeMemo(TForm* owner, const MemoLines* lines);
 std::unique_ptr<NativeCheckBox> MakeCheckBox(TForm* owner);
 std::unique_ptr<NativeChoice> MakeComboBox(TForm* owner);
 std::unique_ptr<NativeChoice> MakeListBox(TForm* owner);
+std::unique_ptr<NativePaintBox> MakePaintBox(TForm* owner);
 std::unique_ptr<NativeMenu> MakeMenuBar(TForm* owner);
 /// A menu at the end of the bar.
 std::unique_ptr<NativeMenu> MakeMenu(NativeMenu* bar, std::string_view caption);

@@ -1,6 +1,6 @@
 // The form layer's own rules, through the window driver on every backend:
-// what an entry lets in, the choices a user makes, the memo's lines and the
-// menu's disabled commands.
+// what an entry lets in, the choices a user makes, the memo's lines, the
+// menu's disabled commands and a drawn control.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +9,7 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
+#include "platform/paint_box.h"
 #include "tests/ui/window_driver.h"
 
 namespace {
@@ -175,6 +176,65 @@ TEST_F(FormLayerTest, DisabledMenuCommandDoesNothing) {
   command->SetEnabled(true);
   drive::Choose(command);
   EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(FormLayerTest, PaintBoxDrawsAndAnswersTheMouseAndTheKeys) {
+  constexpr TColor kWhite = 0x00FFFFFF, kBlack = 0, kRed = 0x000000FF;
+  auto* box = new TPaintBox(form);
+  box->SetBounds(10, 10, 140, 60);
+  box->SetTabOrder(0);
+  int cell = 0;  // the left of the yellow cell
+  std::vector<TKey> keys;
+  std::string typed;
+  box->OnPaint = [&](TCanvas& canvas) {
+    canvas.SetBrushColor(kWhite);
+    canvas.FillRect(0, 0, 140, 60);
+    canvas.SetPenColor(kBlack);
+    canvas.FrameRect(0, 0, 140, 60);
+    canvas.SetBrushColor(clYellow);
+    canvas.FillRect(cell, 20, cell + 20, 40);
+    canvas.SetFontColor(kRed);
+    canvas.TextOut(100, 20, "Ж"_cp1251);
+    EXPECT_GT(canvas.TextWidth("ЖЖ"_cp1251), canvas.TextWidth("Ж"_cp1251));
+  };
+  box->OnMouseDown = [&](int x, int /*y*/) {
+    cell = x / 20 * 20;
+    box->Invalidate();
+  };
+  box->OnKeyDown = [&](TKey key) {
+    keys.push_back(key);
+    if (key == keyRight) cell += 20;
+    box->Invalidate();
+  };
+  box->OnKeyPress = [&](char key) { typed += key; };
+  form->Show();
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ShownColor(box, 5, 30), clYellow);
+  EXPECT_EQ(drive::ShownColor(box, 0, 5), kBlack);
+  EXPECT_EQ(drive::ShownColor(box, 139, 5), kBlack);
+  EXPECT_EQ(drive::ShownColor(box, 30, 59), kBlack);
+  EXPECT_EQ(drive::ShownColor(box, 30, 30), kWhite);
+  bool textDrawn = false;
+  for (int x = 100; x < 115; ++x) {
+    for (int y = 20; y < 35; ++y) {
+      const TColor color = drive::ShownColor(box, x, y);
+      textDrawn = textDrawn || ((color & 0xFF) > 0xC0 && (color >> 8 & 0xFF) < 0x60 && (color >> 16) < 0x60);
+    }
+  }
+  EXPECT_TRUE(textDrawn);
+
+  drive::ClickAt(box, 45, 25);
+  EXPECT_TRUE(drive::Focused(box));
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ShownColor(box, 45, 30), clYellow);
+  EXPECT_EQ(drive::ShownColor(box, 5, 30), kWhite);
+  drive::Press(box, drive::Key::Right);
+  drive::Press(box, drive::Key::Enter);
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ShownColor(box, 65, 30), clYellow);
+  drive::Type(box, "жz1"_cp1251);
+  EXPECT_EQ(keys, (std::vector<TKey>{keyRight, keyReturn}));
+  EXPECT_EQ(typed, "жz1"_cp1251);
 }
 
 }  // namespace

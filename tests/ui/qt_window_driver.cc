@@ -20,8 +20,8 @@
 
 namespace window_driver {
 
-void Type(TEdit* edit, std::string_view text) {
-  testing_gui::Type(platform::qt::Edit(edit), platform::ToQString(text));
+void Type(TControl* control, std::string_view text) {
+  testing_gui::Type(platform::qt::Widget(control), platform::ToQString(text));
 }
 
 void Clear(TEdit* edit) {
@@ -38,6 +38,7 @@ void Press(TControl* control, Key key) {
   control->SetFocus();
   const Qt::Key code = key == Key::Enter         ? Qt::Key_Return
                        : key == Key::KeypadEnter ? Qt::Key_Enter
+                       : key == Key::Right       ? Qt::Key_Right
                                                  : Qt::Key_Tab;
   QTest::keyClick(platform::qt::Widget(control), code);
 }
@@ -54,6 +55,15 @@ void Paste(TEdit* edit, const std::string& utf8) {
 }
 
 void Click(TButton* button) { QTest::mouseClick(platform::qt::Button(button), Qt::LeftButton); }
+
+void ClickAt(TControl* control, int x, int y) {
+  QTest::mouseClick(platform::qt::Widget(control), Qt::LeftButton, {}, QPoint(x, y));
+}
+
+TColor ShownColor(const TControl* control, int x, int y) {
+  const QColor color = platform::qt::Widget(control)->grab().toImage().pixelColor(x, y);
+  return static_cast<TColor>(color.red() | color.green() << 8 | color.blue() << 16);
+}
 
 void Toggle(TCheckBox* box) {
   box->SetFocus();

@@ -25,10 +25,18 @@ void PostKey(HWND window, WPARAM key, bool extended = false) {
   platform::ProcessMessages();
 }
 
+/// Posts a left click at (x, y), in the window's own pixels.
+void PostClick(HWND window, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  ::PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::PostMessageW(window, WM_LBUTTONUP, 0, at);
+  platform::ProcessMessages();
+}
+
 }  // namespace
 
-void Type(TEdit* edit, std::string_view text) {
-  HWND window = platform::win32::Handle(edit);
+void Type(TControl* control, std::string_view text) {
+  HWND window = platform::win32::Handle(control);
   ::SetFocus(window);
   for (const wchar_t c : platform::Wide(text)) {
     ::PostMessageW(window, WM_CHAR, c, 1);
@@ -79,6 +87,9 @@ void Press(TControl* control, Key key) {
     case Key::Tab:
       PostKey(window, VK_TAB);
       break;
+    case Key::Right:
+      PostKey(window, VK_RIGHT);
+      break;
   }
 }
 
@@ -87,6 +98,19 @@ bool Focused(const TControl* control) { return ::GetFocus() == platform::win32::
 void Click(TButton* button) {
   ::SendMessageW(platform::win32::Handle(button), BM_CLICK, 0, 0);
   platform::ProcessMessages();
+}
+
+void ClickAt(TControl* control, int x, int y) {
+  PostClick(platform::win32::Handle(control), platform::Scale(x), platform::Scale(y));
+}
+
+TColor ShownColor(const TControl* control, int x, int y) {
+  HWND window = platform::win32::Handle(control);
+  ::UpdateWindow(window);
+  HDC dc = ::GetDC(window);
+  const COLORREF color = ::GetPixel(dc, platform::Scale(x), platform::Scale(y));
+  ::ReleaseDC(window, dc);
+  return color;
 }
 
 void Toggle(TCheckBox* box) {
@@ -106,10 +130,7 @@ void Choose(TListBox* list, int index) {
   HWND window = platform::win32::Handle(list);
   RECT item{};
   ::SendMessageW(window, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-  const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-  ::PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  ::PostMessageW(window, WM_LBUTTONUP, 0, at);
-  platform::ProcessMessages();
+  PostClick(window, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
 }
 
 void Choose(TMenuItem* command) {

@@ -18,11 +18,12 @@
 #include "platform/forms.h"
 #include "platform/memo.h"
 #include "platform/menus.h"
+#include "platform/paint_box.h"
 
 namespace window_driver {
 
-/// Types Windows-1251 text into the entry, key by key, at its cursor.
-void Type(TEdit* edit, std::string_view text);
+/// Types Windows-1251 text into the control (an entry, at its cursor), key by key.
+void Type(TControl* control, std::string_view text);
 /// Pastes UTF-8 text into the entry at its cursor, as Ctrl+V does.
 void Paste(TEdit* edit, const std::string& utf8);
 /// Empties the entry as the keys would (select all, delete).
@@ -37,6 +38,7 @@ enum class Key {
   Enter,        ///< the main keyboard's
   KeypadEnter,  ///< the numeric keypad's
   Tab,
+  Right,  ///< the arrow
 };
 /// Gives the control the focus and presses the key.
 void Press(TControl* control, Key key);
@@ -45,6 +47,10 @@ bool Focused(const TControl* control);
 
 /// Clicks the button with the mouse.
 void Click(TButton* button);
+/// Clicks the control with the left mouse button at (x, y) of its own.
+void ClickAt(TControl* control, int x, int y);
+/// The colour the control shows at (x, y) of its own, once drawn.
+TColor ShownColor(const TControl* control, int x, int y);
 /// Changes the check box's mark as Space does while it has the focus.
 void Toggle(TCheckBox* box);
 /// Chooses the item of the drop-down list with the arrow keys.
