@@ -3,13 +3,19 @@
 // menu's disabled commands and a drawn control.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
+#include <cmath>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "platform/paint_box.h"
+#include "platform/sysutils.h"
 #include "tests/ui/window_driver.h"
 
 namespace {
@@ -176,6 +182,114 @@ TEST_F(FormLayerTest, DisabledMenuCommandDoesNothing) {
   command->SetEnabled(true);
   drive::Choose(command);
   EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(FormLayerTest, ExceptionFromAHandlerIsShownAndTheApplicationGoesOn) {
+  auto* button = new TButton(form);
+  button->SetBounds(10, 10, 80, 30);
+  form->Show();
+  button->OnClick = [] { throw Exception(std::string("Сбой чтения"_cp1251)); };
+  {
+    drive::DialogAnswers answers({TMsgResult::Ok});
+    drive::Click(button);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, "Сбой чтения"_cp1251);
+    EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
+  }
+  // A library's exception speaks ASCII.
+  button->OnClick = [] { throw std::runtime_error("disk full"); };
+  {
+    drive::DialogAnswers answers({TMsgResult::Ok});
+    drive::Click(button);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, "disk full");
+  }
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  drive::Click(button);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormLayerTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
+  int closes = 0;
+  form->OnClose = [&] { ++closes; };
+  form->Show();
+  ASSERT_EQ(Application->MainForm(), form);
+  form->Close();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(FormLayerTest, TitleBarCloseIsIgnoredWhileDisabled) {
+  int closes = 0;
+  form->OnClose = [&] { ++closes; };
+  form->Show();
+  form->SetEnabled(false);
+  drive::CloseByTitleBar(form);
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(form->Visible());
+  form->SetEnabled(true);
+  drive::CloseByTitleBar(form);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(form->Visible());
+}
+
+struct BarCase {
+  const char* name;
+  std::int64_t max;
+  std::int64_t position;
+  double shownFraction;  // how full the bar looks
+};
+
+void PrintTo(const BarCase& c, std::ostream* out) { *out << c.name; }
+
+class ProgressBarTest : public FormLayerTest, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(ProgressBarTest, RunsFromEmptyToFullOverAnyRange) {
+  const BarCase& c = GetParam();
+  auto* bar = new TProgressBar(form);
+  bar->SetBounds(0, 0, 200, 20);
+  form->Show();
+  bar->SetMax(c.max);
+  bar->SetMin(0);
+  bar->SetPosition(c.position);
+  // A move within a frame of the last shows when the frame is over.
+  const auto shown = [&] {
+    return std::abs(static_cast<double>(drive::ShownPosition(bar)) -
+                    static_cast<double>(drive::ShownMaximum(bar)) * c.shownFraction) <= 1.0;
+  };
+  for (int i = 0; i < 100 && !shown(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    drive::ProcessEvents();
+  }
+  EXPECT_TRUE(shown()) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
+  // Never an empty range, which some systems show as a busy indicator.
+  EXPECT_GT(drive::ShownMaximum(bar), 0);
+  EXPECT_EQ(bar->Max(), c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBarTest,
+                         testing::Values(BarCase{"Percent", 100, 50, 0.5},
+                                         BarCase{"FileOf2GiB", INT_MAX, INT_MAX, 1.0},
+                                         BarCase{"FileOf5GBFull", 5'000'000'000, 5'000'000'000, 1.0},
+                                         BarCase{"FileOf5GBHalf", 5'000'000'000, 2'500'000'000, 0.5},
+                                         BarCase{"FileOf1TBStart", 1'000'000'000'000, 0, 0.0},
+                                         BarCase{"FileOf1TBFull", 1'000'000'000'000, 1'000'000'000'000, 1.0},
+                                         BarCase{"EmptyFile", 0, 0, 0.0},
+                                         BarCase{"EmptyFilePastEnd", 0, 1000, 0.0}),
+                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+
+TEST_F(FormLayerTest, ProgressPositionStaysWithinTheRange) {
+  auto* bar = new TProgressBar(form);
+  bar->SetMax(1000);
+  bar->SetPosition(5000);
+  EXPECT_EQ(bar->Position(), 1000);
+  bar->SetPosition(-5);
+  EXPECT_EQ(bar->Position(), 0);
+  bar->SetPosition(800);
+  bar->SetMax(500);
+  EXPECT_EQ(bar->Position(), 500);
 }
 
 TEST_F(FormLayerTest, PaintBoxDrawsAndAnswersTheMouseAndTheKeys) {

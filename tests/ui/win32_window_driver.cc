@@ -183,6 +183,10 @@ std::int64_t ShownMaximum(const TProgressBar* bar) {
   return ::SendMessageW(platform::win32::Handle(bar), PBM_GETRANGE, FALSE, 0);
 }
 
+std::int64_t ShownPosition(const TProgressBar* bar) {
+  return ::SendMessageW(platform::win32::Handle(bar), PBM_GETPOS, 0, 0);
+}
+
 TCursor ShownCursor() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT) ? crHourGlass : crDefault; }
 
 void ProcessEvents() { platform::ProcessMessages(); }

@@ -71,6 +71,8 @@ std::vector<std::string> ListLines(const TMemo* memo);
 /// The maximum of the bar as its control holds it (a count of the steps
 /// it can show).
 std::int64_t ShownMaximum(const TProgressBar* bar);
+/// The position of the bar as its control holds it.
+std::int64_t ShownPosition(const TProgressBar* bar);
 /// The mouse cursor the application shows over its windows.
 TCursor ShownCursor();
 /// Whether the window system has `form` owned by `owner`'s window (kept
