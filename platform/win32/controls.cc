@@ -10,6 +10,16 @@ namespace platform {
 
 namespace win32 {
 
+void RegisterControlClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ::GetModuleHandleW(nullptr);
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  ::RegisterClassExW(&windowClass);
+}
+
 HWND CreateControl(TForm* form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle) {
   static int nextId = 1000;
   return ::CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
@@ -93,19 +103,6 @@ struct Win32Label : Windowed<NativeLabel> {
     }
     if (message == WM_ERASEBKGND) return TRUE;
     return ::DefWindowProcW(handle, message, wParam, lParam);
-  }
-
-  static void Register() {
-    static const ATOM registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof(windowClass);
-      windowClass.lpfnWndProc = &Win32Label::Procedure;
-      windowClass.hInstance = ::GetModuleHandleW(nullptr);
-      windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-      windowClass.lpszClassName = kLabelClass;
-      return ::RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
   }
 
   std::wstring text;
@@ -229,7 +226,7 @@ struct Win32ProgressBar : Windowed<NativeProgressBar> {
 }  // namespace
 
 std::unique_ptr<NativeLabel> MakeLabel(TForm* owner) {
-  Win32Label::Register();
+  win32::RegisterControlClass(kLabelClass, &Win32Label::Procedure);
   return std::make_unique<Win32Label>(win32::CreateControl(owner, kLabelClass, 0));
 }
 

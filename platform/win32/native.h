@@ -135,6 +135,10 @@ class FormWindow : public TForm::Window {
   bool hasMenu_ = false;
 };
 
+/// Registers a window class of our own for a control (once; again does
+/// nothing), with the arrow cursor.
+void RegisterControlClass(const wchar_t* name, WNDPROC procedure);
+
 /// Makes a child window of `form` of a class, with a style, at (0, 0).
 HWND CreateControl(TForm* form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0);
 

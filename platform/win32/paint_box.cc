@@ -83,25 +83,12 @@ struct Win32PaintBox : win32::Windowed<NativePaintBox> {
     if (box != nullptr) return box->Receive(message, wParam, lParam);
     return ::DefWindowProcW(handle, message, wParam, lParam);
   }
-
-  static void Register() {
-    static const ATOM registered = [] {
-      WNDCLASSEXW windowClass{};
-      windowClass.cbSize = sizeof(windowClass);
-      windowClass.lpfnWndProc = &Win32PaintBox::Procedure;
-      windowClass.hInstance = ::GetModuleHandleW(nullptr);
-      windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-      windowClass.lpszClassName = kPaintBoxClass;
-      return ::RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
-  }
 };
 
 }  // namespace
 
 std::unique_ptr<NativePaintBox> MakePaintBox(TForm* owner) {
-  Win32PaintBox::Register();
+  win32::RegisterControlClass(kPaintBoxClass, &Win32PaintBox::Procedure);
   return std::make_unique<Win32PaintBox>(win32::CreateControl(owner, kPaintBoxClass, WS_TABSTOP));
 }
 
