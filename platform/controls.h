@@ -8,6 +8,13 @@
 
 #include "platform/forms.h"
 
+namespace platform {
+class NativeLabel;
+class NativeButton;
+class NativeEdit;
+class NativeProgressBar;
+}  // namespace platform
+
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
@@ -17,7 +24,7 @@ class TLabel : public TControl {
   explicit TLabel(TForm* owner);
 
   void SetCaption(std::string_view caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
 
   void SetAlignment(TAlignment alignment);
   void SetLayout(TTextLayout layout);
@@ -28,11 +35,13 @@ class TLabel : public TControl {
   void SetAutoSize(bool autoSize);
 
  private:
-  void ApplyAlignment();
+  platform::NativeLabel& Shown() const;
   void AdjustSize();
 
+  std::string caption_;
   TAlignment alignment_ = taLeftJustify;
   TTextLayout layout_ = tlTop;
+  bool wordWrap_ = false;
   bool autoSize_ = true;
 };
 
@@ -42,13 +51,18 @@ class TButton : public TControl {
   explicit TButton(TForm* owner);
 
   void SetCaption(std::string_view caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
 
   /// Performs a click as if the button were pressed: runs OnClick. An
   /// exception from OnClick reaches the caller.
   void Click();
 
   std::function<void()> OnClick;
+
+ private:
+  platform::NativeButton& Shown() const;
+
+  std::string caption_;
 };
 
 enum TEditCharCase { ecNormal, ecUpperCase };
@@ -74,22 +88,30 @@ class TEdit : public TControl {
   void SetCharCase(TEditCharCase charCase);
   TEditCharCase CharCase() const { return charCase_; }
 
-  /// At most this many characters; 0: no limit.
+  /// At most this many characters, typed, pasted or set; 0: no limit.
   void SetMaxLength(int maxLength);
+  int MaxLength() const { return maxLength_; }
   void SetAlignment(TAlignment alignment);
   /// The background.
   void SetColor(TColor color);
   /// A text shown greyed while the edit is empty; never part of Text().
   void SetTextHint(std::string_view hint);
-  std::string TextHint() const;
+  const std::string& TextHint() const { return hint_; }
 
   /// Runs for each character typed, before it reaches the text, with the
-  /// character in Windows-1251 (13 for Enter). The handler may change it; 0
-  /// drops it. A character the code page lacks is refused before it.
+  /// character in Windows-1251 (13 for Enter, 8 for Backspace). The handler
+  /// may change it; 0 drops it. A character the code page lacks is refused
+  /// before it. A paste keeps the characters the code page has, in the
+  /// entry's case, and beeps when it had others.
   std::function<void(char& key)> OnKeyPress;
 
  private:
+  platform::NativeEdit& Shown() const;
+  char Typed(char32_t typed);
+
   TEditCharCase charCase_ = ecNormal;
+  int maxLength_ = 0;
+  std::string hint_;
 };
 
 /// A progress bar over a 64-bit range. The bar always runs from empty at
@@ -109,10 +131,13 @@ class TProgressBar : public TControl {
   std::int64_t Position() const { return position_; }
 
  private:
+  platform::NativeProgressBar& Shown() const;
   void ShowRange();
   void ShowPosition();
 
   std::int64_t min_ = 0;
   std::int64_t max_ = 100;
   std::int64_t position_ = 0;
+  int shift_ = 0;               // the shown range holds (value - min) >> shift
+  std::int64_t shownAtMs_ = 0;  // when the bar last moved on screen
 };

@@ -1,11 +1,11 @@
 // The application object, forms, the controls' common base and the screen
 // cursor: the frame the program's windows are written against.
 //
-// Every text is Windows-1251. Each backend (platform/qt/, platform/win32/)
-// keeps its own side of a control, a form and the application behind the
-// platform:: types declared here; no toolkit type shows in these headers.
-//
-// Every text is Windows-1251. Event handlers are std::function members set
+// Every text is Windows-1251. The classes here keep every state and rule;
+// each backend (platform/qt/, platform/win32/) only shows them, through the
+// native interfaces of platform/native.h; no toolkit type shows in these
+// headers.
+// Event handlers are std::function members set
 // by the form that owns the control; an exception escaping one is shown by
 // Application->ShowException and the application goes on.
 #pragma once
@@ -47,18 +47,19 @@ enum TAlign { alNone, alBottom };
 class TControl : public TComponent {
  public:
   void SetBounds(int left, int top, int width, int height);
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   /// alBottom: spans the bottom edge of the client area at the control's height.
   void SetAlign(TAlign align);
   TAlign Align() const { return align_; }
 
-  bool Visible() const;
+  bool Visible() const { return visible_; }
   void SetVisible(bool visible);
-  bool Enabled() const;
+  /// The control's own setting, whatever its form's.
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
   /// The place in the order in which Tab visits the form's controls.
@@ -77,9 +78,16 @@ class TControl : public TComponent {
   TControl(TForm* owner, std::unique_ptr<platform::NativeControl> native);
 
  private:
+  friend class TForm;
+  /// Takes the bounds without aligning again.
+  void Move(int left, int top, int width, int height);
+
   std::unique_ptr<platform::NativeControl> native_;
   TAlign align_ = alNone;
   int tabOrder_ = -1;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
 };
 
 /// A top-level window. A form owns its components; the application owns its
@@ -92,7 +100,7 @@ class TForm {
   TForm& operator=(const TForm&) = delete;
 
   void SetCaption(std::string_view caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
 
   /// Place and outer size on the screen. The client area is what a window of
   /// that size leaves inside the frame the program was laid out for (borders
@@ -114,7 +122,7 @@ class TForm {
   /// form ends the application.
   void Close();
 
-  bool Enabled() const;
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
   /// Brings the form to the front and gives it the keyboard focus.
@@ -129,6 +137,15 @@ class TForm {
   class Window;
   Window* Native() const { return window_; }
 
+  /// For the backend: the window system took the window down.
+  void WindowDestroyed() { window_ = nullptr; }
+  /// For the backend: the title bar's close button, which a disabled
+  /// window ignores.
+  void CloseRequested();
+  /// For the backend: the client area took a new size; the aligned
+  /// controls follow it.
+  void Realign();
+
  private:
   friend class TApplication;
   friend class TComponent;
@@ -137,16 +154,18 @@ class TForm {
   void Adopt(TComponent* component) { components_.emplace_back(component); }
   /// The controls Tab visits, in their tab order.
   std::vector<TControl*> InTabOrder() const;
-  void Realign();
+  std::vector<platform::NativeControl*> NativeTabOrder() const;
+  /// The first of the controls, in tab order, that Tab can give the focus to.
+  platform::NativeControl* FirstTabStop() const;
   void Place();
-  void WindowShown();
-  void WindowClosing();
 
   Window* window_ = nullptr;
   TMainMenu* menu_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> components_;
+  std::string caption_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool placed_ = false;
+  bool enabled_ = true;
 };
 
 /// Buttons of a message box.
@@ -184,6 +203,9 @@ class TApplication {
   }
 
   TForm* MainForm() const { return mainForm_; }
+
+  /// The backend's side of the application (for the layer itself).
+  platform::NativeApplication& Native() const { return *native_; }
 
   /// Shows the main form and runs the message loop until it closes.
   void Run();

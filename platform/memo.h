@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/forms.h"
+#include "platform/memo_lines.h"
 
 class TMemo;
 
@@ -16,6 +18,7 @@ class TStrings {
   /// Appends a line at the end (a line feed inside starts another).
   void Add(std::string_view line);
   std::size_t Count() const;
+  /// The line; an empty one past the end.
   std::string Strings(std::size_t index) const;
 
  private:
@@ -39,8 +42,13 @@ class TMemo : public TControl {
   void SetScrollBars(TScrollStyle scrollBars);
 
  private:
-  TStrings lines_;
+  friend class TStrings;
+  /// The lines are there before the native side that shows them.
+  TMemo(TForm* owner, std::unique_ptr<platform::MemoLines> lines);
+
+  std::unique_ptr<platform::MemoLines> lines_;
+  TStrings strings_;
 
  public:
-  TStrings* const Lines = &lines_;
+  TStrings* const Lines = &strings_;
 };

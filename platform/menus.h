@@ -23,6 +23,9 @@ class TMainMenu : public TComponent {
 
  private:
   std::unique_ptr<platform::NativeMenu> native_;
+  std::string caption_;
+  unsigned id_ = 0;  // a command's in the table of commands; 0 for a menu
+  bool enabled_ = true;
 };
 
 /// A menu on the menu bar, or a command in a menu.
@@ -34,10 +37,14 @@ class TMenuItem : public TComponent {
   TMenuItem(TMenuItem* parent, std::string_view caption);
   ~TMenuItem() override;
 
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
 
-  /// Performs the command as if chosen: runs OnClick. An exception from
-  /// OnClick reaches the caller.
+  /// A disabled command is greyed and choosing it does nothing.
+  void SetEnabled(bool enabled);
+  bool Enabled() const { return enabled_; }
+
+  /// Performs the command as if chosen: runs OnClick, whether the item is
+  /// enabled or not. An exception from OnClick reaches the caller.
   void Click();
 
   std::function<void()> OnClick;
@@ -47,4 +54,7 @@ class TMenuItem : public TComponent {
 
  private:
   std::unique_ptr<platform::NativeMenu> native_;
+  std::string caption_;
+  unsigned id_ = 0;  // a command's in the table of commands; 0 for a menu
+  bool enabled_ = true;
 };

@@ -1,22 +1,9 @@
 // sostav-balda-window: the moves of a position of Балда, in a window.
-#include "base/cp1251_literal.h"
-#include "platform/app_icon.h"
 #include "platform/forms.h"
-#include "platform/sysutils.h"
-#include "ui/Unit3.h"
+#include "ui/balda_start.h"
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
-  try {
-    Application->Initialize();
-    Application->SetTitle("Балда — ходы"_cp1251);
-    SetApplicationIcon(SOSTAV_APP_ID);
-    Application->CreateForm(BaldaForm);
-    Application->Run();
-  } catch (const std::exception& error) {
-    Application->ShowException(error);
-  } catch (...) {
-    Application->ShowException(Exception(std::string("Неизвестная ошибка"_cp1251)));
-  }
+  StartBaldaWindow();
   return 0;
 }

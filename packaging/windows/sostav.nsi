@@ -1,10 +1,11 @@
-; The Windows installer of sostav: the window, sostav-cli, the three
-; dictionaries and the licences in one folder, a Start-menu shortcut that
-; starts the window in that folder (where it finds Word.txt, as always), and
+; The Windows installer of sostav: the window, sostav-cli, the Балда window
+; and sostav-balda, the three dictionaries and the licences in one folder,
+; Start-menu shortcuts that start the windows in that folder (where they find
+; Word.txt, as always), and
 ; an uninstaller registered in "Programs and Features" that takes it all away.
 ; Built by packaging/windows/CMakeLists.txt, which defines:
 ;   VERSION, OUTFILE, ICON, FILES (the folder holding what is installed),
-;   WINDOW when the build has the window (sostav.exe), and SLOVA when it has
+;   WINDOW when the build has the windows (sostav.exe, sostav-balda-window.exe), and SLOVA when it has
 ;   the game «Слова из слова» (sostav-slova.exe, with a shortcut of its own).
 ; 64-bit and Unicode: the only kind this Wine runs, and Cyrillic names need it.
 Target amd64-unicode
@@ -21,6 +22,7 @@ RequestExecutionLevel admin
 !define PUBLISHER "The sostav developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
+!define BALDA_SHORTCUT "$SMPROGRAMS\Балда — ходы.lnk"
 !define SLOVA_NAME "Слова из слова"
 !define SLOVA_SHORTCUT "$SMPROGRAMS\${SLOVA_NAME}.lnk"
 
@@ -57,8 +59,10 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
 !macro InstalledFiles DO
   !ifdef WINDOW
     !insertmacro ${DO} "sostav.exe"
+    !insertmacro ${DO} "sostav-balda-window.exe"
   !endif
   !insertmacro ${DO} "sostav-cli.exe"
+  !insertmacro ${DO} "sostav-balda.exe"
   !insertmacro ${DO} "sostav-guess.exe"
   !ifdef SLOVA
     !insertmacro ${DO} "sostav-slova.exe"
@@ -93,6 +97,8 @@ Section
   ; The shortcut's working folder is the output path: the installation folder.
   !ifdef WINDOW
     CreateShortcut "${SHORTCUT}" "$INSTDIR\sostav.exe" "" "$INSTDIR\sostav.exe" 0 SW_SHOWNORMAL "" "${APP_NAME}"
+    CreateShortcut "${BALDA_SHORTCUT}" "$INSTDIR\sostav-balda-window.exe" "" "$INSTDIR\sostav-balda-window.exe" 0 \
+        SW_SHOWNORMAL "" "Балда — ходы"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sostav.exe,0"
   !else
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sostav-cli.exe,0"
@@ -120,6 +126,7 @@ Section "Uninstall"
   !insertmacro InstalledFiles Remove
   Delete "$INSTDIR\uninstall.exe"
   Delete "${SHORTCUT}"
+  Delete "${BALDA_SHORTCUT}"
   Delete "${SLOVA_SHORTCUT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ; Only when empty: a file the user put there stays, and so does its folder.

@@ -1,72 +1,83 @@
-#include "platform/choices.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QListWidget>
+// The controls that choose, on Qt: a check box, a drop-down list, a list box.
 #include <QSignalBlocker>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
-using namespace platform::qt;
+namespace platform {
+namespace {
 
-TCheckBox::TCheckBox(TForm* owner)
-    : TControl(owner, std::make_unique<platform::NativeControl>(new QCheckBox(ClientArea(owner)))) {
-  QObject::connect(CheckBox(this), &QCheckBox::clicked, CheckBox(this), [this] {
-    if (OnClick) platform::RunHandler(OnClick);
-  });
+struct QtCheckBox : qt::Widgeted<NativeCheckBox> {
+  explicit QtCheckBox(QCheckBox* box) : Widgeted(box), box(box) {
+    QObject::connect(box, &QCheckBox::clicked, box, [this](bool checked) {
+      if (clicked) clicked(checked);
+    });
+  }
+
+  void ApplyCaption(std::string_view caption) override { box->setText(ToQString(caption)); }
+  void ApplyChecked(bool checked) override { box->setChecked(checked); }
+
+  QCheckBox* box;
+};
+
+struct QtComboBox : qt::Widgeted<NativeChoice> {
+  explicit QtComboBox(QComboBox* box) : Widgeted(box), box(box) {
+    // activated: the user's choices only.
+    QObject::connect(box, &QComboBox::activated, box, [this](int index) {
+      if (chosen) chosen(index);
+    });
+  }
+
+  void AppendItem(std::string_view item) override {
+    const QSignalBlocker quiet(box);
+    box->addItem(ToQString(item));
+  }
+  void ClearItems() override {
+    const QSignalBlocker quiet(box);
+    box->clear();
+  }
+  void ApplyItemIndex(int index) override { box->setCurrentIndex(index); }
+
+  QComboBox* box;
+};
+
+struct QtListBox : qt::Widgeted<NativeChoice> {
+  explicit QtListBox(QListWidget* list) : Widgeted(list), list(list) {
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+      if (chosen) chosen(row);
+    });
+  }
+
+  // What the program does to the list is no choice of the user's.
+  void AppendItem(std::string_view item) override {
+    const QSignalBlocker quiet(list);
+    list->addItem(ToQString(item));
+  }
+  void ClearItems() override {
+    const QSignalBlocker quiet(list);
+    list->clear();
+  }
+  void ApplyItemIndex(int index) override {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(index);
+  }
+
+  QListWidget* list;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeCheckBox> MakeCheckBox(TForm* owner) {
+  return std::make_unique<QtCheckBox>(new QCheckBox(qt::ClientArea(owner)));
 }
 
-void TCheckBox::SetCaption(std::string_view caption) {
-  CheckBox(this)->setText(platform::ToQString(caption));
+std::unique_ptr<NativeChoice> MakeComboBox(TForm* owner) {
+  return std::make_unique<QtComboBox>(new QComboBox(qt::ClientArea(owner)));
 }
 
-bool TCheckBox::Checked() const { return CheckBox(this)->isChecked(); }
-
-void TCheckBox::SetChecked(bool checked) { CheckBox(this)->setChecked(checked); }
-
-// ---------------------------------------------------------------------------
-
-TComboBox::TComboBox(TForm* owner)
-    : TControl(owner, std::make_unique<platform::NativeControl>(new QComboBox(ClientArea(owner)))) {
-  // activated: the user's choices only, not SetItemIndex.
-  QObject::connect(ComboBox(this), &QComboBox::activated, ComboBox(this), [this] {
-    if (OnChange) platform::RunHandler(OnChange);
-  });
+std::unique_ptr<NativeChoice> MakeListBox(TForm* owner) {
+  return std::make_unique<QtListBox>(new QListWidget(qt::ClientArea(owner)));
 }
 
-void TComboBox::AddItem(std::string_view item) { ComboBox(this)->addItem(platform::ToQString(item)); }
-
-int TComboBox::ItemIndex() const { return ComboBox(this)->currentIndex(); }
-
-void TComboBox::SetItemIndex(int index) { ComboBox(this)->setCurrentIndex(index); }
-
-// ---------------------------------------------------------------------------
-
-TListBox::TListBox(TForm* owner)
-    : TControl(owner, std::make_unique<platform::NativeControl>(new QListWidget(ClientArea(owner)))) {
-  ListWidget(this)->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(ListWidget(this), &QListWidget::currentRowChanged, ListWidget(this), [this] {
-    if (OnClick) platform::RunHandler(OnClick);
-  });
-}
-
-void TListBox::Clear() {
-  const QSignalBlocker quiet(ListWidget(this));
-  ListWidget(this)->clear();
-}
-
-void TListBox::AddItem(std::string_view item) { ListWidget(this)->addItem(platform::ToQString(item)); }
-
-int TListBox::Count() const { return ListWidget(this)->count(); }
-
-std::string TListBox::Item(int index) const {
-  return platform::FromQString(ListWidget(this)->item(index)->text());
-}
-
-int TListBox::ItemIndex() const { return ListWidget(this)->currentRow(); }
-
-void TListBox::SetItemIndex(int index) {
-  const QSignalBlocker quiet(ListWidget(this));
-  ListWidget(this)->setCurrentRow(index);
-}
+}  // namespace platform

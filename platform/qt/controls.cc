@@ -1,264 +1,166 @@
-#include "platform/controls.h"
-
+// The standard controls on Qt: a label, a push button, a line edit and a
+// progress bar.
+#include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPalette>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 #include <QValidator>
-#include <algorithm>
 #include <limits>
-#include <optional>
 
-#include "base/cp1251.h"
-#include "base/tick_count.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
-using namespace platform::qt;
-
+namespace platform {
 namespace {
 
-/// Keeps out of an edit every character the code page lacks, typed, pasted
-/// or dropped (the edit refuses the change), so that its text is exactly the
-/// text the program gets; with `upperCase`, makes every letter a capital.
-class CodePageValidator : public QValidator {
+// By TAlignment and TTextLayout.
+constexpr Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+constexpr Qt::Alignment kVertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+
+struct QtLabel : qt::Widgeted<NativeLabel> {
+  explicit QtLabel(QLabel* label) : Widgeted(label), label(label) { label->setTextFormat(Qt::PlainText); }
+
+  void ApplyCaption(std::string_view caption) override { label->setText(ToQString(caption)); }
+  void ApplyAlignment(TAlignment alignment, TTextLayout layout) override {
+    label->setAlignment(kHorizontal[alignment] | kVertical[layout]);
+  }
+  void ApplyWordWrap(bool wordWrap) override { label->setWordWrap(wordWrap); }
+  Extent TextExtent(bool wordWrap, int width) const override {
+    if (wordWrap) return {width, label->heightForWidth(width)};
+    const QSize size = label->sizeHint();
+    return {size.width(), size.height()};
+  }
+
+  QLabel* label;
+};
+
+struct QtButton : qt::Widgeted<NativeButton> {
+  explicit QtButton(QPushButton* button) : Widgeted(button), button(button) {
+    // Enter clicks the button that has the focus, as Space does.
+    button->setAutoDefault(true);
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+      if (clicked) clicked();
+    });
+  }
+
+  void ApplyCaption(std::string_view caption) override { button->setText(ToQString(caption)); }
+
+  QPushButton* button;
+};
+
+/// Lets into an edit only what the edit's rules admit, typed, pasted or
+/// dropped, so that its text is exactly the text the program gets.
+class AdmittingValidator : public QValidator {
  public:
-  explicit CodePageValidator(QObject* parent) : QValidator(parent) {}
+  AdmittingValidator(QObject* parent, const NativeEdit* edit) : QValidator(parent), edit_(edit) {}
 
-  bool upperCase = false;
-
-  State validate(QString& input, int& /*position*/) const override {
-    for (QChar& c : input) {
-      const auto byte = c.isSurrogate() ? std::nullopt : cp1251::FromUnicode(c.unicode());
-      if (!byte) return Invalid;
-      if (upperCase) c = QChar(static_cast<char16_t>(cp1251::kToUnicode[cp1251::UpperByte(*byte)]));
+  State validate(QString& input, int& position) const override {
+    const std::u32string text = input.toStdU32String();
+    const auto cursor = static_cast<std::size_t>(input.left(position).toStdU32String().size());
+    const AdmittedText admitted = edit_->admit(text, cursor);
+    const QString shown = ToQString(admitted.text);
+    if (shown != input) {
+      input = shown;
+      position = static_cast<int>(admitted.cursor);
     }
     return Acceptable;
   }
+
+ private:
+  const NativeEdit* edit_;
 };
 
-/// A line edit that reports each typed character to its TEdit first.
+/// A line edit whose typed characters go through the edit's rules first.
 class EditWidget : public QLineEdit {
  public:
-  EditWidget(QWidget* parent, TEdit* edit) : QLineEdit(parent), edit_(edit) {}
+  EditWidget(QWidget* parent, NativeEdit* edit) : QLineEdit(parent), edit_(edit) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const QString typed = event->text();
-    const auto codePoints = typed.toUcs4();
-    if (codePoints.size() != 1 || !edit_->OnKeyPress) {
+    const auto codePoints = event->text().toUcs4();
+    if (codePoints.size() != 1) {
       QLineEdit::keyPressEvent(event);
       return;
     }
-    const auto byte = cp1251::FromUnicode(codePoints[0]);
-    if (!byte) {  // refused, as the validator refuses it
-      event->accept();
-      return;
-    }
-    char key = static_cast<char>(*byte);
-    platform::RunHandler([&] { edit_->OnKeyPress(key); });
+    const char key = edit_->typed(codePoints[0]);
     if (key == 0) {
       event->accept();
       return;
     }
-    const QString passed = platform::ToQString(std::string_view(&key, 1));
-    if (passed == typed) {
-      QLineEdit::keyPressEvent(event);
-      return;
-    }
-    QKeyEvent changed(event->type(), event->key(), event->modifiers(), passed, event->isAutoRepeat(),
-                      static_cast<quint16>(event->count()));
+    // The key as the rules leave it (a capital, another letter).
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), ToQString(std::string_view(&key, 1)),
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
     QLineEdit::keyPressEvent(&changed);
     event->setAccepted(changed.isAccepted());
   }
 
  private:
-  TEdit* edit_;
+  NativeEdit* edit_;
 };
 
-Qt::Alignment HorizontalAlignment(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify:
-      return Qt::AlignRight;
-    case taCenter:
-      return Qt::AlignHCenter;
-    case taLeftJustify:
-      break;
+struct QtEdit : qt::Widgeted<NativeEdit> {
+  explicit QtEdit(QWidget* parent) : Widgeted(new EditWidget(parent, this)) {
+    edit()->setValidator(new AdmittingValidator(edit(), this));
   }
-  return Qt::AlignLeft;
-}
 
-Qt::Alignment VerticalAlignment(TTextLayout layout) {
-  switch (layout) {
-    case tlCenter:
-      return Qt::AlignVCenter;
-    case tlBottom:
-      return Qt::AlignBottom;
-    case tlTop:
-      break;
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(Widget()); }
+
+  std::string Text() const override { return FromQString(edit()->text()); }
+  void ApplyText(std::string_view text) override { edit()->setText(ToQString(text)); }
+  void ApplyMaxLength(int maxLength) override {
+    // Qt's own default is 32767, which would cut a longer paste unseen.
+    edit()->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
   }
-  return Qt::AlignTop;
-}
-
-// Moving a bar on screen costs a repaint; a scan reports progress thousands
-// of times a second, and no screen shows more than one frame in this time.
-constexpr std::int64_t kFrameMs = 15;
-
-/// A progress bar's widget and what it shows of the bar's 64-bit range.
-struct NativeProgressBar : platform::NativeControl {
-  explicit NativeProgressBar(QProgressBar* bar) : NativeControl(bar), pending(new QTimer(bar)) {}
-
-  int shift = 0;               // the bar's int range holds (value - min) >> shift
-  std::int64_t shownAtMs = 0;  // when the bar last moved on screen
-  QTimer* pending;             // shows a position held back by the frame limit
+  void ApplyAlignment(TAlignment alignment) override { edit()->setAlignment(kHorizontal[alignment]); }
+  void ApplyColor(TColor color) override {
+    if (color == clWindow) {
+      edit()->setPalette(QPalette());  // the application's again
+      return;
+    }
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Base,
+                     QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                            static_cast<int>((color >> 16) & 0xFF)));
+    edit()->setPalette(palette);
+  }
+  void ApplyHint(std::string_view hint) override { edit()->setPlaceholderText(ToQString(hint)); }
+  void Beep() override { QApplication::beep(); }
 };
 
-NativeProgressBar& Shown(const TProgressBar* bar) { return static_cast<NativeProgressBar&>(bar->Native()); }
+struct QtProgressBar : qt::Widgeted<NativeProgressBar> {
+  explicit QtProgressBar(QProgressBar* bar) : Widgeted(bar), bar(bar), pending(new QTimer(bar)) {
+    bar->setTextVisible(false);
+    pending->setSingleShot(true);
+    QObject::connect(pending, &QTimer::timeout, bar, [this] {
+      if (due) due();
+    });
+  }
+
+  void ApplyRange(int max) override { bar->setRange(0, max); }
+  void ApplyValue(int value) override { bar->setValue(value); }
+  void CallLater(int ms) override {
+    if (!pending->isActive()) pending->start(ms);
+  }
+  void CancelCall() override { pending->stop(); }
+
+  QProgressBar* bar;
+  QTimer* pending;
+};
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-
-TLabel::TLabel(TForm* owner)
-    : TControl(owner, std::make_unique<platform::NativeControl>(new QLabel(ClientArea(owner)))) {
-  Label(this)->setTextFormat(Qt::PlainText);
-  ApplyAlignment();
+std::unique_ptr<NativeLabel> MakeLabel(TForm* owner) {
+  return std::make_unique<QtLabel>(new QLabel(qt::ClientArea(owner)));
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-  Label(this)->setText(platform::ToQString(caption));
-  AdjustSize();
+std::unique_ptr<NativeButton> MakeButton(TForm* owner) {
+  return std::make_unique<QtButton>(new QPushButton(qt::ClientArea(owner)));
 }
 
-std::string TLabel::Caption() const { return platform::FromQString(Label(this)->text()); }
+std::unique_ptr<NativeEdit> MakeEdit(TForm* owner) { return std::make_unique<QtEdit>(qt::ClientArea(owner)); }
 
-void TLabel::SetAlignment(TAlignment alignment) {
-  alignment_ = alignment;
-  ApplyAlignment();
+std::unique_ptr<NativeProgressBar> MakeProgressBar(TForm* owner) {
+  return std::make_unique<QtProgressBar>(new QProgressBar(qt::ClientArea(owner)));
 }
 
-void TLabel::SetLayout(TTextLayout layout) {
-  layout_ = layout;
-  ApplyAlignment();
-}
-
-void TLabel::SetWordWrap(bool wordWrap) {
-  Label(this)->setWordWrap(wordWrap);
-  AdjustSize();
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  AdjustSize();
-}
-
-void TLabel::ApplyAlignment() {
-  Label(this)->setAlignment(HorizontalAlignment(alignment_) | VerticalAlignment(layout_));
-}
-
-void TLabel::AdjustSize() {
-  if (!autoSize_) return;
-  QLabel* label = Label(this);
-  if (label->wordWrap()) {
-    label->resize(label->width(), label->heightForWidth(label->width()));
-  } else {
-    label->resize(label->sizeHint());
-  }
-}
-
-// ---------------------------------------------------------------------------
-
-TButton::TButton(TForm* owner)
-    : TControl(owner, std::make_unique<platform::NativeControl>(new QPushButton(ClientArea(owner)))) {
-  // Enter clicks the button that has the focus, as Space does.
-  Button(this)->setAutoDefault(true);
-  QObject::connect(Button(this), &QPushButton::clicked, Button(this),
-                   [this] { platform::RunHandler([this] { Click(); }); });
-}
-
-void TButton::SetCaption(std::string_view caption) { Button(this)->setText(platform::ToQString(caption)); }
-
-std::string TButton::Caption() const { return platform::FromQString(Button(this)->text()); }
-
-// ---------------------------------------------------------------------------
-
-TEdit::TEdit(TForm* owner)
-    : TControl(owner, std::make_unique<platform::NativeControl>(new EditWidget(ClientArea(owner), this))) {
-  Edit(this)->setValidator(new CodePageValidator(Edit(this)));
-  // Qt keeps 32767 characters by default and drops the rest of a paste unseen.
-  Edit(this)->setMaxLength(std::numeric_limits<int>::max());
-}
-
-void TEdit::SetText(std::string_view text) { Edit(this)->setText(platform::ToQString(text)); }
-
-std::string TEdit::Text() const { return platform::FromQString(Edit(this)->text()); }
-
-void TEdit::SetCharCase(TEditCharCase charCase) {
-  charCase_ = charCase;
-  auto* validator = static_cast<CodePageValidator*>(const_cast<QValidator*>(Edit(this)->validator()));
-  validator->upperCase = charCase == ecUpperCase;
-}
-
-void TEdit::SetMaxLength(int maxLength) { Edit(this)->setMaxLength(maxLength > 0 ? maxLength : 32767); }
-
-void TEdit::SetAlignment(TAlignment alignment) { Edit(this)->setAlignment(HorizontalAlignment(alignment)); }
-
-void TEdit::SetColor(TColor color) {
-  if (color == clWindow) {
-    Edit(this)->setPalette(QPalette());  // the application's again
-    return;
-  }
-  QPalette palette = Edit(this)->palette();
-  palette.setColor(QPalette::Base,
-                   QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                          static_cast<int>((color >> 16) & 0xFF)));
-  Edit(this)->setPalette(palette);
-}
-
-void TEdit::SetTextHint(std::string_view hint) { Edit(this)->setPlaceholderText(platform::ToQString(hint)); }
-
-std::string TEdit::TextHint() const { return platform::FromQString(Edit(this)->placeholderText()); }
-
-// ---------------------------------------------------------------------------
-
-TProgressBar::TProgressBar(TForm* owner)
-    : TControl(owner, std::make_unique<NativeProgressBar>(new QProgressBar(ClientArea(owner)))) {
-  Bar(this)->setTextVisible(false);
-  QTimer* pending = Shown(this).pending;
-  pending->setSingleShot(true);
-  pending->setInterval(static_cast<int>(kFrameMs));
-  QObject::connect(pending, &QTimer::timeout, Bar(this), [this] { ShowPosition(); });
-  ShowRange();
-}
-
-void TProgressBar::SetPosition(std::int64_t position) {
-  position_ = std::clamp(position, min_, std::max(min_, max_));
-  if (position_ == min_ || TickCountMs() - Shown(this).shownAtMs >= kFrameMs) {
-    ShowPosition();
-  } else if (!Shown(this).pending->isActive()) {
-    Shown(this).pending->start();
-  }
-}
-
-void TProgressBar::ShowRange() {
-  // An int range holds the span scaled down by a power of two; an empty span
-  // gets a range of 1 (0..0 would make Qt show a busy indicator).
-  const std::uint64_t span =
-      max_ > min_ ? static_cast<std::uint64_t>(max_) - static_cast<std::uint64_t>(min_) : 0;
-  int& shift = Shown(this).shift;
-  shift = 0;
-  while ((span >> shift) > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) ++shift;
-  Bar(this)->setRange(0, span == 0 ? 1 : static_cast<int>(span >> shift));
-  ShowPosition();
-}
-
-void TProgressBar::ShowPosition() {
-  NativeProgressBar& shown = Shown(this);
-  shown.pending->stop();
-  const std::uint64_t offset = static_cast<std::uint64_t>(position_) - static_cast<std::uint64_t>(min_);
-  Bar(this)->setValue(max_ > min_ ? static_cast<int>(offset >> shown.shift) : 0);
-  shown.shownAtMs = TickCountMs();
-}
+}  // namespace platform

@@ -28,7 +28,7 @@ QStringList NameFilters(const QString& filter) {
 
 bool TOpenDialog::Execute() {
   // A dialog of a disabled window would be disabled with it.
-  QWidget* parent = Owner()->Native();
+  QWidget* parent = platform::qt::Widget(Owner());
   if (!parent->isVisible() || !parent->isEnabled()) parent = nullptr;
 
   QFileDialog dialog(parent);

@@ -2,21 +2,10 @@
 
 #include <QFile>
 #include <cerrno>
-#include <map>
 
+#include "platform/native.h"
 #include "platform/qt/qt_text.h"
 #include "platform/sysutils.h"
-
-namespace {
-
-/// The files chosen in a dialog whose names the code page cannot spell,
-/// by the name the program was given.
-std::map<std::string, std::string, std::less<>>& ChosenFiles() {
-  static std::map<std::string, std::string, std::less<>> files;
-  return files;
-}
-
-}  // namespace
 
 bool FileExists(std::string_view fileName) {
   if (fileName.empty()) return false;
@@ -25,19 +14,6 @@ bool FileExists(std::string_view fileName) {
   return errno != ENOENT && errno != ENOTDIR;
 }
 
-std::string SystemFileName(std::string_view fileName) {
-  const auto& chosen = ChosenFiles();
-  if (const auto found = chosen.find(fileName); found != chosen.end()) return found->second;
+std::string platform::EncodeFileName(std::string_view fileName) {
   return QFile::encodeName(platform::ToQString(fileName)).toStdString();
-}
-
-void platform::NameChosenFile(const std::string& fileName, const std::string& systemName) {
-  auto& chosen = ChosenFiles();
-  // A name the code page spells exactly needs no entry, and must lose an
-  // older one: it now means the file of that very name.
-  if (QFile::encodeName(platform::ToQString(fileName)).toStdString() == systemName) {
-    chosen.erase(fileName);
-  } else {
-    chosen[fileName] = systemName;
-  }
 }

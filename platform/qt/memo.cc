@@ -1,30 +1,27 @@
-#include "platform/memo.h"
-
+// The memo on Qt: our own view of the memo's lines (memo_view.h).
 #include "platform/qt/memo_view.h"
 #include "platform/qt/widgets.h"
 
+namespace platform {
 namespace {
 
-platform::MemoView* ViewOf(const TMemo* memo) {
-  return static_cast<platform::MemoView*>(platform::qt::View(memo));
-}
+struct QtMemo : qt::Widgeted<NativeMemo> {
+  explicit QtMemo(MemoView* view) : Widgeted(view), view(view) {}
+
+  void LinesAdded(std::size_t first) override { view->Added(first); }
+  void LinesCleared() override { view->Cleared(); }
+  void ApplyScrollBars(bool horizontal, bool vertical) override {
+    view->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  }
+
+  MemoView* view;
+};
 
 }  // namespace
 
-void TStrings::Clear() { ViewOf(memo_)->Clear(); }
-void TStrings::Add(std::string_view line) { ViewOf(memo_)->Add(line); }
-std::size_t TStrings::Count() const { return ViewOf(memo_)->Count(); }
-std::string TStrings::Strings(std::size_t index) const { return std::string(ViewOf(memo_)->Line(index)); }
-
-TMemo::TMemo(TForm* owner)
-    : TControl(owner, std::make_unique<platform::NativeControl>(
-                          new platform::MemoView(platform::qt::ClientArea(owner)))),
-      lines_(this) {}
-
-void TMemo::SetScrollBars(TScrollStyle scrollBars) {
-  const bool horizontal = scrollBars == ssHorizontal || scrollBars == ssBoth;
-  const bool vertical = scrollBars == ssVertical || scrollBars == ssBoth;
-  QAbstractScrollArea* view = platform::qt::View(this);
-  view->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  view->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+std::unique_ptr<NativeMemo> MakeMemo(TForm* owner, const MemoLines* lines) {
+  return std::make_unique<QtMemo>(new MemoView(qt::ClientArea(owner), lines));
 }
+
+}  // namespace platform

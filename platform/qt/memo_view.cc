@@ -28,7 +28,7 @@ bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
-MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
+MemoView::MemoView(QWidget* parent, const MemoLines* lines) : QAbstractScrollArea(parent), lines_(lines) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
   MeasureFont();
@@ -36,12 +36,8 @@ MemoView::MemoView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 // --- Lines -------------------------------------------------------------------
 
-void MemoView::Clear() {
-  // The memory stays for the next lines: touching fresh pages costs more
-  // than filling the list.
-  text_.clear();
-  starts_.clear();
-  widest_ = 0;
+void MemoView::Cleared() {
+  widths_.Measure(*lines_, 0);
   anchor_ = cursor_ = Position{};
   UpdateScrollBars();
   verticalScrollBar()->setValue(0);
@@ -49,30 +45,9 @@ void MemoView::Clear() {
   viewport()->update();
 }
 
-void MemoView::Add(std::string_view line) {
-  for (;;) {
-    const auto end = line.find('\n');
-    if (end == std::string_view::npos) break;
-    std::string_view piece = line.substr(0, end);
-    if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
-    AppendLine(piece);
-    line.remove_prefix(end + 1);
-  }
-  AppendLine(line);
+void MemoView::Added(std::size_t first) {
+  widths_.Measure(*lines_, first);
   ScheduleUpdate();
-}
-
-void MemoView::AppendLine(std::string_view line) {
-  starts_.push_back(text_.size());
-  text_.append(line);
-  // Only a line with enough characters can be wider than the widest so far.
-  if (static_cast<qreal>(line.size()) * widestAdvance_ > widest_) widest_ = std::max(widest_, Advance(line));
-}
-
-std::string_view MemoView::Line(std::size_t index) const {
-  if (index >= starts_.size()) return {};
-  const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_.size();
-  return std::string_view(text_).substr(starts_[index], end - starts_[index]);
 }
 
 // Adding lines one by one during a search must stay cheap: the scroll bars
@@ -148,20 +123,13 @@ void MemoView::MeasureFont() {
   font_.setKerning(false);
   font_.setStyleStrategy(QFont::PreferNoShaping);
   const QFontMetricsF metrics(font_, viewport());
+  std::array<double, 256> advance{};
   for (int byte = 0; byte < 256; ++byte) {
-    advance_[byte] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(cp1251::kToUnicode[byte])));
+    advance[byte] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(cp1251::kToUnicode[byte])));
   }
-  widestAdvance_ = *std::max_element(advance_.begin(), advance_.end());
   lineHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.lineSpacing())));
   ascent_ = static_cast<int>(std::ceil(metrics.ascent()));
-  widest_ = 0;
-  for (std::size_t i = 0; i < Count(); ++i) widest_ = std::max(widest_, Advance(Line(i)));
-}
-
-qreal MemoView::Advance(std::string_view text) const {
-  qreal width = 0;
-  for (const char c : text) width += advance_[static_cast<unsigned char>(c)];
-  return width;
+  widths_.SetAdvances(advance, *lines_);
 }
 
 int MemoView::FullLines() const { return std::max(1, (viewport()->height() - kMargin) / lineHeight_); }
@@ -176,10 +144,10 @@ void MemoView::UpdateScrollBars() {
   verticalScrollBar()->setPageStep(page);
   verticalScrollBar()->setSingleStep(1);
   // Room for the caret after the widest line.
-  const int width = static_cast<int>(std::ceil(widest_)) + 2 * kMargin + 1;
+  const int width = static_cast<int>(std::ceil(widths_.Widest())) + 2 * kMargin + 1;
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
-  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(advance_['x'])));
+  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(widths_.Advance('x'))));
 }
 
 MemoView::Position MemoView::HitTest(const QPoint& point) const {
@@ -192,7 +160,7 @@ MemoView::Position MemoView::HitTest(const QPoint& point) const {
   qreal left = 0;
   std::size_t column = 0;
   for (; column < text.size(); ++column) {
-    const qreal advance = advance_[static_cast<unsigned char>(text[column])];
+    const qreal advance = widths_.Advance(text[column]);
     if (x < left + advance / 2) break;
     left += advance;
   }
@@ -216,7 +184,7 @@ void MemoView::EnsureVisible(Position position) {
     vertical->setValue(line - FullLines() + 1);
   }
   QScrollBar* horizontal = horizontalScrollBar();
-  const int x = static_cast<int>(Advance(Line(position.line).substr(0, position.column)));
+  const int x = static_cast<int>(widths_.Width(Line(position.line).substr(0, position.column)));
   const int visible = viewport()->width() - 2 * kMargin - 1;
   if (x < horizontal->value()) {
     horizontal->setValue(x);
@@ -252,8 +220,8 @@ void MemoView::paintEvent(QPaintEvent*) {
     if (showSelection && i >= begin.line && i <= end.line) {
       const std::size_t from = i == begin.line ? std::min(begin.column, line.size()) : 0;
       const std::size_t to = i == end.line ? std::min(end.column, line.size()) : line.size();
-      const qreal x0 = left + Advance(line.substr(0, from));
-      const qreal x1 = left + Advance(line.substr(0, to));
+      const qreal x0 = left + widths_.Width(line.substr(0, from));
+      const qreal x1 = left + widths_.Width(line.substr(0, to));
       const QRectF area(x0, y, x1 - x0, lineHeight_);
       painter.fillRect(area, palette().brush(group, QPalette::Highlight));
       painter.save();
@@ -266,7 +234,7 @@ void MemoView::paintEvent(QPaintEvent*) {
 
   if (hasFocus()) {
     const long long row = static_cast<long long>(cursor_.line) - static_cast<long long>(first);
-    const qreal x = left + Advance(Line(cursor_.line).substr(0, cursor_.column));
+    const qreal x = left + widths_.Width(Line(cursor_.line).substr(0, cursor_.column));
     painter.fillRect(QRectF(x, kMargin + row * lineHeight_, 1, lineHeight_), textColor);
   }
 }

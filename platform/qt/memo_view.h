@@ -1,7 +1,6 @@
 // The widget behind TMemo: a read-only view of many lines of Windows-1251
-// text. The lines are kept as one byte string with the start of each line;
-// widths come from a table of the 256 characters' advances, so adding a line
-// costs a copy and a sum, and only the lines in sight are converted and drawn.
+// text, which the memo keeps (MemoLines); widths come from a table of the 256 characters' advances, so adding
+// a line costs a copy and a sum, and only the lines in sight are converted and drawn.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -12,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/memo_lines.h"
 
 class QMenu;
 
@@ -26,12 +27,15 @@ class MemoView : public QAbstractScrollArea {
     auto operator<=>(const Position&) const = default;
   };
 
-  explicit MemoView(QWidget* parent);
+  /// Shows `lines`, which the memo keeps.
+  MemoView(QWidget* parent, const MemoLines* lines);
 
-  void Clear();
-  void Add(std::string_view line);
-  std::size_t Count() const { return starts_.size(); }
-  std::string_view Line(std::size_t index) const;
+  /// The lines were cleared.
+  void Cleared();
+  /// The lines from `first` on are new.
+  void Added(std::size_t first);
+  std::size_t Count() const { return lines_->Count(); }
+  std::string_view Line(std::size_t index) const { return lines_->Line(index); }
 
   void SelectAll();
   /// The selected text, lines joined by line feeds.
@@ -60,9 +64,7 @@ class MemoView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  void AppendLine(std::string_view line);
   void MeasureFont();
-  qreal Advance(std::string_view text) const;
   int FullLines() const;
   qreal TextLeft() const;
   void UpdateScrollBars();
@@ -72,13 +74,10 @@ class MemoView : public QAbstractScrollArea {
   void EnsureVisible(Position position);
   void SelectionChanged();
 
-  std::string text_;                 // every line, back to back
-  std::vector<std::size_t> starts_;  // where each line begins in text_
-  qreal widest_ = 0;                 // the widest line, in pixels
+  const MemoLines* lines_;
+  LineWidths widths_;
 
   QFont font_;  // the widget's font without kerning or shaping, so widths add up
-  std::array<qreal, 256> advance_{};
-  qreal widestAdvance_ = 0;  // of the widest character
   int lineHeight_ = 1;
   int ascent_ = 0;
 

@@ -1,37 +1,29 @@
-#include "platform/menus.h"
-
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-
+// Menus on Qt: a menu bar of the form's window, its menus and their actions.
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
-TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), native_(std::make_unique<platform::NativeMenu>()) {
-  native_->bar = new QMenuBar(owner->Native());
+namespace platform {
+
+std::unique_ptr<NativeMenu> MakeMenuBar(TForm* owner) {
+  auto bar = std::make_unique<qt::QtMenu>();
+  bar->bar = new QMenuBar(qt::Widget(owner));
+  return bar;
 }
 
-TMainMenu::~TMainMenu() = default;
-
-TMenuItem::TMenuItem(TMainMenu* menu, std::string_view caption)
-    : TComponent(menu->Owner()), native_(std::make_unique<platform::NativeMenu>()) {
-  QMenuBar* bar = menu->Native().bar;
-  native_->menu = new QMenu(platform::ToQString(caption), bar);
-  native_->action = bar->addMenu(native_->menu);
+std::unique_ptr<NativeMenu> MakeMenu(NativeMenu* bar, std::string_view caption) {
+  QMenuBar* menuBar = static_cast<qt::QtMenu*>(bar)->bar;
+  auto menu = std::make_unique<qt::QtMenu>();
+  menu->menu = new QMenu(ToQString(caption), menuBar);
+  menu->action = menuBar->addMenu(menu->menu);
+  return menu;
 }
 
-TMenuItem::TMenuItem(TMenuItem* parent, std::string_view caption)
-    : TComponent(parent->Owner()), native_(std::make_unique<platform::NativeMenu>()) {
-  platform::NativeMenu& above = parent->Native();
-  if (above.menu == nullptr) {
-    above.menu = new QMenu(parent->Owner()->Native());
-    above.action->setMenu(above.menu);
-  }
-  native_->action = above.menu->addAction(platform::ToQString(caption));
-  QObject::connect(native_->action, &QAction::triggered, native_->action,
-                   [this] { platform::RunHandler([this] { Click(); }); });
+std::unique_ptr<NativeMenu> MakeCommand(NativeMenu* menu, std::string_view caption, unsigned id) {
+  auto* above = static_cast<qt::QtMenu*>(menu);
+  auto command = std::make_unique<qt::QtMenu>();
+  command->action = above->menu->addAction(ToQString(caption));
+  QObject::connect(command->action, &QAction::triggered, command->action, [id] { ChooseCommand(id); });
+  return command;
 }
 
-TMenuItem::~TMenuItem() = default;
-
-std::string TMenuItem::Caption() const { return platform::FromQString(native_->action->text()); }
+}  // namespace platform

@@ -1,12 +1,11 @@
-// The Qt side of the form layer: what stands behind a control, a menu, a
-// form and the application, and the widgets behind each, for the layer
-// itself and for tests about Qt itself. Only the Qt backend and Qt-only
-// tests include this.
+// The Qt side of the form layer: the classes that implement the native
+// interfaces, and the widgets behind each control, menu and form, for the
+// backend itself and for tests about Qt itself. Only the Qt backend and
+// Qt-only tests include this.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,70 +18,87 @@
 #include <QPushButton>
 
 #include "platform/choices.h"
-#include "platform/controls.h"
-#include "platform/forms.h"
 #include "platform/memo.h"
 #include "platform/menus.h"
+#include "platform/native.h"
 
-namespace platform {
+namespace platform::qt {
 
-class NativeApplication : public QApplication {
+/// What every control of this backend has: its widget, a child of the
+/// form's client area (which deletes it).
+class WidgetHolder {
  public:
-  using QApplication::QApplication;
-};
-
-/// A control's widget, a child of its form's client area (which deletes it).
-class NativeControl {
- public:
-  explicit NativeControl(QWidget* widget) : widget_(widget) {}
-  virtual ~NativeControl() = default;
-  NativeControl(const NativeControl&) = delete;
-  NativeControl& operator=(const NativeControl&) = delete;
-
+  explicit WidgetHolder(QWidget* widget) : widget_(widget) {}
+  virtual ~WidgetHolder() = default;
   QWidget* Widget() const { return widget_; }
 
  private:
   QWidget* widget_;
 };
 
+/// A native interface's common part done on a widget.
+template <class Interface>
+class Widgeted : public Interface, public WidgetHolder {
+ public:
+  explicit Widgeted(QWidget* widget) : WidgetHolder(widget) {}
+
+  void ApplyBounds(int left, int top, int width, int height) override {
+    Widget()->setGeometry(left, top, width, height);
+  }
+  void ApplyVisible(bool visible) override { Widget()->setVisible(visible); }
+  void ApplyEnabled(bool enabled) override { Widget()->setEnabled(enabled); }
+  void Focus() override { Widget()->setFocus(Qt::OtherFocusReason); }
+  bool TakesFocus() const override { return (Widget()->focusPolicy() & Qt::TabFocus) != 0; }
+};
+
 /// A menu bar (bar), a menu on it (action and menu) or a command (action).
 /// The form's window owns them all.
-struct NativeMenu {
+struct QtMenu : NativeMenu {
+  void ApplyEnabled(bool enabled) override { action->setEnabled(enabled); }
+
   QMenuBar* bar = nullptr;
   QAction* action = nullptr;
   QMenu* menu = nullptr;  // the menu that drops down from the item, once it has commands
 };
 
-}  // namespace platform
-
 /// A form's window: a main window whose central widget is the client area.
-class TForm::Window : public QMainWindow {
+class FormWindow : public QMainWindow, public TForm::Window {
  public:
-  Window(TForm* form, QWidget* parent);
-  ~Window() override;
+  FormWindow(TForm* form, QWidget* parent);
+  ~FormWindow() override;
 
-  /// The form ends before its window: nothing more is reported to it.
-  void Detach() { form_ = nullptr; }
+  void ApplyCaption(std::string_view caption) override;
+  void Place(int left, int top, int clientWidth, int clientHeight) override;
+  int ClientWidth() const override { return centralWidget()->width(); }
+  int ClientHeight() const override { return centralWidget()->height(); }
+  void ApplyMenu(NativeMenu* bar) override;
+  void ApplyTabOrder(const std::vector<NativeControl*>& order, NativeControl* first) override;
+  void ApplyVisible(bool visible) override { setVisible(visible); }
+  bool Shown() const override { return isVisible(); }
+  void ApplyEnabled(bool enabled) override { setEnabled(enabled); }
+  void Activate(NativeControl* first) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   TForm* form_;
 };
 
-namespace platform::qt {
-
-inline QWidget* Widget(const TControl* control) { return control->Native().Widget(); }
-inline QMainWindow* Widget(const TForm* form) { return form->Native(); }
-inline QWidget* ClientArea(const TForm* form) {
-  return form->Native() != nullptr ? form->Native()->centralWidget() : nullptr;
+inline QWidget* Widget(const NativeControl& control) {
+  return dynamic_cast<const WidgetHolder&>(control).Widget();
 }
-inline QMenuBar* Widget(const TMainMenu* menu) { return menu->Native().bar; }
-inline QAction* Action(const TMenuItem* item) { return item->Native().action; }
+inline QWidget* Widget(const TControl* control) { return Widget(control->Native()); }
+inline FormWindow* Widget(const TForm* form) { return static_cast<FormWindow*>(form->Native()); }
+inline QWidget* ClientArea(const TForm* form) {
+  return form->Native() != nullptr ? Widget(form)->centralWidget() : nullptr;
+}
+inline const QtMenu& MenuOf(const TMainMenu* menu) { return static_cast<const QtMenu&>(menu->Native()); }
+inline const QtMenu& MenuOf(const TMenuItem* item) { return static_cast<const QtMenu&>(item->Native()); }
+inline QMenuBar* Widget(const TMainMenu* menu) { return MenuOf(menu).bar; }
+inline QAction* Action(const TMenuItem* item) { return MenuOf(item).action; }
 /// The menu that drops down from the item (made when a command is added).
-inline QMenu* Menu(const TMenuItem* item) { return item->Native().menu; }
+inline QMenu* Menu(const TMenuItem* item) { return MenuOf(item).menu; }
 
 inline QLabel* Label(const TLabel* label) { return static_cast<QLabel*>(Widget(label)); }
 inline QPushButton* Button(const TButton* button) { return static_cast<QPushButton*>(Widget(button)); }

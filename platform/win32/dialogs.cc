@@ -26,7 +26,7 @@ std::wstring Filters(std::string_view filter) {
 
 bool TOpenDialog::Execute() {
   // A dialog of a disabled window would leave it enabled after.
-  HWND owner = Owner()->Native()->Handle();
+  HWND owner = platform::win32::Handle(Owner());
   if (!::IsWindowVisible(owner) || !::IsWindowEnabled(owner)) owner = nullptr;
 
   // The name given may stand for a file whose name the code page cannot spell.

@@ -1,50 +1,29 @@
-#include "platform/menus.h"
-
-#include <map>
-
+// Menus on the Windows API: a menu bar, its drop-down menus and their
+// commands, which WM_COMMAND reports by the command's id.
 #include "platform/win32/native.h"
 
-namespace {
+namespace platform {
 
-/// The commands of every menu, by the id WM_COMMAND brings.
-std::map<UINT, TMenuItem*>& Commands() {
-  static std::map<UINT, TMenuItem*> commands;
-  return commands;
+std::unique_ptr<NativeMenu> MakeMenuBar(TForm* /*owner*/) {
+  auto bar = std::make_unique<win32::Win32Menu>();
+  bar->menu = ::CreateMenu();  // the form's window destroys its menu
+  return bar;
 }
 
-UINT nextId = 100;
-
-}  // namespace
-
-void platform::ChooseCommand(UINT id) {
-  const auto found = Commands().find(id);
-  if (found != Commands().end()) platform::RunHandler([item = found->second] { item->Click(); });
+std::unique_ptr<NativeMenu> MakeMenu(NativeMenu* bar, std::string_view caption) {
+  auto menu = std::make_unique<win32::Win32Menu>();
+  menu->menu = ::CreatePopupMenu();
+  ::AppendMenuW(static_cast<win32::Win32Menu*>(bar)->menu, MF_POPUP, reinterpret_cast<UINT_PTR>(menu->menu),
+                Wide(caption).c_str());
+  return menu;
 }
 
-TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), native_(std::make_unique<platform::NativeMenu>()) {
-  native_->menu = ::CreateMenu();
+std::unique_ptr<NativeMenu> MakeCommand(NativeMenu* menu, std::string_view caption, unsigned id) {
+  auto command = std::make_unique<win32::Win32Menu>();
+  command->above = static_cast<win32::Win32Menu*>(menu)->menu;
+  command->id = id;
+  ::AppendMenuW(command->above, MF_STRING, id, Wide(caption).c_str());
+  return command;
 }
 
-TMainMenu::~TMainMenu() = default;  // the form's window destroys its menu
-
-TMenuItem::TMenuItem(TMainMenu* menu, std::string_view caption)
-    : TComponent(menu->Owner()), native_(std::make_unique<platform::NativeMenu>()) {
-  native_->caption = caption;
-  native_->menu = ::CreatePopupMenu();
-  ::AppendMenuW(menu->Native().menu, MF_POPUP, reinterpret_cast<UINT_PTR>(native_->menu),
-                platform::Wide(caption).c_str());
-}
-
-TMenuItem::TMenuItem(TMenuItem* parent, std::string_view caption)
-    : TComponent(parent->Owner()), native_(std::make_unique<platform::NativeMenu>()) {
-  native_->caption = caption;
-  native_->id = nextId++;
-  Commands()[native_->id] = this;
-  ::AppendMenuW(parent->Native().menu, MF_STRING, native_->id, platform::Wide(caption).c_str());
-}
-
-TMenuItem::~TMenuItem() {
-  if (native_->id != 0) Commands().erase(native_->id);
-}
-
-std::string TMenuItem::Caption() const { return native_->caption; }
+}  // namespace platform

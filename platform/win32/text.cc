@@ -1,30 +1,18 @@
-#include <algorithm>
-
-#include "base/cp1251.h"
+#include "platform/utf16.h"
 #include "platform/win32/native.h"
 
 namespace platform {
 
+// wchar_t is UTF-16 on Windows.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
 std::wstring Wide(std::string_view text) {
-  std::wstring wide(text.size(), L'\0');
-  std::transform(text.begin(), text.end(), wide.begin(), [](char c) {
-    return static_cast<wchar_t>(cp1251::kToUnicode[static_cast<unsigned char>(c)]);
-  });
-  return wide;
+  const std::u16string utf16 = ToUtf16(text);
+  return std::wstring(utf16.begin(), utf16.end());
 }
 
 std::string Cp1251(std::wstring_view text) {
-  std::string text1251;
-  text1251.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const wchar_t c = text[i];
-    // A pair of surrogates is one character the code page lacks.
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-      ++i;
-    const auto byte = cp1251::FromUnicode(static_cast<char32_t>(c));
-    text1251 += byte ? static_cast<char>(*byte) : '?';
-  }
-  return text1251;
+  return FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
 }
 
 }  // namespace platform

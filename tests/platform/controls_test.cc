@@ -9,8 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <climits>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,29 +44,6 @@ TEST_F(ControlsTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers)
   // What the field shows is exactly the text the program gets.
   EXPECT_EQ(qt::Edit(edit)->text(), QString::fromUtf8("Жa b"));
   EXPECT_EQ(edit->Text(), "Жa b"_cp1251);
-}
-
-TEST_F(ControlsTest, EditRefusesPastedTextWithACharacterTheCodePageLacks) {
-  struct Case {
-    const char* pasted;
-    TEditCharCase charCase;
-    const char* shown;
-  };
-  for (const Case& c : {Case{"мир", ecNormal, "кот мир"}, Case{"мир", ecUpperCase, "КОТ МИР"},
-                        Case{"мир😀", ecNormal, "кот "}, Case{"äöü", ecUpperCase, "КОТ "},
-                        Case{"中文", ecNormal, "кот "}, Case{"№ «»", ecNormal, "кот № «»"}}) {
-    auto* edit = new TEdit(form);
-    edit->SetCharCase(c.charCase);
-    edit->SetText("кот "_cp1251);
-    form->Show();
-    qt::Edit(edit)->setFocus();
-    qt::Edit(edit)->end(false);
-    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
-    QTest::keyClick(qt::Edit(edit), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(qt::Edit(edit)->text(), QString::fromUtf8(c.shown)) << c.pasted;
-    EXPECT_EQ(edit->Text(), cp1251::FromUtf8(c.shown)) << c.pasted;
-    edit->SetVisible(false);
-  }
 }
 
 TEST_F(ControlsTest, EditHandlerCanChangeOrDropTheKey) {
@@ -163,54 +138,6 @@ TEST_F(ControlsTest, ButtonClicksByMouseByKeysAndFromCode) {
 }
 
 // --- TProgressBar ---------------------------------------------------------------
-
-struct BarCase {
-  const char* name;
-  std::int64_t max;
-  std::int64_t position;
-  double shownFraction;  // how full the bar looks
-};
-
-class ProgressBarTest : public ControlsTest, public testing::WithParamInterface<BarCase> {};
-
-TEST_P(ProgressBarTest, RunsFromEmptyToFullOverAnyRange) {
-  const BarCase& c = GetParam();
-  auto* bar = new TProgressBar(form);
-  bar->SetMax(c.max);
-  bar->SetMin(0);
-  bar->SetPosition(c.position);
-  ASSERT_TRUE(testing_gui::WaitFor([&] {
-    return std::abs(qt::Bar(bar)->value() - qt::Bar(bar)->maximum() * c.shownFraction) <= 1.0;
-  })) << "value "
-      << qt::Bar(bar)->value() << " of " << qt::Bar(bar)->maximum();
-  // Never the busy indicator that Qt shows for a range of 0..0.
-  EXPECT_GT(qt::Bar(bar)->maximum(), qt::Bar(bar)->minimum());
-  EXPECT_EQ(qt::Bar(bar)->minimum(), 0);
-  EXPECT_EQ(bar->Max(), c.max);
-}
-
-INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBarTest,
-                         testing::Values(BarCase{"Percent", 100, 50, 0.5},
-                                         BarCase{"FileOf2GiB", INT_MAX, INT_MAX, 1.0},
-                                         BarCase{"FileOf5GBFull", 5'000'000'000, 5'000'000'000, 1.0},
-                                         BarCase{"FileOf5GBHalf", 5'000'000'000, 2'500'000'000, 0.5},
-                                         BarCase{"FileOf1TBStart", 1'000'000'000'000, 0, 0.0},
-                                         BarCase{"FileOf1TBFull", 1'000'000'000'000, 1'000'000'000'000, 1.0},
-                                         BarCase{"EmptyFile", 0, 0, 0.0},
-                                         BarCase{"EmptyFilePastEnd", 0, 1000, 0.0}),
-                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
-
-TEST_F(ControlsTest, ProgressPositionStaysWithinTheRange) {
-  auto* bar = new TProgressBar(form);
-  bar->SetMax(1000);
-  bar->SetPosition(5000);
-  EXPECT_EQ(bar->Position(), 1000);
-  bar->SetPosition(-5);
-  EXPECT_EQ(bar->Position(), 0);
-  bar->SetPosition(800);
-  bar->SetMax(500);
-  EXPECT_EQ(bar->Position(), 500);
-}
 
 TEST_F(ControlsTest, ProgressShownCatchesUpWithRapidMoves) {
   auto* bar = new TProgressBar(form);

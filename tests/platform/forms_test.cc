@@ -53,30 +53,6 @@ class FormTest : public testing::Test {
   TestForm* form = nullptr;
 };
 
-TEST_F(FormTest, ExceptionFromHandlerIsShownAndApplicationGoesOn) {
-  form->Show();
-  form->Button->OnClick = [] { throw Exception(std::string("Сбой чтения"_cp1251)); };
-  {
-    DialogAnswers answers({Press(QMessageBox::Ok)});
-    QTest::mouseClick(qt::Button(form->Button), Qt::LeftButton);
-    ASSERT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(answers.Seen()[0].text, QString::fromUtf8("Сбой чтения"));
-    EXPECT_EQ(answers.Seen()[0].title, QString::fromUtf8("Ошибка"));
-  }
-  // A library's exception speaks ASCII.
-  form->Button->OnClick = [] { throw std::runtime_error("disk full"); };
-  {
-    DialogAnswers answers({Press(QMessageBox::Ok)});
-    QTest::mouseClick(qt::Button(form->Button), Qt::LeftButton);
-    ASSERT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(answers.Seen()[0].text, QStringLiteral("disk full"));
-  }
-  int clicks = 0;
-  form->Button->OnClick = [&] { ++clicks; };
-  QTest::mouseClick(qt::Button(form->Button), Qt::LeftButton);
-  EXPECT_EQ(clicks, 1);
-}
-
 TEST_F(FormTest, ClickFromCodeLetsTheExceptionReachTheCaller) {
   form->Button->OnClick = [] { throw Exception("x"); };
   EXPECT_THROW(form->Button->Click(), Exception);
@@ -116,27 +92,6 @@ TEST_F(FormTest, TabOrderDecidesFocusOrder) {
   QWidget* next = qt::Widget(form->Edit)->nextInFocusChain();
   while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
   EXPECT_EQ(next, qt::Widget(form->Button));
-}
-
-TEST_F(FormTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
-  form->Show();
-  ASSERT_EQ(Application->MainForm(), form);
-  form->Close();
-  EXPECT_EQ(form->closes, 1);
-  EXPECT_FALSE(form->Visible());
-  EXPECT_TRUE(Application->Terminated());
-}
-
-TEST_F(FormTest, TitleBarCloseIsIgnoredWhileDisabled) {
-  form->Show();
-  form->SetEnabled(false);
-  testing_gui::CloseByTitleBar(qt::Widget(form));
-  EXPECT_EQ(form->closes, 0);
-  EXPECT_TRUE(form->Visible());
-  form->SetEnabled(true);
-  testing_gui::CloseByTitleBar(qt::Widget(form));
-  EXPECT_EQ(form->closes, 1);
-  EXPECT_FALSE(form->Visible());
 }
 
 TEST_F(FormTest, RunReturnsWhenTheMainFormCloses) {

@@ -1,5 +1,7 @@
-// The window of Балда, driven through its widgets: the moves of the field
-// typed in, a move shown on the field, and the positions it refuses.
+// The window of Балда, driven through its Qt widgets: a move shown on the
+// field in colours (the palette is Qt's), and the positions it refuses.
+// The moves found, the sizes and the cells' letters are tested on both
+// backends through the window driver (balda_behaviour_test.cc).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,38 +62,6 @@ class BaldaWindowTest : public testing::Test {
   QString previousDir_;
 };
 
-TEST_F(BaldaWindowTest, ListsTheMovesOfTheFieldBestFirst) {
-  EXPECT_EQ(BaldaForm->Caption(), cp1251::FromUtf8("Балда — ходы"));
-  EXPECT_EQ(BaldaForm->FieldSize(), 5);
-  FindMoves();
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"БАЛ б2=Б б2-б3-в3", "БАЛ б2=Л а3-б3-б2", "БАЛ б4=Б б4-б3-в3",
-                                                "БАЛ б4=Л а3-б3-б4"}));
-  EXPECT_EQ(BaldaForm->MovesCount->Caption(), cp1251::FromUtf8("Ходов: 4"));
-
-  // Played words are left out; corner steps only when asked.
-  testing_gui::Type(qt::Edit(BaldaForm->PlayedWords), QString::fromUtf8("бал"));
-  FindMoves();
-  EXPECT_EQ(Listed(), std::vector<std::string>{});
-  EXPECT_EQ(BaldaForm->MovesCount->Caption(), cp1251::FromUtf8("Ходов нет"));
-  QTest::mouseClick(qt::CheckBox(BaldaForm->Diagonal), Qt::LeftButton, {}, QPoint(6, 12));
-  ASSERT_TRUE(BaldaForm->Diagonal->Checked());
-  FindMoves();
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"ЛАДА в2=А в3-в2-г3-д3", "ЛАДА г2=А в3-г2-г3-д3",
-                                                "ЛАДА в4=А в3-в4-г3-д3", "ЛАДА г4=А в3-г4-г3-д3"}));
-}
-
-// A list pasted one word a line, as the position file has it: the line
-// ends separate the words as spaces do.
-TEST_F(BaldaWindowTest, PlayedWordsPastedOneALine) {
-  BaldaForm->Diagonal->SetChecked(true);
-  qt::Edit(BaldaForm->PlayedWords)->insert(QString::fromUtf8("бал\r\nлада\n"));
-  DialogAnswers answers({});
-  FindMoves();
-  EXPECT_TRUE(answers.Seen().empty());
-  EXPECT_EQ(Listed(), std::vector<std::string>{});
-  EXPECT_EQ(BaldaForm->MovesCount->Caption(), cp1251::FromUtf8("Ходов нет"));
-}
-
 TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
   FindMoves();
   const QColor plain = Background(0, 0);
@@ -111,39 +81,6 @@ TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
   EXPECT_EQ(BaldaForm->Cell(1, 1)->TextHint(), cp1251::FromUtf8("Л"));
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "");
   EXPECT_EQ(Background(3, 1), plain);
-}
-
-TEST_F(BaldaWindowTest, ASizeOfItsOwnAndLettersOnly) {
-  QComboBox* sizes = qt::ComboBox(BaldaForm->SizeBox);
-  sizes->setFocus();
-  {
-    // Letters on the field: asked first, and kept when the answer is no.
-    DialogAnswers answers({Press(QMessageBox::No)});
-    QTest::keyClick(sizes, Qt::Key_Down);
-    ASSERT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(answers.Seen()[0].text,
-              QString::fromUtf8("Сменить размер поля? Все буквы на поле будут стёрты."));
-  }
-  EXPECT_EQ(BaldaForm->FieldSize(), 5);
-  EXPECT_EQ(sizes->currentIndex(), 0);
-  EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), cp1251::FromUtf8("Б"));
-  {
-    // Asked once: the empty field of 6 on 6 has nothing to lose.
-    DialogAnswers answers({Press(QMessageBox::Yes)});
-    QTest::keyClick(sizes, Qt::Key_Down);
-    QTest::keyClick(sizes, Qt::Key_Down);
-    EXPECT_TRUE(answers.AllAnswered());
-    EXPECT_EQ(answers.Seen().size(), 1u);
-  }
-  EXPECT_EQ(BaldaForm->FieldSize(), 7);
-  EXPECT_TRUE(BaldaForm->Cell(6, 6)->Visible());
-  EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), "");  // the start word of 5 on 5 is gone
-
-  QLineEdit* cell = qt::Edit(BaldaForm->Cell(3, 0));
-  testing_gui::Type(cell, QString::fromUtf8("1zж"));
-  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), cp1251::FromUtf8("Ж"));
-  testing_gui::Type(cell, QString::fromUtf8("к"));  // in place of the letter there
-  EXPECT_EQ(BaldaForm->Cell(3, 0)->Text(), cp1251::FromUtf8("К"));
 }
 
 TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {

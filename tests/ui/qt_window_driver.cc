@@ -3,11 +3,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
+#include <cstdlib>
 
 #include "platform/qt/memo_view.h"
 #include "platform/qt/qt_text.h"
@@ -17,8 +21,8 @@
 
 namespace window_driver {
 
-void Type(TEdit* edit, std::string_view text) {
-  testing_gui::Type(platform::qt::Edit(edit), platform::ToQString(text));
+void Type(TControl* control, std::string_view text) {
+  testing_gui::Type(platform::qt::Widget(control), platform::ToQString(text));
 }
 
 void Clear(TEdit* edit) {
@@ -35,6 +39,7 @@ void Press(TControl* control, Key key) {
   control->SetFocus();
   const Qt::Key code = key == Key::Enter         ? Qt::Key_Return
                        : key == Key::KeypadEnter ? Qt::Key_Enter
+                       : key == Key::Right       ? Qt::Key_Right
                                                  : Qt::Key_Tab;
   QTest::keyClick(platform::qt::Widget(control), code);
 }
@@ -44,9 +49,57 @@ bool Focused(const TControl* control) {
   return widget->window()->focusWidget() == widget;
 }
 
+void Paste(TEdit* edit, const std::string& utf8) {
+  QApplication::clipboard()->setText(QString::fromStdString(utf8));
+  edit->SetFocus();
+  QTest::keyClick(platform::qt::Edit(edit), Qt::Key_V, Qt::ControlModifier);
+}
+
 void Click(TButton* button) { QTest::mouseClick(platform::qt::Button(button), Qt::LeftButton); }
 
-void Choose(TMenuItem* command) { platform::qt::Action(command)->trigger(); }
+void ClickAt(TControl* control, int x, int y) {
+  QTest::mouseClick(platform::qt::Widget(control), Qt::LeftButton, {}, QPoint(x, y));
+}
+
+TColor ShownColor(const TControl* control, int x, int y) {
+  const QColor color = platform::qt::Widget(control)->grab().toImage().pixelColor(x, y);
+  return static_cast<TColor>(color.red() | color.green() << 8 | color.blue() << 16);
+}
+
+void Toggle(TCheckBox* box) {
+  box->SetFocus();
+  QTest::keyClick(platform::qt::CheckBox(box), Qt::Key_Space);
+}
+
+void Choose(TComboBox* box, int index) {
+  QComboBox* widget = platform::qt::ComboBox(box);
+  widget->setFocus();
+  // As many presses as items lie between, so that a window that refuses the
+  // change (and puts the box back) is not pressed for ever.
+  const int steps = index - widget->currentIndex();
+  for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(widget, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void Choose(TListBox* list, int index) {
+  QListWidget* widget = platform::qt::ListWidget(list);
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                    widget->visualItemRect(widget->item(index)).center());
+}
+
+void Choose(TMenuItem* command) {
+  // The command's menu drops down and the command is clicked in it.
+  QAction* action = platform::qt::Action(command);
+  QMenu* menu = nullptr;
+  for (QObject* holder : action->associatedObjects()) {
+    if (auto* found = qobject_cast<QMenu*>(holder)) menu = found;
+  }
+  ASSERT_NE(menu, nullptr);
+  menu->popup(platform::qt::Widget(command->Owner())->geometry().topLeft());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  // A click on a disabled command leaves the menu open.
+  menu->close();
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "base/windows_text.h"
 #include "platform/win32/native.h"
 #include "tests/ui/window_driver.h"
+#include "tests/windows/clipboard.h"
 // After windows.h, which native.h includes.
 #include <commctrl.h>
 
@@ -24,10 +25,18 @@ void PostKey(HWND window, WPARAM key, bool extended = false) {
   platform::ProcessMessages();
 }
 
+/// Posts a left click at (x, y), in the window's own pixels.
+void PostClick(HWND window, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  ::PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::PostMessageW(window, WM_LBUTTONUP, 0, at);
+  platform::ProcessMessages();
+}
+
 }  // namespace
 
-void Type(TEdit* edit, std::string_view text) {
-  HWND window = edit->Native().Handle();
+void Type(TControl* control, std::string_view text) {
+  HWND window = platform::win32::Handle(control);
   ::SetFocus(window);
   for (const wchar_t c : platform::Wide(text)) {
     ::PostMessageW(window, WM_CHAR, c, 1);
@@ -35,26 +44,37 @@ void Type(TEdit* edit, std::string_view text) {
   }
 }
 
+void Paste(TEdit* edit, const std::string& utf8) {
+  std::wstring text;
+  windows_text::ToWide(utf8, text);
+  HWND window = platform::win32::Handle(edit);
+  test_clipboard::SetText(text, window);
+  ::SetFocus(window);
+  // What the entry makes of Ctrl+V.
+  ::PostMessageW(window, WM_PASTE, 0, 0);
+  platform::ProcessMessages();
+}
+
 void Clear(TEdit* edit) {
-  HWND window = edit->Native().Handle();
+  HWND window = platform::win32::Handle(edit);
   ::SetFocus(window);
   ::SendMessageW(window, EM_SETSEL, 0, -1);
   PostKey(window, VK_DELETE);
 }
 
 void PlaceCursor(TEdit* edit, int position) {
-  ::SendMessageW(edit->Native().Handle(), EM_SETSEL, static_cast<WPARAM>(position), position);
+  ::SendMessageW(platform::win32::Handle(edit), EM_SETSEL, static_cast<WPARAM>(position), position);
 }
 
 int CursorPosition(const TEdit* edit) {
   DWORD start = 0, end = 0;
-  ::SendMessageW(edit->Native().Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+  ::SendMessageW(platform::win32::Handle(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(end);
 }
 
 void Press(TControl* control, Key key) {
-  HWND window = control->Native().Handle();
+  HWND window = platform::win32::Handle(control);
   ::SetFocus(window);
   // As the keyboard does: the key, then the character TranslateMessage makes of it.
   switch (key) {
@@ -67,18 +87,59 @@ void Press(TControl* control, Key key) {
     case Key::Tab:
       PostKey(window, VK_TAB);
       break;
+    case Key::Right:
+      PostKey(window, VK_RIGHT);
+      break;
   }
 }
 
-bool Focused(const TControl* control) { return ::GetFocus() == control->Native().Handle(); }
+bool Focused(const TControl* control) { return ::GetFocus() == platform::win32::Handle(control); }
 
 void Click(TButton* button) {
-  ::SendMessageW(button->Native().Handle(), BM_CLICK, 0, 0);
+  ::SendMessageW(platform::win32::Handle(button), BM_CLICK, 0, 0);
   platform::ProcessMessages();
 }
 
+void ClickAt(TControl* control, int x, int y) {
+  PostClick(platform::win32::Handle(control), platform::Scale(x), platform::Scale(y));
+}
+
+TColor ShownColor(const TControl* control, int x, int y) {
+  HWND window = platform::win32::Handle(control);
+  ::UpdateWindow(window);
+  HDC dc = ::GetDC(window);
+  const COLORREF color = ::GetPixel(dc, platform::Scale(x), platform::Scale(y));
+  ::ReleaseDC(window, dc);
+  return color;
+}
+
+void Toggle(TCheckBox* box) {
+  HWND window = platform::win32::Handle(box);
+  ::SetFocus(window);
+  PostKey(window, VK_SPACE);
+}
+
+void Choose(TComboBox* box, int index) {
+  HWND window = platform::win32::Handle(box);
+  ::SetFocus(window);
+  // As many presses as items lie between, so that a window that refuses the
+  // change (and puts the box back) is not pressed for ever.
+  const auto steps = index - ::SendMessageW(window, CB_GETCURSEL, 0, 0);
+  for (auto i = steps; i != 0; i += steps > 0 ? -1 : 1) PostKey(window, steps > 0 ? VK_DOWN : VK_UP);
+}
+
+void Choose(TListBox* list, int index) {
+  HWND window = platform::win32::Handle(list);
+  RECT item{};
+  ::SendMessageW(window, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  PostClick(window, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+}
+
 void Choose(TMenuItem* command) {
-  ::PostMessageW(command->Owner()->Native()->Handle(), WM_COMMAND, MAKEWPARAM(command->Native().id, 0), 0);
+  // As the menu does: a greyed command sends nothing.
+  const platform::win32::Win32Menu& item = platform::win32::MenuOf(command);
+  if ((::GetMenuState(item.above, item.id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) return;
+  ::PostMessageW(platform::win32::Handle(command->Owner()), WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
   platform::ProcessMessages();
 }
 
@@ -96,32 +157,36 @@ std::vector<std::string> ItemTexts(HMENU menu) {
 
 }  // namespace
 
-std::vector<std::string> MenuTexts(const TMainMenu* bar) { return ItemTexts(bar->Native().menu); }
+std::vector<std::string> MenuTexts(const TMainMenu* bar) {
+  return ItemTexts(platform::win32::MenuOf(bar).menu);
+}
 
-std::vector<std::string> MenuTexts(const TMenuItem* menu) { return ItemTexts(menu->Native().menu); }
+std::vector<std::string> MenuTexts(const TMenuItem* menu) {
+  return ItemTexts(platform::win32::MenuOf(menu).menu);
+}
 
 void CloseByTitleBar(TForm* form) {
-  ::PostMessageW(form->Native()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  ::PostMessageW(platform::win32::Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
   platform::ProcessMessages();
 }
 
 std::vector<std::string> ListLines(const TMemo* memo) {
-  const auto count = ::SendMessageW(memo->Native().Handle(), LB_GETCOUNT, 0, 0);
+  const auto count = ::SendMessageW(platform::win32::Handle(memo), LB_GETCOUNT, 0, 0);
   std::vector<std::string> lines;
   for (LRESULT i = 0; i < count; ++i) lines.push_back(memo->Lines->Strings(static_cast<std::size_t>(i)));
   return lines;
 }
 
 bool OwnedBy(const TForm* form, const TForm* owner) {
-  return ::GetWindow(form->Native()->Handle(), GW_OWNER) == owner->Native()->Handle();
+  return ::GetWindow(platform::win32::Handle(form), GW_OWNER) == platform::win32::Handle(owner);
 }
 
 std::int64_t ShownMaximum(const TProgressBar* bar) {
-  return ::SendMessageW(bar->Native().Handle(), PBM_GETRANGE, FALSE, 0);
+  return ::SendMessageW(platform::win32::Handle(bar), PBM_GETRANGE, FALSE, 0);
 }
 
 std::int64_t ShownPosition(const TProgressBar* bar) {
-  return ::SendMessageW(bar->Native().Handle(), PBM_GETPOS, 0, 0);
+  return ::SendMessageW(platform::win32::Handle(bar), PBM_GETPOS, 0, 0);
 }
 
 TCursor ShownCursor() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT) ? crHourGlass : crDefault; }

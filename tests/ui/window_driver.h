@@ -13,15 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/choices.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/memo.h"
 #include "platform/menus.h"
+#include "platform/paint_box.h"
 
 namespace window_driver {
 
-/// Types Windows-1251 text into the entry, key by key, at its cursor.
-void Type(TEdit* edit, std::string_view text);
+/// Types Windows-1251 text into the control (an entry, at its cursor), key by key.
+void Type(TControl* control, std::string_view text);
+/// Pastes UTF-8 text into the entry at its cursor, as Ctrl+V does.
+void Paste(TEdit* edit, const std::string& utf8);
 /// Empties the entry as the keys would (select all, delete).
 void Clear(TEdit* edit);
 /// Puts the entry's cursor before its character `position`, as a click there does.
@@ -34,6 +38,7 @@ enum class Key {
   Enter,        ///< the main keyboard's
   KeypadEnter,  ///< the numeric keypad's
   Tab,
+  Right,  ///< the arrow
 };
 /// Gives the control the focus and presses the key.
 void Press(TControl* control, Key key);
@@ -42,7 +47,19 @@ bool Focused(const TControl* control);
 
 /// Clicks the button with the mouse.
 void Click(TButton* button);
-/// Chooses a command of the form's menu.
+/// Clicks the control with the left mouse button at (x, y) of its own.
+void ClickAt(TControl* control, int x, int y);
+/// The colour the control shows at (x, y) of its own, once drawn.
+TColor ShownColor(const TControl* control, int x, int y);
+/// Changes the check box's mark as Space does while it has the focus.
+void Toggle(TCheckBox* box);
+/// Chooses the item of the drop-down list with the arrow keys, pressed as
+/// many times as items lie between.
+void Choose(TComboBox* box, int index);
+/// Chooses the line of the list box with the mouse.
+void Choose(TListBox* list, int index);
+/// Chooses a command of the form's menu through the menu, as a user does:
+/// a disabled command does nothing.
 void Choose(TMenuItem* command);
 /// The captions of the menu bar's menus, left to right, as shown.
 std::vector<std::string> MenuTexts(const TMainMenu* bar);

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "base/windows_text.h"
+#include "tests/windows/clipboard.h"
 
 namespace {
 
@@ -259,14 +260,7 @@ std::wstring ClipboardText() {
 }
 
 void SetClipboardText(const std::wstring& text) {
-  if (!::OpenClipboard(nullptr)) Fail("cannot open the clipboard");
-  ::EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
-  ::GlobalUnlock(memory);
-  ::SetClipboardData(CF_UNICODETEXT, memory);
-  ::CloseClipboard();
+  if (!test_clipboard::SetText(text)) Fail("cannot open the clipboard");
 }
 
 void ClickAtCentre(HWND window) {

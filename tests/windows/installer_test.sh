@@ -66,8 +66,9 @@ snapshot before
 
 phase "silent install"
 "$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
-# The Windows build makes the window: the installer must hold it.
-for file in sostav.exe sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
+# The Windows build makes the windows: the installer must hold them.
+for file in sostav.exe sostav-balda-window.exe sostav-cli.exe sostav-balda.exe Word.txt Word-all.txt Word-forms.txt \
+  LICENSE.txt copyright.txt uninstall.exe; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
 
@@ -110,6 +111,13 @@ check_the_window() {
   cat "$work/shortcut"
   grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
   grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
+  balda="Балда — ходы"
+  [[ -f $(dirname "$shortcut")/$balda.lnk ]] || fail "no shortcut \"$balda\" in the Start menu"
+  "$wine" "$driver" shortcut "$shortcut_dir\\$balda.lnk" | tr -d '\r' > "$work/balda-shortcut"
+  cat "$work/balda-shortcut"
+  grep -qxF "target=$windows_dir\\sostav-balda-window.exe" "$work/balda-shortcut" ||
+    fail "the shortcut \"$balda\" does not start sostav-balda-window.exe"
+  grep -qxF "workdir=$windows_dir" "$work/balda-shortcut" || fail "the Балда shortcut's working folder is not $windows_dir"
 
   phase "the game «Слова из слова» and its shortcut"
   [[ -s $install_dir/sostav-slova.exe ]] || fail "sostav-slova.exe is not installed"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The portable zip as a user unpacks it: exactly the two programs, Word.txt
+# The portable zip as a user unpacks it: exactly the programs, Word.txt
 # and the licences, at its top; sostav-cli.exe started from another folder
 # finds Word.txt beside itself and lists what the Linux sostav-cli lists.
 # Usage: portable_zip_test.sh ZIP LINUX_CLI WORK_DIR
@@ -14,8 +14,9 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 rm -rf "$work"
 mkdir -p "$work/unpacked" "$work/elsewhere"
-# The Windows build makes the window: the zip must hold it.
-expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe)
+# The Windows build makes the windows: the zip must hold them.
+expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe sostav-balda.exe \
+  sostav-balda-window.exe)
 expected+=$'\nsostav-guess.exe'
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [[ $listed == "$(LC_ALL=C sort <<< "$expected")" ]] || fail "the zip holds: $(tr '\n' ' ' <<< "$listed")"

@@ -1,0 +1,354 @@
+// The form layer's own rules, through the window driver on every backend:
+// what an entry lets in, the choices a user makes, the memo's lines, the
+// menu's disabled commands and a drawn control.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "base/cp1251_literal.h"
+#include "platform/paint_box.h"
+#include "platform/sysutils.h"
+#include "tests/ui/window_driver.h"
+
+namespace {
+
+namespace drive = window_driver;
+
+class FormLayerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Application->CreateForm(form);
+    form->SetBounds(0, 0, 400, 300);
+  }
+  void TearDown() override { delete form; }
+
+  TEdit* ShownEdit() {
+    auto* edit = new TEdit(form);
+    edit->SetBounds(8, 8, 300, 24);
+    edit->SetTabOrder(0);
+    form->Show();
+    return edit;
+  }
+
+  TForm* form = nullptr;
+};
+
+TEST_F(FormLayerTest, EditLengthLimitHoldsForTypingPastingAndSettingAndZeroIsNone) {
+  TEdit* edit = ShownEdit();
+  edit->SetMaxLength(3);
+  drive::Type(edit, "кошка"_cp1251);
+  EXPECT_EQ(edit->Text(), "кош"_cp1251);
+  drive::Clear(edit);
+  drive::Paste(edit, "собака");
+  EXPECT_EQ(edit->Text(), "соб"_cp1251);
+  edit->SetText("мышонок"_cp1251);
+  EXPECT_EQ(edit->Text(), "мыш"_cp1251);
+
+  edit->SetMaxLength(0);
+  drive::Clear(edit);
+  std::string longWord;
+  for (int i = 0; i < 40000; ++i) longWord += "а";
+  drive::Paste(edit, longWord);
+  EXPECT_EQ(edit->Text(), std::string(40000, "а"_cp1251[0]));
+}
+
+struct PasteCase {
+  const char* name;
+  const char* pasted;  // UTF-8
+  TEditCharCase charCase;
+  const char* shown;  // UTF-8
+  int cursor;         // after the paste
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
+
+class EditPasteTest : public FormLayerTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(EditPasteTest, KeepsTheCharactersTheCodePageHasWhereTheCursorIs) {
+  const PasteCase& c = GetParam();
+  TEdit* edit = ShownEdit();
+  edit->SetCharCase(c.charCase);
+  edit->SetText("кот"_cp1251);
+  drive::PlaceCursor(edit, 1);
+  drive::Paste(edit, c.pasted);
+  EXPECT_EQ(edit->Text(), cp1251::FromUtf8(c.shown));
+  EXPECT_EQ(drive::CursorPosition(edit), c.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, EditPasteTest,
+                         testing::Values(PasteCase{"Letters", "ар", ecNormal, "карот", 3},
+                                         PasteCase{"LettersInCapitals", "ар", ecUpperCase, "КАРОТ", 3},
+                                         PasteCase{"SomeOutsideTheCodePage", "а😀р中", ecNormal, "карот", 3},
+                                         PasteCase{"SomeOutsideInCapitals", "ä😀а", ecUpperCase, "КАОТ", 2},
+                                         PasteCase{"AllOutsideTheCodePage", "😀中", ecNormal, "кот", 1},
+                                         PasteCase{"SignsOfTheCodePage", "№«»", ecNormal, "к№«»от", 4}),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
+TEST_F(FormLayerTest, CheckBoxRunsOnClickForTheUsersChoiceOnly) {
+  auto* box = new TCheckBox(form);
+  box->SetBounds(8, 170, 200, 24);
+  box->SetCaption("Слова и по диагонали"_cp1251);
+  box->SetTabOrder(0);
+  int clicks = 0;
+  box->OnClick = [&] { ++clicks; };
+  form->Show();
+  box->SetChecked(true);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(clicks, 0);
+  drive::Toggle(box);
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormLayerTest, ComboBoxShowsTheFirstItemAndRunsOnChangeForTheUsersChoiceOnly) {
+  auto* box = new TComboBox(form);
+  box->SetBounds(8, 8, 120, 24);
+  box->SetTabOrder(0);
+  for (const char* item : {"5 на 5", "6 на 6", "7 на 7"}) box->AddItem(cp1251::FromUtf8(item));
+  int changes = 0;
+  box->OnChange = [&] { ++changes; };
+  form->Show();
+  EXPECT_EQ(box->ItemIndex(), 0);
+  box->SetItemIndex(1);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  EXPECT_EQ(changes, 0);
+  drive::Choose(box, 2);
+  EXPECT_EQ(box->ItemIndex(), 2);
+  EXPECT_EQ(changes, 1);
+  box->SetItemIndex(3);
+  EXPECT_EQ(box->ItemIndex(), -1);
+}
+
+TEST_F(FormLayerTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
+  auto* list = new TListBox(form);
+  list->SetBounds(8, 40, 200, 120);
+  for (const char* item : {"ПАРУС", "КОТ"}) list->AddItem(cp1251::FromUtf8(item));
+  int clicks = 0;
+  list->OnClick = [&] { ++clicks; };
+  form->Show();
+  list->SetItemIndex(0);
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(clicks, 0);
+  drive::Choose(list, 1);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list->Item(1), "КОТ"_cp1251);
+  EXPECT_EQ(list->Item(2), "");
+  EXPECT_EQ(list->Item(-1), "");
+  list->Clear();
+  EXPECT_EQ(list->Count(), 0);
+  EXPECT_EQ(list->ItemIndex(), -1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormLayerTest, MemoShowsItsLinesAndALinePastTheEndIsEmpty) {
+  auto* memo = new TMemo(form);
+  memo->SetBounds(8, 8, 200, 200);
+  form->Show();
+  memo->Lines->Add("КОТ"_cp1251);
+  memo->Lines->Add("a\r\nb\nc");
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ListLines(memo), (std::vector<std::string>{std::string("КОТ"_cp1251), "a", "b", "c"}));
+  EXPECT_EQ(memo->Lines->Strings(3), "c");
+  EXPECT_EQ(memo->Lines->Strings(4), "");
+  memo->Lines->Clear();
+  drive::ProcessEvents();
+  EXPECT_TRUE(drive::ListLines(memo).empty());
+  EXPECT_EQ(memo->Lines->Strings(0), "");
+}
+
+TEST_F(FormLayerTest, DisabledMenuCommandDoesNothing) {
+  auto* bar = new TMainMenu(form);
+  auto* file = new TMenuItem(bar, "Файл"_cp1251);
+  auto* command = new TMenuItem(file, "Выход"_cp1251);
+  int chosen = 0;
+  command->OnClick = [&] { ++chosen; };
+  form->SetMenu(bar);
+  form->Show();
+  drive::Choose(command);
+  EXPECT_EQ(chosen, 1);
+  command->SetEnabled(false);
+  drive::Choose(command);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(drive::MenuTexts(file), std::vector<std::string>{std::string("Выход"_cp1251)});
+  command->SetEnabled(true);
+  drive::Choose(command);
+  EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(FormLayerTest, ExceptionFromAHandlerIsShownAndTheApplicationGoesOn) {
+  auto* button = new TButton(form);
+  button->SetBounds(10, 10, 80, 30);
+  form->Show();
+  button->OnClick = [] { throw Exception(std::string("Сбой чтения"_cp1251)); };
+  {
+    drive::DialogAnswers answers({TMsgResult::Ok});
+    drive::Click(button);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, "Сбой чтения"_cp1251);
+    EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
+  }
+  // A library's exception speaks ASCII.
+  button->OnClick = [] { throw std::runtime_error("disk full"); };
+  {
+    drive::DialogAnswers answers({TMsgResult::Ok});
+    drive::Click(button);
+    ASSERT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(answers.Seen()[0].text, "disk full");
+  }
+  int clicks = 0;
+  button->OnClick = [&] { ++clicks; };
+  drive::Click(button);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormLayerTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
+  int closes = 0;
+  form->OnClose = [&] { ++closes; };
+  form->Show();
+  ASSERT_EQ(Application->MainForm(), form);
+  form->Close();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(FormLayerTest, TitleBarCloseIsIgnoredWhileDisabled) {
+  int closes = 0;
+  form->OnClose = [&] { ++closes; };
+  form->Show();
+  form->SetEnabled(false);
+  drive::CloseByTitleBar(form);
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(form->Visible());
+  form->SetEnabled(true);
+  drive::CloseByTitleBar(form);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(form->Visible());
+}
+
+struct BarCase {
+  const char* name;
+  std::int64_t max;
+  std::int64_t position;
+  double shownFraction;  // how full the bar looks
+};
+
+void PrintTo(const BarCase& c, std::ostream* out) { *out << c.name; }
+
+class ProgressBarTest : public FormLayerTest, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(ProgressBarTest, RunsFromEmptyToFullOverAnyRange) {
+  const BarCase& c = GetParam();
+  auto* bar = new TProgressBar(form);
+  bar->SetBounds(0, 0, 200, 20);
+  form->Show();
+  bar->SetMax(c.max);
+  bar->SetMin(0);
+  bar->SetPosition(c.position);
+  // A move within a frame of the last shows when the frame is over.
+  const auto shown = [&] {
+    return std::abs(static_cast<double>(drive::ShownPosition(bar)) -
+                    static_cast<double>(drive::ShownMaximum(bar)) * c.shownFraction) <= 1.0;
+  };
+  for (int i = 0; i < 100 && !shown(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    drive::ProcessEvents();
+  }
+  EXPECT_TRUE(shown()) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
+  // Never an empty range, which some systems show as a busy indicator.
+  EXPECT_GT(drive::ShownMaximum(bar), 0);
+  EXPECT_EQ(bar->Max(), c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBarTest,
+                         testing::Values(BarCase{"Percent", 100, 50, 0.5},
+                                         BarCase{"FileOf2GiB", INT_MAX, INT_MAX, 1.0},
+                                         BarCase{"FileOf5GBFull", 5'000'000'000, 5'000'000'000, 1.0},
+                                         BarCase{"FileOf5GBHalf", 5'000'000'000, 2'500'000'000, 0.5},
+                                         BarCase{"FileOf1TBStart", 1'000'000'000'000, 0, 0.0},
+                                         BarCase{"FileOf1TBFull", 1'000'000'000'000, 1'000'000'000'000, 1.0},
+                                         BarCase{"EmptyFile", 0, 0, 0.0},
+                                         BarCase{"EmptyFilePastEnd", 0, 1000, 0.0}),
+                         [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+
+TEST_F(FormLayerTest, ProgressPositionStaysWithinTheRange) {
+  auto* bar = new TProgressBar(form);
+  bar->SetMax(1000);
+  bar->SetPosition(5000);
+  EXPECT_EQ(bar->Position(), 1000);
+  bar->SetPosition(-5);
+  EXPECT_EQ(bar->Position(), 0);
+  bar->SetPosition(800);
+  bar->SetMax(500);
+  EXPECT_EQ(bar->Position(), 500);
+}
+
+TEST_F(FormLayerTest, PaintBoxDrawsAndAnswersTheMouseAndTheKeys) {
+  constexpr TColor kWhite = 0x00FFFFFF, kBlack = 0, kRed = 0x000000FF;
+  auto* box = new TPaintBox(form);
+  box->SetBounds(10, 10, 140, 60);
+  box->SetTabOrder(0);
+  int cell = 0;  // the left of the yellow cell
+  std::vector<TKey> keys;
+  std::string typed;
+  box->OnPaint = [&](TCanvas& canvas) {
+    canvas.SetBrushColor(kWhite);
+    canvas.FillRect(0, 0, 140, 60);
+    canvas.SetPenColor(kBlack);
+    canvas.FrameRect(0, 0, 140, 60);
+    canvas.SetBrushColor(clYellow);
+    canvas.FillRect(cell, 20, cell + 20, 40);
+    canvas.SetFontColor(kRed);
+    canvas.TextOut(100, 20, "Ж"_cp1251);
+    EXPECT_GT(canvas.TextWidth("ЖЖ"_cp1251), canvas.TextWidth("Ж"_cp1251));
+  };
+  box->OnMouseDown = [&](int x, int /*y*/) {
+    cell = x / 20 * 20;
+    box->Invalidate();
+  };
+  box->OnKeyDown = [&](TKey key) {
+    keys.push_back(key);
+    if (key == keyRight) cell += 20;
+    box->Invalidate();
+  };
+  box->OnKeyPress = [&](char key) { typed += key; };
+  form->Show();
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ShownColor(box, 5, 30), clYellow);
+  EXPECT_EQ(drive::ShownColor(box, 0, 5), kBlack);
+  EXPECT_EQ(drive::ShownColor(box, 139, 5), kBlack);
+  EXPECT_EQ(drive::ShownColor(box, 30, 59), kBlack);
+  EXPECT_EQ(drive::ShownColor(box, 30, 30), kWhite);
+  bool textDrawn = false;
+  for (int x = 100; x < 115; ++x) {
+    for (int y = 20; y < 35; ++y) {
+      const TColor color = drive::ShownColor(box, x, y);
+      textDrawn = textDrawn || ((color & 0xFF) > 0xC0 && (color >> 8 & 0xFF) < 0x60 && (color >> 16) < 0x60);
+    }
+  }
+  EXPECT_TRUE(textDrawn);
+
+  drive::ClickAt(box, 45, 25);
+  EXPECT_TRUE(drive::Focused(box));
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ShownColor(box, 45, 30), clYellow);
+  EXPECT_EQ(drive::ShownColor(box, 5, 30), kWhite);
+  drive::Press(box, drive::Key::Right);
+  drive::Press(box, drive::Key::Enter);
+  drive::ProcessEvents();
+  EXPECT_EQ(drive::ShownColor(box, 65, 30), clYellow);
+  drive::Type(box, "жz1"_cp1251);
+  EXPECT_EQ(keys, (std::vector<TKey>{keyRight, keyReturn}));
+  EXPECT_EQ(typed, "жz1"_cp1251);
+}
+
+}  // namespace
