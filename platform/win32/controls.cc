@@ -211,6 +211,8 @@ TLabel::TLabel(TForm* owner)
 
 void TLabel::SetCaption(std::string_view caption) {
   LabelOf(this).text = platform::Wide(caption);
+  // Also the window's text, for what reads it (screen readers, test drivers).
+  ::SetWindowTextW(Native().Handle(), LabelOf(this).text.c_str());
   ::InvalidateRect(Native().Handle(), nullptr, TRUE);
   AdjustSize();
 }

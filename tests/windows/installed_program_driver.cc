@@ -9,7 +9,8 @@
 //   installed_program_driver start LNK                the window shown, started through the shortcut
 //   installed_program_driver search WORD              WORD typed in small letters, Enter, the search's end
 //   installed_program_driver list OUT                 the result list's lines to OUT, in UTF-8
-//   installed_program_driver settings-open EXPECTED   "Настройки" chosen; the entry shows EXPECTED
+//   installed_program_driver time-taken               the label of the search's time, "Обработка заняла S
+//   сек." installed_program_driver settings-open EXPECTED   "Настройки" chosen; the entry shows EXPECTED
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
 //   installed_program_driver settings-cancel          Cancel pressed
 //   installed_program_driver exit yes|no              "Выход" chosen and the question answered
@@ -363,6 +364,14 @@ int List(const std::wstring& out) {
   return 0;
 }
 
+int TimeTaken() {
+  const std::wstring start = L"Обработка заняла ";
+  HWND label = Child(
+      MainWindowOrFail(), [&](HWND w) { return TextOf(w).starts_with(start); }, "label of the time taken");
+  std::printf("%s\n", Utf8(TextOf(label)).c_str());
+  return 0;
+}
+
 HWND SettingsWindow() { return ::FindWindowW(nullptr, L"SetUpWindow"); }
 
 int SettingsOpen(const std::wstring& expected) {
@@ -460,6 +469,7 @@ int wmain(int argc, wchar_t** argv) {
   if (step == L"start") return Start(arg(2));
   if (step == L"search") return Search(arg(2));
   if (step == L"list") return List(arg(2));
+  if (step == L"time-taken") return TimeTaken();
   if (step == L"settings-open") return SettingsOpen(arg(2));
   if (step == L"settings-ok") return SettingsOk(arg(2));
   if (step == L"settings-cancel") return CloseSettingsWith(L"Cancel"), 0;
