@@ -4,7 +4,8 @@
 // keyboard input, reads its list back, and goes through the settings window
 // and the exit question. One step a call; a failed check prints why and
 // exits with 1.
-//   installed_program_driver uninstall-entry KEY      the entry's values, one NAME=VALUE a line
+//   installed_program_driver uninstall-entry KEY      the entry's values, one NAME=VALUE a line, after
+//                                                     hive=HKLM (for all users) or hive=HKCU (for one)
 //   installed_program_driver shortcut LNK             target=, workdir=, arguments=
 //   installed_program_driver start LNK                the window shown, started through the shortcut
 //   installed_program_driver search WORD              WORD typed in small letters, Enter, the search's end
@@ -155,8 +156,14 @@ void ChooseFileMenu(int index) {
 int UninstallEntry(const std::wstring& key) {
   HKEY entry = nullptr;
   const std::wstring path = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + key;
-  if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &entry) !=
-      ERROR_SUCCESS) {
+  const auto open = [&](HKEY hive) {
+    return ::RegOpenKeyExW(hive, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &entry) == ERROR_SUCCESS;
+  };
+  if (open(HKEY_LOCAL_MACHINE)) {
+    std::printf("hive=HKLM\n");
+  } else if (open(HKEY_CURRENT_USER)) {
+    std::printf("hive=HKCU\n");
+  } else {
     std::fprintf(stderr, "installed_program_driver: no uninstall entry %s\n", Utf8(key).c_str());
     return 1;
   }
