@@ -15,6 +15,9 @@
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
 //   installed_program_driver settings-cancel          Cancel pressed
 //   installed_program_driver exit yes|no              "Выход" chosen and the question answered
+//   installed_program_driver texts TITLE              the texts in the window titled TITLE..., one a line
+//   installed_program_driver click TITLE BUTTON       BUTTON (its caption with its &) clicked there
+//   installed_program_driver uncheck TITLE BOX        the check box BOX cleared there
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -462,6 +465,60 @@ int Exit(const std::wstring& answer) {
   return 0;
 }
 
+/// The visible window whose title starts with `title` (NSIS adds the page's name).
+HWND WindowTitled(const std::wstring& title) {
+  struct Search {
+    const std::wstring& title;
+    HWND found = nullptr;
+  } search{title};
+  const auto find = [&] {
+    search.found = nullptr;
+    ::EnumWindows(
+        [](HWND w, LPARAM param) {
+          auto* s = reinterpret_cast<Search*>(param);
+          if (!::IsWindowVisible(w) || !TextOf(w).starts_with(s->title)) return TRUE;
+          s->found = w;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  };
+  if (!WaitFor(find, 60s)) Fail("no window titled " + Utf8(title) + "...");
+  return search.found;
+}
+
+int Texts(const std::wstring& title) {
+  for (HWND child : Children(WindowTitled(title))) {
+    if (::IsWindowVisible(child) && !TextOf(child).empty()) std::printf("%s\n", Utf8(TextOf(child)).c_str());
+  }
+  return 0;
+}
+
+/// The button captioned `caption` in the window titled `title`, once it is there and enabled.
+HWND EnabledButton(const std::wstring& title, const std::wstring& caption) {
+  HWND button = nullptr;
+  const auto ready = [&] {
+    for (HWND child : Children(WindowTitled(title))) {
+      if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 && TextOf(child) == caption &&
+          ::IsWindowVisible(child) && ::IsWindowEnabled(child))
+        button = child;
+    }
+    return button != nullptr;
+  };
+  if (!WaitFor(ready, 60s)) Fail("no button \"" + Utf8(caption) + "\" in " + Utf8(title));
+  return button;
+}
+
+int Click(const std::wstring& title, const std::wstring& caption) {
+  ::PostMessageW(EnabledButton(title, caption), BM_CLICK, 0, 0);
+  return 0;
+}
+
+int Uncheck(const std::wstring& title, const std::wstring& caption) {
+  ::SendMessageW(EnabledButton(title, caption), BM_SETCHECK, BST_UNCHECKED, 0);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -481,5 +538,8 @@ int wmain(int argc, wchar_t** argv) {
   if (step == L"settings-ok") return SettingsOk(arg(2));
   if (step == L"settings-cancel") return CloseSettingsWith(L"Cancel"), 0;
   if (step == L"exit") return Exit(arg(2));
+  if (step == L"texts") return Texts(arg(2));
+  if (step == L"click") return Click(arg(2), arg(3));
+  if (step == L"uncheck") return Uncheck(arg(2), arg(3));
   Fail("unknown step " + Utf8(step));
 }

@@ -226,6 +226,37 @@ user_dir=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/sostav
 grep -qxF "hive=HKCU" "$work/entry" || fail "the entry for the current user is not the user's: $(head -1 "$work/entry")"
 uninstall "$user_dir"
 [[ -e $user_dir ]] && fail "the uninstall leaves $user_dir"
+
+if $window; then
+  # Every page pictured (installer-*.png), its texts kept: the name reads in
+  # quotes, after a noun.
+  phase "the installer's pages, as a user goes through them"
+  title="Установка «$name»"
+  "$wine" "$installer" &
+  installer_pid=$!
+  page() {
+    "$wine" "$driver" texts "$title" | tr -d '\r' >> "$work/pages" || fail "no installer window for $1"
+    picture "$title.*" "installer-$1.png"
+  }
+  page welcome
+  step click "$title" "&Далее >"
+  page licence
+  grep -q "hunspell-ru" <("$wine" "$driver" texts "$title") || fail "the licence page lacks the dictionaries' licences"
+  step click "$title" "Принима&ю"
+  page users
+  step click "$title" "&Далее >"
+  page folder
+  step click "$title" "&Установить"
+  # The finish page is there once its check box is.
+  step uncheck "$title" "&Открыть программу"
+  page finish
+  step click "$title" "&Готово"
+  wait "$installer_pid" || fail "the installer ends with exit status $?"
+  unquoted=$(grep -F "$name" "$work/pages" | grep -vF "«$name»" || true)
+  [[ -z $unquoted ]] || fail "the name without its quotes on the installer's pages: $unquoted"
+  [[ -s $default_dir/sostav.exe ]] || fail "the installer's pages installed nothing in $default_dir"
+  uninstall "$default_dir"
+fi
 # NSIS's uninstaller leaves its copy in the temporary folder to Windows'
 # next start, which deletes it: a restart as Wine does one.
 "$wine" wineboot --restart
