@@ -155,22 +155,30 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
-; Nothing goes while a program runs: a program left open is named, and the
-; uninstall stops there, with everything in place.
-Function un.StopIfRunning
+; Nothing is replaced or deleted while a program runs: a program left open
+; is named, and the update or the uninstall stops there, with everything in
+; place. WHAT is "обновить" or "удалить"; DONE, what stops.
+!macro StopIfRunning WHAT DONE
   retry:
   StrCpy $R0 ""
   !insertmacro Programs FindRunning
   ${If} $R0 != ""
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "Эти программы открыты, и их нельзя удалить:$R0$\r$\n$\r$\nЗакройте их и нажмите «Повтор»." \
+      "Эти программы открыты, и их нельзя ${WHAT}:$R0$\r$\n$\r$\nЗакройте их и нажмите «Повтор»." \
       /SD IDCANCEL IDRETRY retry
     SetErrorLevel 2
-    Abort "Удаление прервано: открыты программы$R0"
+    Abort "${DONE} прервано: открыты программы$R0"
   ${EndIf}
+!macroend
+Function StopIfRunning
+  !insertmacro StopIfRunning "обновить" "Обновление"
+FunctionEnd
+Function un.StopIfRunning
+  !insertmacro StopIfRunning "удалить" "Удаление"
 FunctionEnd
 
 Section
+  Call StopIfRunning
   SetOutPath "$INSTDIR"
   !insertmacro InstalledFiles Install
   WriteUninstaller "$INSTDIR\uninstall.exe"

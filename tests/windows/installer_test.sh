@@ -10,11 +10,13 @@
 # meets beyond the first install: the folder is one whose name the ANSI code
 # page cannot spell (sostav-cli.exe finds the Word.txt beside it from anywhere);
 # the time taken is written with the decimal separator of a Russian and of an
-# English user; the console shortcut; an uninstall while the window is open
-# stops, says so and leaves the program whole; a second install updates the
-# first in its folder; and an install for the current user alone.
+# English user; the console shortcut; an uninstall or an update while the
+# window is open stops, fails and leaves the program whole; a second install
+# updates the first in its folder; an install for the current user alone; and
+# the installer's pages as a user goes through them.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
-# pictures of the main and settings windows there, each checked for being drawn.
+# pictures of the main and settings windows and of the installer's pages
+# there, each checked for being drawn.
 # Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
 #   DRIVER: installed_program_driver.exe of the windows-tests build
 set -euo pipefail
@@ -185,7 +187,7 @@ if $window; then
     step exit yes
   done
 
-  phase "uninstalling while the window is open"
+  phase "uninstalling and updating while the window is open"
   step start "$shortcut_dir\\$name.lnk"
   # In place (_?=), so that its exit status is the uninstall's.
   if "$wine" "$install_dir/uninstall.exe" /S "_?=$windows_dir"; then
@@ -196,6 +198,9 @@ if $window; then
   done
   [[ -f $shortcut ]] || fail "the stopped uninstall took the shortcut away"
   "$wine" "$driver" uninstall-entry "$key" > /dev/null || fail "the stopped uninstall took the entry away"
+  # An update stops too, before it replaces anything.
+  if "$wine" "$installer" /S; then fail "the update reports success while the window is open"; fi
+  [[ -s $install_dir/sostav-cli.exe ]] || fail "the stopped update took sostav-cli.exe away"
   step exit yes
 fi
 
