@@ -257,10 +257,22 @@ if $window; then
   page finish
   step click "$title" "&Готово"
   wait "$installer_pid" || fail "the installer ends with exit status $?"
-  unquoted=$(grep -F "$name" "$work/pages" | grep -vF "«$name»" || true)
-  [[ -z $unquoted ]] || fail "the name without its quotes on the installer's pages: $unquoted"
   [[ -s $default_dir/sostav.exe ]] || fail "the installer's pages installed nothing in $default_dir"
-  uninstall "$default_dir"
+
+  # The uninstaller runs a copy of itself and returns at once.
+  "$wine" "$default_dir/uninstall.exe"
+  title="Удаление «$name»"
+  page uninstall
+  step click "$title" "Уд&алить"
+  step click "$title" "&Закрыть"
+  for _ in $(seq 100); do
+    [[ -e $default_dir ]] || break
+    sleep 0.1
+  done
+  [[ -e $default_dir ]] && fail "the uninstaller's pages leave $default_dir"
+  # The name in quotes, or as the subject of its sentence.
+  unquoted=$(grep -F "$name" "$work/pages" | grep -vF "«$name»" | grep -v "^$name будет удалена" || true)
+  [[ -z $unquoted ]] || fail "the name without its quotes on the installer's pages: $unquoted"
 fi
 # NSIS's uninstaller leaves its copy in the temporary folder to Windows'
 # next start, which deletes it: a restart as Wine does one.
