@@ -7,7 +7,8 @@
 //   installed_program_driver uninstall-entry KEY      the entry's values, one NAME=VALUE a line, after
 //                                                     hive=HKLM (for all users) or hive=HKCU (for one)
 //   installed_program_driver shortcut LNK             target=, workdir=, arguments=
-//   installed_program_driver start LNK                the window shown, started through the shortcut
+//   installed_program_driver console LNK COMMAND OUT  the shortcut's console, COMMAND run in it from C:\\, to
+//   OUT installed_program_driver start LNK                the window shown, started through the shortcut
 //   installed_program_driver search WORD              WORD typed in small letters, Enter, the search's end
 //   installed_program_driver list OUT                 the result list's lines to OUT, in UTF-8
 //   installed_program_driver time-taken               the label of the search's time, "Обработка заняла S
@@ -216,6 +217,43 @@ int Shortcut(const std::wstring& file) {
   std::printf("arguments=%s\n", Utf8(text).c_str());
   link->Release();
   return 0;
+}
+
+/// Runs the console of the shortcut `file` (cmd.exe /k ...) as it starts, with
+/// `command` typed in it after `cd \`; the console's output goes to `out`.
+int Console(const std::wstring& file, const std::wstring& command, const std::wstring& out) {
+  IShellLinkW* link = LoadShortcut(file);
+  wchar_t target[MAX_PATH] = {};
+  wchar_t workdir[MAX_PATH] = {};
+  wchar_t arguments[1024] = {};
+  link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+  link->GetWorkingDirectory(workdir, MAX_PATH);
+  link->GetArguments(arguments, 1024);
+  link->Release();
+  std::wstring commandLine = arguments;
+  if (!commandLine.starts_with(L"/k ")) Fail("the shortcut does not keep a console open (/k)");
+  // /c in place of /k: the console ends after the command.
+  commandLine = L"cmd /c " + commandLine.substr(3) + L" && cd \\ && " + command;
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  const HANDLE output = ::CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (output == INVALID_HANDLE_VALUE) Fail("cannot write " + Utf8(out));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = startup.hStdError = output;
+  startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(target, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, workdir, &startup,
+                        &process))
+    Fail("the console does not start: error " + std::to_string(::GetLastError()));
+  ::WaitForSingleObject(process.hProcess, 60000);
+  DWORD status = 1;
+  ::GetExitCodeProcess(process.hProcess, &status);
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  ::CloseHandle(output);
+  return static_cast<int>(status);
 }
 
 int Start(const std::wstring& file) {
@@ -530,6 +568,7 @@ int wmain(int argc, wchar_t** argv) {
   };
   if (step == L"uninstall-entry") return UninstallEntry(arg(2));
   if (step == L"shortcut") return Shortcut(arg(2));
+  if (step == L"console") return Console(arg(2), arg(3), arg(4));
   if (step == L"start") return Start(arg(2));
   if (step == L"search") return Search(arg(2));
   if (step == L"list") return List(arg(2));

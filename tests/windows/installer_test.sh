@@ -39,6 +39,8 @@ started=$SECONDS
 phase() { echo "== $* ($((SECONDS - started)) s)"; }
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
+# The Windows name of a Unix path, on Wine's drive Z:.
+winepath_of() { local path; path=$(realpath -m "$1"); echo "Z:${path//\//\\}"; }
 
 key=io.github.sostav.Sostav
 name="Программа составления слов"
@@ -116,6 +118,12 @@ for expected in 'target=C:\windows\system32\cmd.exe' "workdir=$windows_dir" \
   "arguments=/k set \"PATH=$windows_dir;%PATH%\" && sostav-cli --version"; do
   grep -qixF "$expected" "$work/console" || fail "the console shortcut lacks $expected"
 done
+# From another folder, sostav-cli is found on the PATH and finds the Word.txt beside it.
+"$wine" "$driver" console "$shortcut_dir\\sostav-cli (командная строка).lnk" "sostav-cli -c ПЕРПЕНДИКУЛЯРНОСТЬ" \
+  "$(winepath_of "$work/console-out")" || fail "the console's sostav-cli: exit status $?"
+tr -d '\r' < "$work/console-out" > "$work/console-out.n"
+[[ $(cat "$work/console-out.n") == "sostav-cli $version"$'\n'"$(wc -l < "$linux_words")" ]] ||
+  fail "the console shows: $(cat "$work/console-out.n")"
 
 if $window; then
   phase "the Start-menu shortcut"
@@ -172,8 +180,8 @@ if $window; then
   phase "the time taken, with the decimal separator of the user"
   mkdir -p "$work/forms"
   cp "$install_dir/Word-forms.txt" "$work/forms/Word.txt"
-  for user in ru_RU.UTF-8:, en_US.UTF-8:.; do
-    locale=${user%:*} separator=${user#*:}
+  for user in "ru_RU.UTF-8 ," "en_US.UTF-8 ."; do
+    read -r locale separator <<< "$user"
     (cd "$work/forms" && SOSTAV_WINE_LOCALE=$locale "$wine" "$driver" start "$windows_dir\\sostav.exe") ||
       fail "window: start as a user of $locale"
     for _ in 1 2 3; do
