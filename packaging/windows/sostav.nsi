@@ -81,6 +81,7 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
   !define MUI_FINISHPAGE_RUN_TEXT "&Открыть программу"
 !endif
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_SUBTEXT "Удаление программы с вашего компьютера."
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "${APP_NAME} будет удалена с вашего компьютера. $_CLICK"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
