@@ -267,6 +267,18 @@ if $window; then
   wait "$installer_pid" || fail "the installer ends with exit status $?"
   [[ -s $default_dir/sostav.exe ]] || fail "the installer's pages installed nothing in $default_dir"
 
+  # Again: the first page says where it is installed, and the licence leads
+  # to the end, asking neither for whom nor where.
+  "$wine" "$installer" &
+  installer_pid=$!
+  grep -qF "Она уже установлена в папке C:\Program Files\sostav" <("$wine" "$driver" texts "$title") ||
+    fail "the first page of a second install does not say where the program is"
+  step click "$title" "&Далее >"
+  step click "$title" "Принима&ю"
+  step uncheck "$title" "&Открыть программу"
+  step click "$title" "&Готово"
+  wait "$installer_pid" || fail "the second installer ends with exit status $?"
+
   # The uninstaller runs a copy of itself and returns at once.
   "$wine" "$default_dir/uninstall.exe"
   title="Удаление «$name»"
