@@ -4,11 +4,11 @@
 
 namespace balda {
 
-Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool yo) {
+Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool yoAsYe) {
   Candidates candidates;
   MatchRules rules;
   rules.blanks = 1;  // the letter put in this move
-  rules.yoAsYe = yo;
+  rules.yoAsYe = yoAsYe;
   CallbackSink sink([&](const FoundWord& word) { candidates.words.push_back(word.Cp1251()); });
   candidates.scan = dictionary.Run({.word = field.Letters(), .rules = rules}, sink);
   return candidates;
@@ -16,8 +16,8 @@ Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool y
 
 MoveList FindMoves(DictionaryScan& dictionary, const Field& field, const std::vector<std::string>& played,
                    const Rules& rules) {
-  Candidates candidates = ScanCandidates(dictionary, field, rules.yo);
-  return MoveList{FindMoves(field, played, rules, candidates.words), candidates.scan};
+  Candidates candidates = ScanCandidates(dictionary, field, rules.yoAsYe);
+  return MoveList{MovesAmong(field, played, rules, candidates.words), candidates.scan};
 }
 
 }  // namespace balda

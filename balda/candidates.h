@@ -17,8 +17,8 @@ struct Candidates {
 };
 
 /// Runs `dictionary` (open) for the words of `field`'s letters and one
-/// blank; with `yo`, Ё and Е are one letter.
-Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool yo);
+/// blank; with `yoAsYe`, Ё and Е are one letter.
+Candidates ScanCandidates(DictionaryScan& dictionary, const Field& field, bool yoAsYe);
 
 /// The moves of a position, best first, from an open dictionary; `scan`
 /// tells whether the dictionary was read to its end.

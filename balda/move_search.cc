@@ -110,8 +110,8 @@ std::vector<int> OpenCells(const Field& field) {
 
 }  // namespace
 
-std::string FoldYo(std::string word, bool yo) {
-  if (yo) std::replace(word.begin(), word.end(), kCapitalYo, kCapitalYe);
+std::string FoldYo(std::string word, bool yoAsYe) {
+  if (yoAsYe) std::replace(word.begin(), word.end(), kCapitalYo, kCapitalYe);
   return word;
 }
 
@@ -125,17 +125,17 @@ bool MoveBefore(const Move& a, const Move& b) {
   return LetterRank(a.letter) < LetterRank(b.letter);
 }
 
-std::vector<Move> FindMoves(const Field& original, const std::vector<std::string>& played, const Rules& rules,
-                            const std::vector<std::string>& candidates) {
+std::vector<Move> MovesAmong(const Field& original, const std::vector<std::string>& played,
+                             const Rules& rules, const std::vector<std::string>& candidates) {
   // The tracer's marks are sized for the largest field.
   if (original.size < 1 || original.size > kMaxSize ||
       original.cells.size() != static_cast<std::size_t>(original.CellCount()))
     throw std::invalid_argument("a field of " + std::to_string(original.size) + " rows cannot be searched");
   Field field = original;
-  field.cells = FoldYo(field.cells, rules.yo);
+  field.cells = FoldYo(field.cells, rules.yoAsYe);
   // Words already on the table, and each candidate once.
   std::unordered_set<std::string> seen;
-  for (const std::string& word : played) seen.insert(FoldYo(word, rules.yo));
+  for (const std::string& word : played) seen.insert(FoldYo(word, rules.yoAsYe));
   if (const auto start = field.StartWord()) seen.insert(*start);
 
   const std::vector<int> open = OpenCells(field);
@@ -143,7 +143,7 @@ std::vector<Move> FindMoves(const Field& original, const std::vector<std::string
   ChainTracer tracer(field, rules.diagonal);
   std::vector<Move> moves;
   for (const std::string& candidate : candidates) {
-    const std::string word = FoldYo(candidate, rules.yo);
+    const std::string word = FoldYo(candidate, rules.yoAsYe);
     if (word.size() < rules.minLength || word.size() > letters + 1 || !seen.insert(word).second) {
       continue;
     }

@@ -21,7 +21,7 @@ namespace balda {
 
 struct Rules {
   bool diagonal = false;      ///< chains may step from corner to corner
-  bool yo = false;            ///< Ё is read as Е, on the field and in the words
+  bool yoAsYe = false;        ///< Ё is read as Е, on the field and in the words
   std::size_t minLength = 2;  ///< shorter words are no moves
 };
 
@@ -33,8 +33,8 @@ struct Move {
   std::vector<int> chain;  ///< the cells of the word's letters, in order; one of them is `cell`
 };
 
-/// Ё as Е when `yo` is set; the word unchanged otherwise.
-std::string FoldYo(std::string word, bool yo);
+/// Ё as Е when `yoAsYe` is set; the word unchanged otherwise.
+std::string FoldYo(std::string word, bool yoAsYe);
 
 /// The order of moves: longer words first, then alphabetical (Ё after Е),
 /// then by cell and letter.
@@ -46,7 +46,7 @@ bool MoveBefore(const Move& a, const Move& b);
 /// in `played` and not the start word, passes through that cell. A word has
 /// one move per cell and letter, with the first chain found. A field
 /// larger than kMaxSize throws std::invalid_argument.
-std::vector<Move> FindMoves(const Field& field, const std::vector<std::string>& played, const Rules& rules,
-                            const std::vector<std::string>& candidates);
+std::vector<Move> MovesAmong(const Field& field, const std::vector<std::string>& played, const Rules& rules,
+                             const std::vector<std::string>& candidates);
 
 }  // namespace balda

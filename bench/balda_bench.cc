@@ -16,38 +16,30 @@
 #include "balda/candidates.h"
 #include "balda/position.h"
 #include "bench/source_tree.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 const std::string& Dictionary() {
   static const std::string data = [] {
     const char* path = std::getenv("SOSTAV_BENCH_DICTIONARY");
-    return ReadAll(path != nullptr ? path : SourceTreePath("Word.txt"));
+    return ReadWholeFile(path != nullptr ? path : SourceTreePath("Word.txt"));
   }();
   return data;
 }
 
 balda::Position LoadPosition(const std::string& name) {
   std::string error;
-  auto position = balda::ParsePosition(ReadAll(SourceTreePath("bench/balda/" + name)), error);
+  auto position = balda::ParsePosition(ReadWholeFile(SourceTreePath("bench/balda/" + name)), error);
   if (!position) throw std::runtime_error(name + ": " + error);
   return *position;
 }
 
 std::unique_ptr<DictionaryScan> OpenDictionary() {
   auto scan = std::make_unique<DictionaryScan>();
-  scan->Open(std::make_unique<MemorySource>(Dictionary()));
+  scan->Open(std::make_unique<MemoryReader>(Dictionary()));
   return scan;
 }
 
@@ -71,7 +63,7 @@ void ChainSearch(benchmark::State& state, const std::string& name, bool diagonal
   const balda::Candidates candidates = balda::ScanCandidates(*scan, position.field, false);
   for (auto _ : state) {
     const auto moves =
-        balda::FindMoves(position.field, position.played, {.diagonal = diagonal}, candidates.words);
+        balda::MovesAmong(position.field, position.played, {.diagonal = diagonal}, candidates.words);
     benchmark::DoNotOptimize(moves.data());
   }
   state.counters["candidates"] = static_cast<double>(candidates.words.size());

@@ -15,7 +15,7 @@
 
 #include "base/cp1251_literal.h"
 #include "bench/source_tree.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/block_scanner.h"
 #include "search/scan/scan_driver.h"
@@ -23,7 +23,7 @@
 #include "search/search_sink.h"
 #include "search/word_matcher.h"
 #include "testing/literal_scan.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void Scan(benchmark::State& state) {
   for (auto _ : state) {
     DictionaryScan scan;
     scan.Tune(options);
-    scan.Open(std::make_unique<MemorySource>(data), TextEncoding::Cp1251);
+    scan.Open(std::make_unique<MemoryReader>(data), TextEncoding::Cp1251);
     CallbackSink sink([&](const FoundWord&) { ++found; },
                       [](std::uint64_t position) { benchmark::DoNotOptimize(position); });
     const ScanResult result = scan.Run({.word = kSource, .progressPeriod = 300}, sink);
@@ -127,7 +127,7 @@ BENCHMARK(Scan)->Arg(1)->Arg(2)->UseRealTime();
 void Literal(benchmark::State& state) {
   const std::string data = Dictionary().substr(0, 1 << 20);
   for (auto _ : state) {
-    MemorySource source(data);
+    MemoryReader source(data);
     const ScanResult result = LiteralScan(
         source, kSource, 300, [](std::uint64_t) {}, [](const FoundWord&) {});
     benchmark::DoNotOptimize(result.found);

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "base/cp1251.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
 #include "search/search_sink.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   ScanResult result;
   std::error_code error;
   if (literal) {
-    auto source = OpenFileSource(argv[arg + 1], error);
+    auto source = OpenFileReader(argv[arg + 1], error);
     if (source) result = LiteralScan(*source, word, 300, onProgress, onFound);
   } else {
     DictionaryScan scan;

@@ -1,6 +1,6 @@
 #include "cli/balda_options.h"
 
-#include "cli/default_dictionary.h"
+#include "search/default_dictionary.h"
 
 namespace {
 
@@ -13,17 +13,11 @@ std::optional<std::size_t> Count(const OptionValue& value, std::string& error) {
 
 const OptionDefinition<BaldaOptions> kOptions[] = {
     {{'d', "diagonal", "", "chains may also step from corner to corner", "Options:"},
-     [](BaldaOptions& o, const OptionValue&) -> std::string {
-       o.rules.diagonal = true;
-       return "";
-     }},
+     Switch<&BaldaOptions::rules, &balda::Rules::diagonal>},
     {{0, "yo", "",
       "Ё is read as Е, on the field, in the played words\n"
       "and in the dictionary; moves are written with Е"},
-     [](BaldaOptions& o, const OptionValue&) -> std::string {
-       o.rules.yo = true;
-       return "";
-     }},
+     Switch<&BaldaOptions::rules, &balda::Rules::yoAsYe>},
     {{'m', "min-length", "N", "only words of at least N letters (default 2)"},
      [](BaldaOptions& o, const OptionValue& v) {
        std::string error;
@@ -40,20 +34,9 @@ const OptionDefinition<BaldaOptions> kOptions[] = {
       "JSON Lines: one object a move, with \"word\",\n"
       "\"length\", \"cell\", \"letter\" and \"chain\" (a list of\n"
       "cells)"},
-     [](BaldaOptions& o, const OptionValue&) -> std::string {
-       o.json = true;
-       return "";
-     }},
-    {{'h', "help", "", "display this help and exit"},
-     [](BaldaOptions& o, const OptionValue&) -> std::string {
-       o.help = true;
-       return "";
-     }},
-    {{'V', "version", "", "output version information and exit"},
-     [](BaldaOptions& o, const OptionValue&) -> std::string {
-       o.version = true;
-       return "";
-     }},
+     Switch<&BaldaOptions::json>},
+    kHelpOption<BaldaOptions>,
+    kVersionOption<BaldaOptions>,
 };
 
 }  // namespace

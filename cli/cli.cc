@@ -1,7 +1,6 @@
 #include "cli/cli.h"
 
 #include <cstdio>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -11,18 +10,15 @@
 #include "cli/game_setup.h"
 #include "cli/os/program_io.h"
 #include "cli/output_encoding.h"
+#include "cli/program.h"
 #include "game/found_words.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
-#include "search/scan/map_window_setting.h"
 #include "search/search_sink.h"
 #include "search/text_encoding.h"
 
 namespace {
 
-constexpr int kFound = 0;
-constexpr int kNothingFound = 1;
-constexpr int kError = 2;
 constexpr int kStandardInput = 0;
 
 constexpr const char* kCannotWriteWords = "cannot write the found words to standard output";
@@ -98,10 +94,6 @@ class ShapedSink : public SearchSink {
   FoundWords& words_;
 };
 
-void PrintError(std::FILE* err, const std::string& message) {
-  WriteText(err, "sostav-cli: " + message + "\n");
-}
-
 /// The word in Windows-1251, or nothing when it holds what the search cannot
 /// take: a character the code page lacks would become "?" and match
 /// dictionary words made of "?". `problem` then names it.
@@ -130,27 +122,15 @@ std::optional<std::string> SearchableWord(std::string_view utf8, std::string& pr
   return std::nullopt;
 }
 
-/// One run of sostav-cli, step by step: parse the command line, prepare
-/// the word, open the dictionary, search, report. Each step returns what
-/// stopped it, a message for standard error, or "" to go on.
+/// One run of sostav-cli, step by step: prepare the word, open the
+/// dictionary, search, report. Each step returns what stopped it, a message
+/// for standard error, or "" to go on.
 class CliRun {
  public:
-  CliRun(std::FILE* out, std::FILE* err) : out_(out), err_(err), writer_(out) {}
-
-  std::string Parse(const std::vector<std::string>& args) {
-    std::string problem;
-    if (auto options = ParseCliOptions(args, problem)) options_ = std::move(*options);
+  CliRun(const ProgramRun& run, const CliOptions& options)
+      : run_(run), options_(options), writer_(run.out()) {
     // A console shows every character whatever the encoding: it gets text, not bytes.
-    writer_.SetEncoding(WritesToConsole(out_) ? OutputEncoding::kUtf8 : options_.outputEncoding);
-    return problem;
-  }
-
-  /// Whether --help or --version asked for an answer without a search.
-  bool AnswersAtOnce() const { return options_.help || options_.version; }
-
-  std::string HelpOrVersion() {
-    const std::string text = options_.help ? CliUsage() : std::string("sostav-cli ") + SOSTAV_VERSION + "\n";
-    return WriteText(out_, text) ? "" : "cannot write to standard output";
+    writer_.SetEncoding(WritesToConsole(run.out()) ? OutputEncoding::kUtf8 : options.outputEncoding);
   }
 
   /// The word comes in the terminal's UTF-8 and is upper-cased as the window
@@ -171,17 +151,7 @@ class CliRun {
     return "";
   }
 
-  std::string Open() {
-    // A window size that is no sane size would be a guess either way.
-    if (const auto& mapWindow = scan::MapWindowFromEnvironment(); !mapWindow.problem.empty()) {
-      return mapWindow.problem;
-    }
-    fromStdin_ = options_.dictionary == "-";
-    dictionaryName_ = fromStdin_ ? "(standard input)" : options_.dictionary;
-    const bool opened = fromStdin_ ? scan_.Open(DescriptorSource(kStandardInput), options_.encoding)
-                                   : scan_.Open(options_.dictionary, options_.encoding);
-    return opened ? "" : dictionaryName_ + ": " + scan_.OpenError().message();
-  }
+  std::string Open() { return run_.OpenDictionary(scan_, options_.dictionary, options_.encoding); }
 
   std::string Search() {
     try {
@@ -190,7 +160,7 @@ class CliRun {
       if (shaped_) toShape.emplace(*shaped_);
       SearchSink& sink = toShape ? static_cast<SearchSink&>(*toShape) : toWriter;
       result_ = scan_.Run({.word = source_.letters, .rules = options_.game.rules}, sink);
-      if (fromStdin_ && result_.Complete()) SkipToTheEnd(kStandardInput);
+      if (options_.dictionary == "-" && result_.Complete()) SkipToTheEnd(kStandardInput);
       // A count is a promise of completeness, as a total is: none after a read error.
       if (shaped_ && (result_.Complete() || !options_.game.count)) shaped_->Finish();
     } catch (const OutputFailed&) {
@@ -212,12 +182,10 @@ class CliRun {
         report += cp1251::ToUtf8(TotalsText(found_)) + "\n";
         report += cp1251::ToUtf8(ElapsedText(result_.elapsedMs)) + "\n";
       }
-      reported = WriteText(err_, report);
+      reported = WriteText(run_.err(), report);
     }
-    if (!result_.Complete()) {
-      return dictionaryName_ + ": read error after " + std::to_string(result_.wordsRead) +
-             " words, the search is incomplete: " + result_.error.message();
-    }
+    if (!result_.Complete())
+      return ReadErrorMessage(options_.dictionary, result_, "the search is incomplete");
     if (!written_) return kCannotWriteWords;
     // Standard error itself failed: the message is for the record only.
     if (!reported) return "cannot write the report to standard error";
@@ -227,50 +195,28 @@ class CliRun {
   std::int64_t found() const { return found_; }
 
  private:
-  std::FILE* out_;
-  std::FILE* err_;
+  const ProgramRun& run_;
+  CliOptions options_;  // completed with the word
   LineWriter writer_;
-  CliOptions options_;
   SourceWord source_;
   std::optional<FoundWords> shaped_;
-  bool fromStdin_ = false;
-  std::string dictionaryName_;
   DictionaryScan scan_;
   ScanResult result_;
   std::int64_t found_ = 0;
   bool written_ = true;
 };
 
-int Run(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-  CliRun run(out, err);
-  if (const std::string problem = run.Parse(args); !problem.empty()) {
-    PrintError(err, problem);
-    WriteText(err, "Try 'sostav-cli --help' for more information.\n");
-    return kError;
-  }
-  if (run.AnswersAtOnce()) {
-    const std::string problem = run.HelpOrVersion();
-    if (problem.empty()) return kFound;
-    PrintError(err, problem);
-    return kError;
-  }
+int Search(const ProgramRun& program, const CliOptions& options) {
+  CliRun run(program, options);
   for (auto step : {&CliRun::PrepareWord, &CliRun::Open, &CliRun::Search, &CliRun::Report}) {
-    if (const std::string problem = (run.*step)(); !problem.empty()) {
-      PrintError(err, problem);
-      return kError;
-    }
+    if (const std::string problem = (run.*step)(); !problem.empty()) return program.Fail(problem);
   }
-  return run.found() > 0 ? kFound : kNothingFound;
+  return run.found() > 0 ? exit_status::kFound : exit_status::kNothingFound;
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-  try {
-    return Run(args, out, err);
-  } catch (const std::bad_alloc&) {
-    // Said without asking for more memory: stderr is unbuffered.
-    std::fputs("sostav-cli: out of memory\n", err);
-    return kError;
-  }
+  static constexpr ProgramDefinition<CliOptions> kProgram{"sostav-cli", ParseCliOptions, CliUsage, Search};
+  return RunProgram(kProgram, args, out, err);
 }

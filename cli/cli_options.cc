@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "cli/default_dictionary.h"
+#include "cli/os/program_io.h"
+#include "search/default_dictionary.h"
 
 namespace {
 
@@ -14,30 +15,31 @@ std::string SetLength(std::optional<std::size_t>& length, const OptionValue& val
   return length ? "" : value.Invalid("a number of letters");
 }
 
+// The choices of --sort and --encoding, each name beside its value.
+constexpr std::string_view kSortKeyNames[] = {"dictionary", "length", "alphabet", "score"};
+constexpr SortKey kSortKeys[] = {SortKey::kDictionary, SortKey::kLength, SortKey::kAlphabet, SortKey::kScore};
+static_assert(std::size(kSortKeyNames) == std::size(kSortKeys));
+// The last two are other spellings of the second and third.
+constexpr std::string_view kEncodingNames[] = {"auto", "cp1251", "utf-8", "windows-1251", "utf8"};
+constexpr std::optional<TextEncoding> kEncodings[] = {std::nullopt, TextEncoding::Cp1251, TextEncoding::Utf8,
+                                                      TextEncoding::Cp1251, TextEncoding::Utf8};
+static_assert(std::size(kEncodingNames) == std::size(kEncodings));
+
 const Definition kOptions[] = {
     {{0, "no-blanks", "",
       "'?' in WORD is an ordinary character, as in the\n"
       "window",
       "Matching:"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.blanks = false;
-       return "";
-     }},
+     SwitchOff<&CliOptions::blanks>},
     {{'i', "ignore-case", "",
       "dictionary words match whatever their case (a\n"
       "blank then stands for any letter); words are\n"
       "printed as written"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.rules.ignoreCase = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::rules, &MatchRules::ignoreCase>},
     {{0, "yo", "",
       "Ё and Е are one letter, in WORD and in the\n"
       "dictionary; words are printed as written"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.rules.yoAsYe = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::rules, &MatchRules::yoAsYe>},
 
     {{'m', "min-length", "N", "only words of at least N letters", "Choosing words:"},
      [](CliOptions& o, const OptionValue& v) { return SetLength(o.minLength, v); }},
@@ -46,79 +48,44 @@ const Definition kOptions[] = {
     {{'a', "all-letters", "",
       "only words that use every letter of WORD, blanks\n"
       "included: the anagrams"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.allLetters = true;
-       return "";
-     }},
+     Switch<&CliOptions::allLetters>},
     {{0, "include", "LETTERS",
       "only words that hold all of LETTERS (a letter\n"
       "given twice must be there twice)"},
-     [](CliOptions& o, const OptionValue& v) -> std::string {
-       o.include = v.text;
-       return "";
-     }},
-    {{0, "exclude", "LETTERS", "only words that hold none of LETTERS"},
-     [](CliOptions& o, const OptionValue& v) -> std::string {
-       o.exclude = v.text;
-       return "";
-     }},
+     TakeText<&CliOptions::include>},
+    {{0, "exclude", "LETTERS", "only words that hold none of LETTERS"}, TakeText<&CliOptions::exclude>},
     {{'p', "pattern", "PATTERN",
       "only words that match the crossword PATTERN:\n"
       "letters, '?' for any one letter, '*' for any run\n"
       "of letters (none included), e.g. 'К?Т*'"},
-     [](CliOptions& o, const OptionValue& v) -> std::string {
-       o.pattern = v.text;
-       return "";
-     }},
+     TakeText<&CliOptions::pattern>},
     {{'u', "unique", "", "each word once, where it is first found"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.unique = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::unique>},
 
     {{'s', "sort", "KEY",
       "order of the words: dictionary (the default),\n"
       "length (longest first), alphabet (Russian order,\n"
       "Ё right after Е), score (highest first); ties go\n"
       "to the longer word, then alphabetically",
-      "Order and output:"},
-     [](CliOptions& o, const OptionValue& v) -> std::string {
-       for (const auto& [name, key] :
-            {std::pair{"dictionary", SortKey::kDictionary}, std::pair{"length", SortKey::kLength},
-             std::pair{"alphabet", SortKey::kAlphabet}, std::pair{"score", SortKey::kScore}}) {
-         if (v.text == name) {
-           o.game.sort = key;
-           return "";
-         }
-       }
-       return "unknown --sort key '" + v.text + "' (choose dictionary, length, alphabet or score)";
-     }},
+      "Order and output:", kSortKeyNames},
+     TakeChoice<kSortKeys, &CliOptions::game, &GameOptions::sort>},
     {{'g', "group", "",
       "words grouped by length, longest first, each group\n"
       "under a heading with its length and count"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.group = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::group>},
     {{'n', "limit", "N", "at most N words, after sorting"},
      [](CliOptions& o, const OptionValue& v) -> std::string {
        o.game.limit = ParseCount(v.text, 1);
        return o.game.limit ? "" : v.Invalid("a number of words, at least 1");
      }},
     {{'c', "count", "", "print only the number of words found"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.count = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::count>},
     {{0, "score", "",
       "print each word's score after a tab: the sum of\n"
       "its letters' tile values; a letter from a blank\n"
       "scores 0, any other as the tile of WORD that\n"
       "forms it (with --yo, a Ё made from Е as Е)"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.format.score = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::format, &WordFormat::score>},
     {{0, "values", "FILE",
       "tile values from FILE, a line 'LETTER VALUE' each,\n"
       "each letter once (blank lines and lines starting\n"
@@ -126,78 +93,42 @@ const Definition kOptions[] = {
       "Russian tiles: 1 А В Е И Н О Р С Т, 2 Д К Л М П\n"
       "У, 3 Б Г Ё Ь Я, 4 Й Ы, 5 Ж З Х Ц Ч, 8 Ш Э Ю, 10 Ф\n"
       "Щ Ъ, and the English ones for Latin letters"},
-     [](CliOptions& o, const OptionValue& v) -> std::string {
-       o.valuesFile = v.text;
-       return "";
-     }},
+     TakeText<&CliOptions::valuesFile>},
     {{0, "mark-blanks", "",
       "print the letters a word takes from blanks as\n"
       "small letters and its other letters as capitals\n"
       "(КОт); the word's letters are taken from WORD\n"
       "first, from the left"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.format.markBlanks = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::format, &WordFormat::markBlanks>},
     {{0, "json", "",
       "JSON Lines: one object a word, with \"word\" (as\n"
       "written) and \"length\" (in letters), \"score\" with\n"
       "--score, \"blanks\" (the positions, from 0, of the\n"
       "letters from blanks) with --mark-blanks; -c prints\n"
       "{\"count\":N}"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.game.format.json = true;
-       return "";
-     }},
+     Switch<&CliOptions::game, &GameOptions::format, &WordFormat::json>},
 
     {{0, "output-encoding", "ENCODING",
       "how the found words are written to a file or a\n"
       "pipe: utf-8 (the default), utf-8-bom (with a\n"
       "byte-order mark: Notepad, PowerShell 5), cp1251,\n"
       "cp866 (cmd's type, more and find); a Windows\n"
-      "console shows them right in any"},
-     [](CliOptions& o, const OptionValue& v) -> std::string {
-       const auto encoding = OutputEncodingNamed(v.text);
-       if (encoding) o.outputEncoding = *encoding;
-       return encoding
-                  ? ""
-                  : "unknown output encoding '" + v.text + "' (choose utf-8, utf-8-bom, cp1251 or cp866)";
-     }},
+      "console shows them right in any",
+      "", kOutputEncodingNames},
+     TakeChoice<kOutputEncodings, &CliOptions::outputEncoding>},
 
     {{0, "encoding", "ENCODING",
       "how the dictionary is written: auto (the default:\n"
       "UTF-8 when it starts with a byte-order mark or with\n"
       "valid UTF-8 text, else Windows-1251), cp1251, utf-8",
-      "Dictionary and report:"},
-     [](CliOptions& o, const OptionValue& v) -> std::string {
-       if (v.text == "auto") {
-         o.encoding.reset();
-       } else if (v.text == "cp1251" || v.text == "windows-1251") {
-         o.encoding = TextEncoding::Cp1251;
-       } else if (v.text == "utf-8" || v.text == "utf8") {
-         o.encoding = TextEncoding::Utf8;
-       } else {
-         return "unknown encoding '" + v.text + "' (choose auto, cp1251 or utf-8)";
-       }
-       return "";
-     }},
+      "Dictionary and report:", kEncodingNames},
+     TakeChoice<kEncodings, &CliOptions::encoding>},
     {{'r', "report", "",
       "after the search, print the caption, the total and\n"
       "the time taken to standard error"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.report = true;
-       return "";
-     }},
-    {{'h', "help", "", "display this help and exit"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.help = true;
-       return "";
-     }},
-    {{'V', "version", "", "output version information and exit"},
-     [](CliOptions& o, const OptionValue&) -> std::string {
-       o.version = true;
-       return "";
-     }},
+     Switch<&CliOptions::report>},
+    kHelpOption<CliOptions>,
+    kVersionOption<CliOptions>,
 };
 
 }  // namespace

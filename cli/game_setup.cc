@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/cp1251.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr std::size_t kMaxValuesFileSize = 64 * 1024;
 std::optional<std::string> ReadSmallFile(const std::string& path, std::string& error) {
   // Only a regular file: a pipe without a writer must not hold the program.
   std::error_code failure;
-  const auto source = OpenFileSource(path, failure, FileKinds::RegularFilesOnly);
+  const auto source = OpenFileReader(path, failure, FileKinds::RegularFilesOnly);
   if (!source) {
     error = path + ": " +
             (failure.category() == NotRegularFileCategory() ? "not a regular file" : failure.message());

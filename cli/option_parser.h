@@ -14,14 +14,21 @@
 /// How one option is written on the command line and in --help.
 struct OptionSyntax {
   constexpr OptionSyntax(char shortName, const char* longName, std::string_view value, std::string_view help,
-                         std::string_view heading = "")
-      : shortName(shortName), longName(longName), value(value), help(help), heading(heading) {}
+                         std::string_view heading = "", std::span<const std::string_view> choices = {})
+      : shortName(shortName),
+        longName(longName),
+        value(value),
+        help(help),
+        heading(heading),
+        choices(choices) {}
 
   char shortName;            ///< 0 for none
   const char* longName;      ///< a literal: getopt keeps the pointer
   std::string_view value;    ///< the name of its value in --help ("N"), "" when it takes none
   std::string_view help;     ///< its lines in the help column, '\n' between them
   std::string_view heading;  ///< a heading --help prints above it, or ""
+  /// The values it takes, when only some are allowed (the completions offer them)
+  std::span<const std::string_view> choices;
 
   /// "--limit".
   std::string LongForm() const { return std::string("--") + longName; }

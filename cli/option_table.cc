@@ -11,6 +11,24 @@ std::string OptionValue::Invalid(std::string_view expected) const {
   return "invalid " + option.LongForm() + " '" + text + "': expected " + std::string(expected);
 }
 
+std::string ChoiceList(std::span<const std::string_view> choices) {
+  std::string list;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (i > 0) list += i + 1 < choices.size() ? ", " : " or ";
+    list += choices[i];
+  }
+  return list;
+}
+
+std::optional<std::size_t> FindChoice(const OptionSyntax& option, const std::string& text,
+                                      std::string& error) {
+  for (std::size_t i = 0; i < option.choices.size(); ++i) {
+    if (option.choices[i] == text) return i;
+  }
+  error = OptionValue{option, text}.Invalid(ChoiceList(option.choices));
+  return std::nullopt;
+}
+
 std::string OptionHelp(std::span<const OptionSyntax> table) {
   std::string text;
   for (const OptionSyntax& o : table) {

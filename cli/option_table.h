@@ -1,6 +1,7 @@
 // A program's command-line options, each defined once: its names, its
-// value, its lines of --help and what it does to the program's options.
-// The getopt tables and the option lines of --help are made from it.
+// value and the values allowed, its lines of --help and what it does to the
+// program's options. The getopt tables and the option lines of --help are
+// made from it, and the bash completions are tested against it.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,8 @@
 struct OptionValue {
   const OptionSyntax& option;
   const std::string& text;
+  /// Which of option.choices `text` is, for an option with choices.
+  std::size_t choice = 0;
 
   /// "invalid --limit '0': expected `expected`".
   std::string Invalid(std::string_view expected) const;
@@ -26,6 +29,69 @@ struct OptionDefinition {
   /// Applies the option to `options`; returns a message for the user, or "".
   std::string (*apply)(Options& options, const OptionValue& value);
 };
+
+namespace option_actions {
+
+template <class Member>
+struct MemberOwner;
+template <class T, class Owner>
+struct MemberOwner<T Owner::*> {
+  using type = Owner;
+};
+/// The options a path of members starts from.
+template <auto First>
+using OptionsOf = typename MemberOwner<decltype(First)>::type;
+
+template <bool On, auto First, auto... Rest>
+std::string SetFlag(OptionsOf<First>& options, const OptionValue&) {
+  ((options.*First).*....*Rest) = On;
+  return "";
+}
+
+template <auto First, auto... Rest>
+std::string SetText(OptionsOf<First>& options, const OptionValue& value) {
+  ((options.*First).*....*Rest) = value.text;
+  return "";
+}
+
+template <const auto& Values, auto First, auto... Rest>
+std::string SetChoice(OptionsOf<First>& options, const OptionValue& value) {
+  ((options.*First).*....*Rest) = Values[value.choice];
+  return "";
+}
+
+}  // namespace option_actions
+
+// The actions of most options, each given the member it sets as a path
+// from the options: Switch<&CliOptions::game, &GameOptions::unique>.
+
+/// Sets a flag (an option without a value).
+template <auto... Path>
+inline constexpr auto Switch = &option_actions::SetFlag<true, Path...>;
+/// Clears a flag (an option without a value).
+template <auto... Path>
+inline constexpr auto SwitchOff = &option_actions::SetFlag<false, Path...>;
+/// Sets a text to the value as given.
+template <auto... Path>
+inline constexpr auto TakeText = &option_actions::SetText<Path...>;
+/// Sets the member to `Values[i]` for the value given, option.choices[i].
+template <const auto& Values, auto... Path>
+inline constexpr auto TakeChoice = &option_actions::SetChoice<Values, Path...>;
+
+/// The last two options of every program, for Options with `help` and `version`.
+template <class Options>
+inline constexpr OptionDefinition<Options> kHelpOption{{'h', "help", "", "display this help and exit"},
+                                                       Switch<&Options::help>};
+template <class Options>
+inline constexpr OptionDefinition<Options> kVersionOption{
+    {'V', "version", "", "output version information and exit"}, Switch<&Options::version>};
+
+/// "a, b or c".
+std::string ChoiceList(std::span<const std::string_view> choices);
+
+/// Which of `option`'s choices `text` is; nothing, with `error` set, for none of them.
+std::optional<std::size_t> FindChoice(const OptionSyntax& option, const std::string& text,
+                                      std::string& error);
 
 /// The option lines of --help, headings included, from `table`.
 std::string OptionHelp(std::span<const OptionSyntax> table);
@@ -53,7 +119,13 @@ std::optional<std::vector<std::string>> ApplyOptions(const char* program,
       return std::nullopt;
     }
     const auto& definition = table[static_cast<std::size_t>(row)];
-    error = definition.apply(options, OptionValue{definition.syntax, parser.Value()});
+    OptionValue value{definition.syntax, parser.Value()};
+    if (!definition.syntax.choices.empty()) {
+      const auto choice = FindChoice(definition.syntax, value.text, error);
+      if (!choice) return std::nullopt;
+      value.choice = *choice;
+    }
+    error = definition.apply(options, value);
     if (!error.empty()) return std::nullopt;
   }
   return parser.Operands();

@@ -47,14 +47,6 @@ std::string ToCp866(std::string_view utf8) {
 
 }  // namespace
 
-std::optional<OutputEncoding> OutputEncodingNamed(std::string_view name) {
-  if (name == "utf-8") return OutputEncoding::kUtf8;
-  if (name == "utf-8-bom") return OutputEncoding::kUtf8WithMark;
-  if (name == "cp1251") return OutputEncoding::kCp1251;
-  if (name == "cp866") return OutputEncoding::kCp866;
-  return std::nullopt;
-}
-
 std::string_view OutputStart(OutputEncoding encoding) {
   return encoding == OutputEncoding::kUtf8WithMark ? "\xEF\xBB\xBF" : "";
 }

@@ -4,15 +4,17 @@
 // only with a byte-order mark).
 #pragma once
 
-#include <optional>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 enum class OutputEncoding { kUtf8, kUtf8WithMark, kCp1251, kCp866 };
 
-/// The encoding of --output-encoding's `name` (utf-8, utf-8-bom, cp1251,
-/// cp866), or nothing.
-std::optional<OutputEncoding> OutputEncodingNamed(std::string_view name);
+/// The names --output-encoding takes, and the encoding of each.
+inline constexpr std::string_view kOutputEncodingNames[] = {"utf-8", "utf-8-bom", "cp1251", "cp866"};
+inline constexpr OutputEncoding kOutputEncodings[] = {OutputEncoding::kUtf8, OutputEncoding::kUtf8WithMark,
+                                                      OutputEncoding::kCp1251, OutputEncoding::kCp866};
+static_assert(std::size(kOutputEncodingNames) == std::size(kOutputEncodings));
 
 /// What comes before the first byte of output: UTF-8's byte-order mark for
 /// kUtf8WithMark, else nothing.

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "rules_reference.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/letter_matching.h"
 #include "search/scan/scan_driver.h"
 #include "search/search_sink.h"
 #include "search/utf8_word_matcher.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 #include "testing/plain_scan.h"
 
 namespace {
@@ -81,16 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TextEncoding encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Cp1251;
   DictionaryScan scan;
   scan.Tune(options, kernel);
-  if (!scan.Open(std::make_unique<MemorySource>(dictionary), encoding)) std::abort();
+  if (!scan.Open(std::make_unique<MemoryReader>(dictionary), encoding)) std::abort();
   CallbackSink sink(fast.OnFound(), fast.OnProgress());
   fast.result = scan.Run({.word = word, .rules = rules, .progressPeriod = period}, sink);
   // The search skips a UTF-8 dictionary's byte-order mark.
   const std::uint64_t start =
       utf8 && dictionary.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
-  MemorySource plainSource(dictionary);
+  MemoryReader plainReader(dictionary);
   const ReferenceMatcher reference{word, rules, utf8};
   plain.result =
-      scan::PlainScan(plainSource, reference, encoding, start, period, plain.OnProgress(), plain.OnFound());
+      scan::PlainScan(plainReader, reference, encoding, start, period, plain.OnProgress(), plain.OnFound());
   Check(fast.log == plain.log);
   Check(fast.result.found == plain.result.found);
   Check(fast.result.wordsRead == plain.result.wordsRead);

@@ -71,13 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                    TextEncoding::Utf8};
   const std::optional<TextEncoding> encoding = encodings[(flags >> 2) & 3];
 
-  harness::SourceSpec sourceSpec;
+  harness::ReaderSpec readerSpec;
   const harness::Failure failures[] = {harness::Failure::kNone,      harness::Failure::kNone,
                                        harness::Failure::kError,     harness::Failure::kError,
                                        harness::Failure::kErrorOnce, harness::Failure::kThrow,
                                        harness::Failure::kBadAlloc,  harness::Failure::kNone};
-  sourceSpec.failure = failures[(flags >> 4) & 7];
-  sourceSpec.positional = !(flags & 128);
+  readerSpec.failure = failures[(flags >> 4) & 7];
+  readerSpec.positional = !(flags & 128);
   // Small encoding pieces, and often a start of plain ASCII of a few of
   // them, so that the encoding is told on the way.
   tuning.options.encodingPieceSize = 64 * (1 + input.Byte() % 16);
@@ -86,19 +86,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string word = input.Bytes(input.Byte() % 40 == 0 ? 260 : input.Byte() % 24);
   const std::string dictionary =
       AsciiStart(asciiPieces, tuning.options.encodingPieceSize, asciiOffset, word) + input.Rest();
-  sourceSpec.failAt = static_cast<std::uint64_t>(more >> 3) * (dictionary.size() + 1) / 31;
+  readerSpec.failAt = static_cast<std::uint64_t>(more >> 3) * (dictionary.size() + 1) / 31;
 
   const harness::ScanLog tested =
-      harness::RunDictionaryScan(dictionary, word, period, sourceSpec, encoding, tuning);
+      harness::RunDictionaryScan(dictionary, word, period, readerSpec, encoding, tuning);
   const std::size_t pieceSize = tuning.options.encodingPieceSize;
   const harness::ScanLog reference =
-      harness::RunReference(dictionary, word, period, sourceSpec, encoding, pieceSize);
+      harness::RunReference(dictionary, word, period, readerSpec, encoding, pieceSize);
   harness::ScanLog whole;
-  if (sourceSpec.failure == harness::Failure::kErrorOnce)
+  if (readerSpec.failure == harness::Failure::kErrorOnce)
     whole = harness::RunReference(dictionary, word, period, {}, encoding, pieceSize);
   const std::string difference = harness::Difference(
-      tested, reference, sourceSpec.failure == harness::Failure::kErrorOnce ? whole : reference,
-      sourceSpec.failure);
+      tested, reference, readerSpec.failure == harness::Failure::kErrorOnce ? whole : reference,
+      readerSpec.failure);
   if (!difference.empty()) {
     std::fprintf(stderr, "difference: %s\n", difference.c_str());
     std::abort();

@@ -6,19 +6,67 @@
 # under Wine (the window's on Xvfb) with sostav-cli.exe compared against the
 # Linux one, the Windows installer and portable zip installed and used under
 # Wine, the Debian package in a fresh Debian root, and the fuzz targets for a
-# bounded time. The pictures of the windows go to docs/screenshots/.
-# The dictionaries are made once, here, and read by every build and test.
+# bounded time. The pictures of the windows go to build/screenshots/
+# (scripts/screenshots.sh puts them into docs/screenshots/); the run changes
+# no tracked file. The dictionaries are made once, here, and read by every
+# build and test.
 # Steps that wait on other things than the processor (the network, Wine, the
 # X server) run alongside the builds; each step prints its time, and the
-# output of those alongside is printed whole when they end. The script fails
-# when any step fails.
+# output of those alongside is printed whole when they end. A failed step
+# does not stop the others: those that need it are skipped, the rest run,
+# and the script fails at the end, naming the failed steps.
+# Usage: scripts/test.sh            every step
+#        scripts/test.sh STEP...    only these, and the steps they need first
+#        scripts/test.sh --list     the steps, each with what it needs
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+
+# Each step: what it needs to have run first, and what it does.
+declare -A needs=() about=()
+define() { needs[$1]=$2 about[$1]=$3 step_order+=("$1"); }
+step_order=()
+define setup "" "installs the Debian packages (scripts/setup.sh)"
+define dictionaries "setup" "makes Word.txt and the other dictionaries"
+define package "setup dictionaries" "the Debian package in a fresh Debian root"
+define tests-build "setup" "builds the tests preset"
+define windows "tests-build dictionaries" "the Windows build's tests, installer and zip under Wine"
+define tests "tests-build dictionaries" "the tests preset's tests, offscreen"
+define tests-xvfb "tests-build dictionaries" "the tests preset's window tests on Xvfb"
+define asan-build "setup" "builds the asan preset"
+define asan-tests "asan-build dictionaries" "the asan preset's tests, offscreen"
+define asan-xvfb "asan-build dictionaries" "the asan preset's window tests on Xvfb"
+define tsan-build "setup" "builds the tsan preset"
+define tsan-tests "tsan-build dictionaries" "the tsan preset's tests"
+define fuzzing "setup" "the fuzz targets for \${SOSTAV_FUZZ_SECONDS:-120} s each"
+
+if [[ ${1:-} == --list ]]; then
+  for name in "${step_order[@]}"; do
+    printf '%-13s %s%s\n' "$name" "${about[$name]}" "${needs[$name]:+ (needs: ${needs[$name]})}"
+  done
+  exit 0
+fi
+
+# The steps asked for, and all they need.
+declare -A wanted=()
+want() {
+  [[ -v "needs[$1]" ]] || { echo "$0: no step \"$1\" (scripts/test.sh --list names them)" >&2; exit 2; }
+  [[ -v "wanted[$1]" ]] && return 0
+  wanted[$1]=1
+  local need
+  for need in ${needs[$1]}; do want "$need"; done
+}
+if [[ $# -eq 0 ]]; then
+  set -- "${step_order[@]}"
+fi
+for name in "$@"; do want "$name"; done
+
 export STEPS_LOG_DIR=$root/build/test-steps
 rm -rf "$STEPS_LOG_DIR"
 source scripts/lib/steps.sh
+screenshots=$root/build/screenshots
 run_started=$SECONDS  # not "started": a step in progress has a local of that name
+declare -A outcome=()  # passed, failed or skipped, once a step has ended
 finish() {
   local status=$?
   steps_stop
@@ -27,6 +75,43 @@ finish() {
   exit $status
 }
 trap finish EXIT
+
+# Whether the step is asked for and all it needs has passed; says why not.
+ready() {
+  local name=$1 need
+  [[ -v "wanted[$name]" ]] || return 1
+  for need in ${needs[$name]}; do
+    if [[ ${outcome[$need]:-} != passed ]]; then
+      echo "== $name: skipped, \"$need\" ${outcome[$need]:-did not run}"
+      outcome[$name]=skipped
+      return 1
+    fi
+  done
+}
+
+# NAME COMMAND...: runs the step now, if ready.
+run() {
+  local name=$1 status=0
+  ready "$name" || return 0
+  shift
+  # Called apart and waited for: a step called on the left of || would run
+  # with set -e ignored all through it.
+  step "$name" "$@" &
+  wait $! || status=$?
+  outcome[$name]=$([[ $status -eq 0 ]] && echo passed || echo failed)
+}
+
+# NAME COMMAND...: starts the step alongside, if ready; run_wait NAME ends it.
+run_start() {
+  ready "$1" || return 0
+  step_start "$@"
+}
+run_wait() {
+  local name=$1 status=0
+  [[ -v "steps_running[$name]" ]] || return 0
+  step_wait "$name" || status=$?
+  outcome[$name]=$([[ $status -eq 0 ]] && echo passed || echo failed)
+}
 
 window_tests() {
   local preset=$1
@@ -37,7 +122,7 @@ window_tests() {
 # window's on Xvfb), then sostav-cli.exe against the Linux one of the tests
 # build; then the installer and the portable zip that scripts/package.sh
 # makes of the programs just tested, installed into a fresh Wine prefix and
-# used, the window driven on Xvfb and pictured into docs/screenshots/. The
+# used, the window driven on Xvfb and pictured into build/screenshots/. The
 # Wine prefixes' servers are ended however the step ends.
 windows_tests() {
   trap 'scripts/wine.sh --stop' EXIT
@@ -58,42 +143,48 @@ windows_tests() {
   tests/windows/portable_zip_test.sh "$(grep '\.zip$' <<< "$packages")" build/tests/cli/sostav-cli \
     build/windows-tests/portable-zip
   scripts/wine.sh --stop
-  mkdir -p docs/screenshots
+  mkdir -p "$screenshots"
   xvfb-run -a -s "-screen 0 1280x1024x24" tests/windows/installer_test.sh \
     "$(grep -- '-setup\.exe$' <<< "$packages")" build/windows-tests/tests/windows/installed_program_driver.exe \
-    build/tests/cli/sostav-cli build/windows-tests/installer-test docs/screenshots
+    build/tests/cli/sostav-cli build/windows-tests/installer-test "$screenshots"
 }
 
 # The window tests of the tests build on Xvfb, and the pictures they took.
 linux_window_tests() {
   window_tests tests
-  mkdir -p docs/screenshots
-  cp build/tests/tests/ui/main-window-after-search-xcb.png docs/screenshots/linux-main-window.png
-  cp build/tests/tests/ui/settings-window-xcb.png docs/screenshots/linux-settings-window.png
+  mkdir -p "$screenshots"
+  cp build/tests/tests/ui/main-window-after-search-xcb.png "$screenshots/linux-main-window.png"
+  cp build/tests/tests/ui/settings-window-xcb.png "$screenshots/linux-settings-window.png"
 }
 
-step "setup" scripts/setup.sh
-step "dictionaries" scripts/make-dictionary.sh
+run setup scripts/setup.sh
+run dictionaries scripts/make-dictionary.sh
 # Most of its time goes to the network and to dpkg in the fresh root.
-step_start "Debian package" tests/packaging/package_test.sh
-step "tests build" scripts/build.sh tests
-step_start "Windows build and tests under Wine" windows_tests
-step "tests (offscreen)" ctest --preset tests -LE xvfb -j2
+run_start package tests/packaging/package_test.sh
+run tests-build scripts/build.sh tests
+run_start windows windows_tests
+run tests ctest --preset tests -LE xvfb -j2
 # The tests on Xvfb run one at a time, on one processor: the next build
 # takes the other.
-step_start "tests on Xvfb" linux_window_tests
-step "asan build" scripts/build.sh asan
-step_wait "tests on Xvfb"
-step "asan tests (offscreen)" ctest --preset asan -LE xvfb -j2
-step_start "asan tests on Xvfb" window_tests asan
-step "tsan build" scripts/build.sh tsan
-step "tsan tests" ctest --preset tsan -j2
-step_wait "asan tests on Xvfb"
-failed=0
-step_wait "Windows build and tests under Wine" || failed=1
-step_wait "Debian package" || failed=1
-[[ $failed -eq 0 ]] || exit 1
+run_start tests-xvfb linux_window_tests
+run asan-build scripts/build.sh asan
+run_wait tests-xvfb
+run asan-tests ctest --preset asan -LE xvfb -j2
+run_start asan-xvfb window_tests asan
+run tsan-build scripts/build.sh tsan
+run tsan-tests ctest --preset tsan -j2
+run_wait asan-xvfb
+run_wait windows
+run_wait package
 # Last and alone: the two fuzz targets side by side take both processors.
-[[ -x scripts/fuzz.sh ]] || { echo "scripts/fuzz.sh is missing or not executable: the fuzzing cannot run" >&2; exit 1; }
-step "fuzzing" scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"
+run fuzzing scripts/fuzz.sh "${SOSTAV_FUZZ_SECONDS:-120}"
+
+failed=()
+for name in "${step_order[@]}"; do
+  [[ ${outcome[$name]:-} == passed || ! -v "wanted[$name]" ]] || failed+=("$name (${outcome[$name]:-did not run})")
+done
+if [[ ${#failed[@]} -gt 0 ]]; then
+  printf '== not passed: %s\n' "${failed[@]}"
+  exit 1
+fi
 echo "all tests passed"

@@ -25,7 +25,8 @@ if [[ $locale != C.UTF-8 ]]; then
   fi
 fi
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
+# Wine runs in the locale; this script (bash) in one it surely has.
+wine() { env LANG="$locale" LC_ALL="$locale" /usr/lib/wine/wine64 "$@"; }
 server=/usr/lib/wine/wineserver
 
 if [[ "${1:-}" == "--stop" ]]; then
@@ -48,7 +49,7 @@ mkdir -p "$WINEPREFIX"
   # The registry's files appear only when the server ends: a mark of our own
   # tells a made prefix.
   if [[ ! -f "$WINEPREFIX/.made" ]]; then
-    "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    wine wineboot --init </dev/null >/dev/null 2>&1 9>&-
     touch "$WINEPREFIX/.made"
   fi
 ) 9>"$WINEPREFIX.lock"
@@ -57,7 +58,7 @@ if [[ "${1:-}" == "--start" ]]; then
   # (services.exe, winedevice.exe), which keep the output they inherit
   # open: a reader of that output, such as CTest listing the tests, would
   # wait for them. Started here, they hold nothing of anybody's.
-  "$wine" wineboot </dev/null >/dev/null 2>&1 || true
+  wine wineboot </dev/null >/dev/null 2>&1 || true
   exit 0
 fi
-exec env LANG="$locale" LC_ALL="$locale" "$wine" "$@"
+exec env LANG="$locale" LC_ALL="$locale" /usr/lib/wine/wine64 "$@"

@@ -36,16 +36,16 @@ DictionaryScan::DictionaryScan() = default;
 DictionaryScan::~DictionaryScan() = default;
 
 bool DictionaryScan::Open(const std::string& path, std::optional<TextEncoding> encoding) {
-  source_ = OpenFileSource(path, openError_);
-  if (!source_) return false;
+  reader_ = OpenFileReader(path, openError_);
+  if (!reader_) return false;
   ReadStart(encoding);
   return true;
 }
 
-bool DictionaryScan::Open(std::unique_ptr<ByteSource> source, std::optional<TextEncoding> encoding) {
-  source_ = std::move(source);
+bool DictionaryScan::Open(std::unique_ptr<ByteReader> reader, std::optional<TextEncoding> encoding) {
+  reader_ = std::move(reader);
   openError_.clear();
-  if (!source_) return false;
+  if (!reader_) return false;
   ReadStart(encoding);
   return true;
 }
@@ -56,7 +56,7 @@ void DictionaryScan::ReadStart(std::optional<TextEncoding> encoding) {
   const std::size_t pieceSize = options_.encodingPieceSize;
   readAhead_.assign(pieceSize + kEncodingPieceOverlap, '\0');
   readAheadError_.clear();
-  readAhead_.resize(ReadFull(*source_, 0, readAhead_.data(), readAhead_.size(), readAheadError_));
+  readAhead_.resize(ReadFull(*reader_, 0, readAhead_.data(), readAhead_.size(), readAheadError_));
   readAheadSize_ = readAhead_.size();
   readOnce_ = false;
   const bool short_ = readAhead_.size() < pieceSize + kEncodingPieceOverlap;
@@ -68,21 +68,21 @@ void DictionaryScan::ReadStart(std::optional<TextEncoding> encoding) {
   start_ = encoding_ == TextEncoding::Utf8 && readAhead_.starts_with(kUtf8ByteOrderMark)
                ? kUtf8ByteOrderMark.size()
                : 0;
-  // A source that reads at any offset reads it again.
-  if (source_->CanReadAt()) readAhead_ = std::string();
+  // A reader that reads at any offset reads it again.
+  if (reader_->CanReadAt()) readAhead_ = std::string();
 }
 
 std::optional<std::uint64_t> DictionaryScan::Size() const {
-  if (!source_) return std::nullopt;
-  return source_->Size();
+  if (!reader_) return std::nullopt;
+  return reader_->Size();
 }
 
 ScanResult DictionaryScan::Run(const SearchQuery& query, SearchSink& sink) {
   const std::int64_t t0 = TickCountMs();
   ScanResult result;
-  if (source_ && !source_->CanReadAt() && readOnce_) {
+  if (reader_ && !reader_->CanReadAt() && readOnce_) {
     result.error = ScanError::kReadTwice;
-  } else if (source_) {
+  } else if (reader_) {
     // The word test of each encoding the dictionary may be in.
     std::optional<WordMatcher> cp1251Matcher;
     std::optional<Utf8WordMatcher> utf8Matcher;
@@ -95,8 +95,8 @@ ScanResult DictionaryScan::Run(const SearchQuery& query, SearchSink& sink) {
     scan::EncodingChoice choice(cp1251 ? &*cp1251 : nullptr, utf8 ? &*utf8 : nullptr, encoding_,
                                 options_.encodingPieceSize);
 
-    readOnce_ = !source_->CanReadAt();
-    scan::ScanInput input(*source_, std::move(readAhead_), readAheadError_, readAheadSize_);
+    readOnce_ = !reader_->CanReadAt();
+    scan::ScanInput input(*reader_, std::move(readAhead_), readAheadError_, readAheadSize_);
     scan::ScanOptions options = options_;
     options.start = start_;
     result = scan::Scan(input, choice, query.progressPeriod, sink, options);

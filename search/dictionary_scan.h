@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/match_rules.h"
 #include "search/scan/kernels.h"
 #include "search/scan/scan_driver.h"
@@ -37,8 +37,8 @@ class DictionaryScan {
   /// the dictionary's data tells whether it is UTF-8 or Windows-1251.
   bool Open(const std::string& path, std::optional<TextEncoding> encoding = std::nullopt);
 
-  /// Scans an already open source (standard input, or memory in tests).
-  bool Open(std::unique_ptr<ByteSource> source, std::optional<TextEncoding> encoding = std::nullopt);
+  /// Scans an already open reader (standard input, or memory in tests).
+  bool Open(std::unique_ptr<ByteReader> reader, std::optional<TextEncoding> encoding = std::nullopt);
 
   /// How the scan reads (sizes, threads, the encoding's pieces) and which
   /// kernel it runs: for tests and benchmarks; the defaults suit every
@@ -47,6 +47,11 @@ class DictionaryScan {
     options_ = options;
     kernel_ = kernel;
   }
+
+  /// Maps a regular file of 1 MiB or more in windows of `size` bytes instead
+  /// of reading it (where the build maps files); 0, the default, reads.
+  /// The programs take it from SOSTAV_MAP_WINDOW. Before Run.
+  void MapWindows(std::size_t size) { options_.mapWindowSize = size; }
 
   /// The dictionary's size in bytes, when known (not for a pipe).
   std::optional<std::uint64_t> Size() const;
@@ -68,22 +73,22 @@ class DictionaryScan {
   /// tested by the letters Windows-1251 would hold. Every Run reads the
   /// dictionary from its start; data that can be read once only (a pipe)
   /// fails a second Run with ScanError::kReadTwice. An exception from the
-  /// source or the sink is thrown here once the search has stopped.
+  /// reader or the sink is thrown here once the search has stopped.
   ScanResult Run(const SearchQuery& query, SearchSink& sink);
 
  private:
   void ReadStart(std::optional<TextEncoding> encoding);
 
-  std::unique_ptr<ByteSource> source_;
+  std::unique_ptr<ByteReader> reader_;
   std::error_code openError_;
   std::optional<TextEncoding> encoding_;  // nothing while all the data read is plain ASCII
   std::uint64_t start_ = 0;               // where the words begin: past a byte-order mark
   // The data's first piece, read at Open to tell the encoding: kept for a
-  // source that cannot be read again, with the read error met right after it.
+  // reader that cannot be read again, with the read error met right after it.
   std::string readAhead_;
   std::uint64_t readAheadSize_ = 0;
   std::error_code readAheadError_;
-  bool readOnce_ = false;  // a source without positional reads was searched
+  bool readOnce_ = false;  // a reader without positional reads was searched
   scan::ScanOptions options_;
   scan::KernelChoice kernel_ = scan::KernelChoice::kAuto;
 };

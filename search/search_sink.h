@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "search/match_rules.h"
@@ -18,35 +19,45 @@ struct SearchQuery {
 };
 
 /// Receives a search's findings on the calling thread, in dictionary order,
-/// before the search returns.
+/// before the search returns. Each notification may stop the search by
+/// returning false: nothing more is reported, and the dictionary is read no
+/// further than the search has got.
 class SearchSink {
  public:
   virtual ~SearchSink() = default;
 
   /// The byte offset just past the word whose ordinal is a multiple of the
-  /// progress period.
-  virtual void Progress(std::uint64_t /*position*/) {}
+  /// progress period: a stretch without a composable word can be stopped
+  /// here too.
+  virtual bool Progress(std::uint64_t /*position*/) { return true; }
 
-  /// A composable word. False stops the search: nothing more is reported,
-  /// and the dictionary is read no further than the search has got.
+  /// A composable word.
   virtual bool Found(const FoundWord& word) = 0;
 };
 
 /// A sink made of one function per notification, for callers with a line
-/// or two to do: `onFound(word)`, and `onProgress(position)` when given.
+/// or two to do: `onFound(word)`, and `onProgress(position)` when given;
+/// either stops the search by returning false, or never when it returns nothing.
 template <class OnFound, class OnProgress = void (*)(std::uint64_t)>
 class CallbackSink final : public SearchSink {
  public:
   explicit CallbackSink(
       OnFound onFound, OnProgress onProgress = [](std::uint64_t) {})
       : onFound_(std::move(onFound)), onProgress_(std::move(onProgress)) {}
-  void Progress(std::uint64_t position) override { onProgress_(position); }
-  bool Found(const FoundWord& word) override {
-    onFound_(word);
-    return true;
-  }
+  bool Progress(std::uint64_t position) override { return GoesOn(onProgress_, position); }
+  bool Found(const FoundWord& word) override { return GoesOn(onFound_, word); }
 
  private:
+  template <class Callback, class Argument>
+  static bool GoesOn(Callback& callback, const Argument& argument) {
+    if constexpr (std::is_void_v<decltype(callback(argument))>) {
+      callback(argument);
+      return true;
+    } else {
+      return callback(argument);
+    }
+  }
+
   OnFound onFound_;
   OnProgress onProgress_;
 };

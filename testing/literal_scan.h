@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/scan_result.h"
 
-/// Reads `source` one byte at a time into a word buffer of kWordBufferSize
+/// Reads `reader` one byte at a time into a word buffer of kWordBufferSize
 /// bytes; for each word, copies it, sorts the copy with SortLetters and tests
 /// it with CanCompose against the sorted source word. Same notifications and
 /// result as DictionaryScan::Run: a word longer than kMaxWordLength or
 /// holding a zero byte is counted but never reported.
-ScanResult LiteralScan(ByteSource& source, std::string_view sourceWord, std::int32_t updatePeriod,
+ScanResult LiteralScan(ByteReader& reader, std::string_view sourceWord, std::int32_t updatePeriod,
                        const ProgressHandler& onProgress, const FoundHandler& onFound);

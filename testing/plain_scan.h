@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/scan/letter_tables.h"
 #include "search/scan_result.h"
 
 namespace scan {
 
-/// Reads `source` from its current position (offset 0), skips the bytes
+/// Reads `reader` from its current position (offset 0), skips the bytes
 /// before `start`, and reports each word (a maximal run of non-whitespace
 /// bytes) that is at most matcher.MaxWordBytes() long and that `matcher`
 /// accepts, as written in `encoding`. Progress as in DictionaryScan::Run; a
 /// word cut by a read error is no word.
 template <class Matcher>
-ScanResult PlainScan(ByteSource& source, const Matcher& matcher, TextEncoding encoding, std::uint64_t start,
+ScanResult PlainScan(ByteReader& reader, const Matcher& matcher, TextEncoding encoding, std::uint64_t start,
                      std::int32_t updatePeriod, const ProgressHandler& onProgress,
                      const FoundHandler& onFound) {
   const std::size_t maxWordBytes = matcher.MaxWordBytes();
@@ -44,7 +44,7 @@ ScanResult PlainScan(ByteSource& source, const Matcher& matcher, TextEncoding en
   };
   std::uint64_t offset = 0;
   for (;;) {
-    const std::size_t count = source.Read(buffer.data(), buffer.size(), result.error);
+    const std::size_t count = reader.Read(buffer.data(), buffer.size(), result.error);
     if (count == 0) break;
     for (std::size_t i = 0; i < count; ++i, ++offset) {
       if (offset < start) continue;

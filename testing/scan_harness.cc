@@ -20,21 +20,21 @@
 
 namespace harness {
 
-TestSource::TestSource(std::string data, const SourceSpec& sourceSpec)
-    : data_(std::move(data)), spec_(sourceSpec) {}
+TestReader::TestReader(std::string data, const ReaderSpec& readerSpec)
+    : data_(std::move(data)), spec_(readerSpec) {}
 
-std::size_t TestSource::Read(char* buffer, std::size_t size, std::error_code& error) {
+std::size_t TestReader::Read(char* buffer, std::size_t size, std::error_code& error) {
   const std::size_t count = ReadAt(position_, buffer, size, error);
   position_ += count;
   return count;
 }
 
-std::optional<std::uint64_t> TestSource::Size() const {
+std::optional<std::uint64_t> TestReader::Size() const {
   if (!spec_.positional) return std::nullopt;
   return data_.size();
 }
 
-std::size_t TestSource::ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) {
+std::size_t TestReader::ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) {
   std::uint64_t end = data_.size();
   // As on a disk, only a read of the data fails: past its end there is nothing to fail.
   const bool failing = spec_.failure != Failure::kNone && spec_.failAt <= data_.size();
@@ -96,16 +96,16 @@ void Record(ScanLog& log, Search search) {
 }
 
 /// The bytes a sequential reading gets before the failure, if any.
-std::string_view Readable(const std::string& data, const SourceSpec& sourceSpec) {
-  if (sourceSpec.failure == Failure::kNone) return data;
-  return std::string_view(data).substr(0, std::min<std::uint64_t>(sourceSpec.failAt, data.size()));
+std::string_view Readable(const std::string& data, const ReaderSpec& readerSpec) {
+  if (readerSpec.failure == Failure::kNone) return data;
+  return std::string_view(data).substr(0, std::min<std::uint64_t>(readerSpec.failAt, data.size()));
 }
 
 /// The encoding told by looking at the readable data one piece at a time.
-TextEncoding PlainDetection(const std::string& data, const SourceSpec& sourceSpec, std::size_t pieceSize) {
-  const std::string_view readable = Readable(data, sourceSpec);
+TextEncoding PlainDetection(const std::string& data, const ReaderSpec& readerSpec, std::size_t pieceSize) {
+  const std::string_view readable = Readable(data, readerSpec);
   // A failure at the data's end or before it cuts the last piece short.
-  const bool cut = sourceSpec.failure != Failure::kNone && sourceSpec.failAt <= data.size();
+  const bool cut = readerSpec.failure != Failure::kNone && readerSpec.failAt <= data.size();
   if (readable.starts_with(kUtf8ByteOrderMark)) return TextEncoding::Utf8;
   for (std::size_t at = 0; at < readable.size(); at += pieceSize) {
     const std::string_view piece = readable.substr(at, pieceSize);
@@ -131,17 +131,17 @@ std::string FirstDifferentEvent(const std::vector<std::string>& a, const std::ve
 }  // namespace
 
 ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::int32_t period,
-                          const SourceSpec& sourceSpec, std::optional<TextEncoding> encoding,
+                          const ReaderSpec& readerSpec, std::optional<TextEncoding> encoding,
                           const Tuning& tuning, int runs, const MatchRules& rules) {
   ScanLog log;
   Record(log, [&] {
     DictionaryScan scan;
     scan.Tune(tuning.options, tuning.kernel);
     std::optional<TempFile> file;
-    if (sourceSpec.inFile) {
-      if (sourceSpec.failure != Failure::kNone) throw std::logic_error("a file on disk fails no read");
+    if (readerSpec.inFile) {
+      if (readerSpec.failure != Failure::kNone) throw std::logic_error("a file on disk fails no read");
       if (!scan.Open(file.emplace(data).path(), encoding)) throw std::runtime_error("not opened");
-    } else if (!scan.Open(std::make_unique<TestSource>(data, sourceSpec), encoding)) {
+    } else if (!scan.Open(std::make_unique<TestReader>(data, readerSpec), encoding)) {
       throw std::runtime_error("not opened");
     }
     ScanResult result;
@@ -160,14 +160,14 @@ std::vector<std::string> WordsFound(const std::string& data, std::string_view wo
 }
 
 ScanLog RunReference(const std::string& data, std::string_view word, std::int32_t period,
-                     const SourceSpec& sourceSpec, std::optional<TextEncoding> encoding,
+                     const ReaderSpec& readerSpec, std::optional<TextEncoding> encoding,
                      std::size_t pieceSize) {
   ScanLog log;
-  const TextEncoding used = encoding.value_or(PlainDetection(data, sourceSpec, pieceSize));
+  const TextEncoding used = encoding.value_or(PlainDetection(data, readerSpec, pieceSize));
   const std::uint64_t start =
-      used == TextEncoding::Utf8 && Readable(data, sourceSpec).starts_with(kUtf8ByteOrderMark) ? 3 : 0;
+      used == TextEncoding::Utf8 && Readable(data, readerSpec).starts_with(kUtf8ByteOrderMark) ? 3 : 0;
   Record(log, [&] {
-    TestSource source(data, {sourceSpec.failure, sourceSpec.failAt, false});
+    TestReader source(data, {readerSpec.failure, readerSpec.failAt, false});
     if (used == TextEncoding::Cp1251)
       return LiteralScan(source, word, period, log.OnProgress(), log.OnFound());
     const Utf8WordMatcher matcher(word);

@@ -1,4 +1,4 @@
-// The scan harness of the search tests and the fuzz target: a source that
+// The scan harness of the search tests and the fuzz target: a reader that
 // fails or throws where it is told, a log of everything a search reports,
 // the plain reference search, random dictionaries, and the comparison of two
 // logs.
@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/match_rules.h"
 #include "search/scan/kernels.h"
 #include "search/scan/scan_driver.h"
@@ -25,7 +25,7 @@
 
 namespace harness {
 
-/// What happens when a read reaches the source's `failAt`, when that lies in
+/// What happens when a read reaches the reader's `failAt`, when that lies in
 /// the data or at its end.
 enum class Failure {
   kNone,
@@ -35,7 +35,7 @@ enum class Failure {
   kBadAlloc,   ///< the read throws std::bad_alloc
 };
 
-struct SourceSpec {
+struct ReaderSpec {
   Failure failure = Failure::kNone;
   std::uint64_t failAt = 0;
   bool positional = true;  ///< false: like a pipe, no size and no positional reads
@@ -56,9 +56,9 @@ class TempFile {
 };
 
 /// Bytes from memory, read sequentially or at any offset from any thread.
-class TestSource : public ByteSource {
+class TestReader : public ByteReader {
  public:
-  TestSource(std::string data, const SourceSpec& sourceSpec);
+  TestReader(std::string data, const ReaderSpec& readerSpec);
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override;
   std::optional<std::uint64_t> Size() const override;
@@ -67,7 +67,7 @@ class TestSource : public ByteSource {
 
  private:
   std::string data_;
-  SourceSpec spec_;
+  ReaderSpec spec_;
   std::uint64_t position_ = 0;
   std::atomic<bool> failedOnce_ = false;
 };
@@ -98,10 +98,10 @@ struct Tuning {
   scan::KernelChoice kernel = scan::KernelChoice::kAuto;
 };
 
-/// DictionaryScan over `data` served as `sourceSpec` says: Open (with `encoding`,
+/// DictionaryScan over `data` served as `readerSpec` says: Open (with `encoding`,
 /// or telling it from the data), then Run under `rules` `runs` times into one log.
 ScanLog RunDictionaryScan(const std::string& data, std::string_view word, std::int32_t period,
-                          const SourceSpec& sourceSpec = {},
+                          const ReaderSpec& readerSpec = {},
                           std::optional<TextEncoding> encoding = std::nullopt, const Tuning& tuning = {},
                           int runs = 1, const MatchRules& rules = {});
 
@@ -114,11 +114,11 @@ std::vector<std::string> WordsFound(const std::string& data, std::string_view wo
 /// turn, then LiteralScan (Windows-1251) or PlainScan (UTF-8), one byte at a
 /// time through a sequential read.
 ScanLog RunReference(const std::string& data, std::string_view word, std::int32_t period,
-                     const SourceSpec& sourceSpec = {}, std::optional<TextEncoding> encoding = std::nullopt,
+                     const ReaderSpec& readerSpec = {}, std::optional<TextEncoding> encoding = std::nullopt,
                      std::size_t pieceSize = kEncodingSampleSize);
 
 /// The first difference between what the search under test and the
-/// reference reported, or "" when there is none. With a source that fails
+/// reference reported, or "" when there is none. With a reader that fails
 /// once or throws, the search under test may stop earlier than the
 /// reference, but what it reported must be a prefix of a whole search's log.
 std::string Difference(const ScanLog& tested, const ScanLog& reference, const ScanLog& whole,

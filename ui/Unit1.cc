@@ -9,12 +9,13 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "platform/sysutils.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/report_texts.h"
 #include "search/search_sink.h"
 #include "ui/Unit2.h"
 #include "ui/error_reasons.h"
+#include "ui/map_window.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -88,7 +89,8 @@ TMainForm::TMainForm() {
     // Only a regular file: a pipe or a device could keep the window waiting
     // for ever, and no input is taken while a search runs.
     std::error_code error;
-    scan.Open(OpenFileSource(path, error, FileKinds::RegularFilesOnly));
+    scan.MapWindows(MapWindowOfEnvironment().size);
+    scan.Open(OpenFileReader(path, error, FileKinds::RegularFilesOnly));
     return error;
   };
 }
@@ -156,7 +158,10 @@ class SearchInProgress {
 class WindowSink : public SearchSink {
  public:
   WindowSink(TMemo* list, TProgressBar* bar) : list_(list), bar_(bar) {}
-  void Progress(std::uint64_t position) override { bar_->SetPosition(static_cast<std::int64_t>(position)); }
+  bool Progress(std::uint64_t position) override {
+    bar_->SetPosition(static_cast<std::int64_t>(position));
+    return true;
+  }
   bool Found(const FoundWord& found) override {
     if (found.encoding == TextEncoding::Cp1251) {
       list_->Lines->Add(found.stored);

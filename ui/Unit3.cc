@@ -9,7 +9,7 @@
 #include "balda/position.h"
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "cli/default_dictionary.h"
+#include "search/default_dictionary.h"
 #include "search/dictionary_scan.h"
 
 TBaldaForm* BaldaForm = nullptr;
@@ -108,7 +108,7 @@ TBaldaForm::TBaldaForm() {
 }
 
 void TBaldaForm::FormCreate() {
-  DictionaryFile = DefaultDictionary();
+  DictionaryPath = DefaultDictionary();
   SizeBox->SetItemIndex(0);
   ShowSize(kSizes[0]);
   // A first position to try the button on.
@@ -188,15 +188,15 @@ void TBaldaForm::Button1Click() {
   }
 
   DictionaryScan dictionary;
-  if (!dictionary.Open(DictionaryFile)) {
-    ShowError(Joined({"Не удаётся открыть словарь "_cp1251, cp1251::FromUtf8(DictionaryFile), ": ",
+  if (!dictionary.Open(DictionaryPath)) {
+    ShowError(Joined({"Не удаётся открыть словарь "_cp1251, cp1251::FromUtf8(DictionaryPath), ": ",
                       cp1251::FromUtf8(dictionary.OpenError().message())}));
     return;
   }
   balda::MoveList list = balda::FindMoves(dictionary, field, played, {.diagonal = Diagonal->Checked()});
   if (!list.scan.Complete()) {
     // The moves of part of the dictionary would pass for all of them.
-    ShowError(Joined({"Словарь "_cp1251, cp1251::FromUtf8(DictionaryFile), " прочитан не до конца: "_cp1251,
+    ShowError(Joined({"Словарь "_cp1251, cp1251::FromUtf8(DictionaryPath), " прочитан не до конца: "_cp1251,
                       cp1251::FromUtf8(list.scan.error.message())}));
     return;
   }

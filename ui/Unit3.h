@@ -45,8 +45,8 @@ class TBaldaForm : public TForm {
   int FieldSize() const;
   /// The cell of row `row` and column `column` of the field shown.
   TEdit* Cell(int row, int column) const { return Cells[static_cast<std::size_t>(row * kMaxShown + column)]; }
-  /// The dictionary searched: Word.txt here, else the installed one.
-  std::string DictionaryFile;
+  /// The dictionary searched, a path in UTF-8: Word.txt here, else the installed one.
+  std::string DictionaryPath;
 
  private:
   void ShowSize(int size);

@@ -8,13 +8,13 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/piece_reader.h"
 
 namespace {
 
-/// The kinds of file the window refuses (OpenFileSource's RegularFilesOnly).
+/// The kinds of file the window refuses (OpenFileReader's RegularFilesOnly).
 std::string_view NotRegularFileReason(int type) {
 #ifdef _WIN32
   // The file types of GetFileType.

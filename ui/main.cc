@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/forms.h"
-#include "search/scan/map_window_setting.h"
 #include "ui/command_line.h"
+#include "ui/map_window.h"
 #include "ui/start.h"
 
 int main(int argc, char* argv[]) {
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   if (!DisplayNamed(argc, argv)) return 1;
   std::optional<DisplayFailureExit> startingQt(std::in_place);
   // A bad SOSTAV_MAP_WINDOW is no reason to refuse a search: say so and read the files.
-  if (const auto& mapWindow = scan::MapWindowFromEnvironment(); !mapWindow.problem.empty())
+  if (const auto& mapWindow = MapWindowOfEnvironment(); !mapWindow.problem.empty())
     std::fprintf(stderr, "sostav: %s: files are read\n", mapWindow.problem.c_str());
   TApplication application(argc, argv);
   startingQt.reset();

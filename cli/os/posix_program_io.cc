@@ -16,5 +16,3 @@ void SkipToTheEnd(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::lseek(fd, 0, SEEK_END);
 }
-
-std::string InstalledDictionary() { return SOSTAV_INSTALLED_DICTIONARY; }

@@ -1,5 +1,5 @@
 // What the command-line programs need of the system they run on: writing
-// text where the user reads it, standard input, the installed dictionary.
+// text where the user reads it, standard input.
 #pragma once
 
 #include <cstdio>
@@ -22,7 +22,3 @@ std::string ShellQuoted(std::string_view argument);
 /// Leaves a regular file on standard input at its end once it was read to
 /// the end, as cat does: the search reads it at offsets, which move nothing.
 void SkipToTheEnd(int fd);
-
-/// The dictionary installed with the program: in the system's data folder,
-/// or on Windows beside the program.
-std::string InstalledDictionary();

@@ -45,19 +45,3 @@ void SkipToTheEnd(int fd) {
   if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_DISK)
     ::SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_END);
 }
-
-std::string InstalledDictionary() {
-  // The installer puts Word.txt beside the program.
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return "Word.txt";
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  path.resize(path.find_last_of(L"\\/") + 1);
-  return windows_text::ToUtf8(path + L"Word.txt");
-}

@@ -1,7 +1,6 @@
 #include "search/scan/map_window_setting.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <string_view>
 
 #include "base/excerpt.h"
@@ -18,11 +17,6 @@ MapWindowSetting ParseMapWindowSetting(const char* value) {
   if (whole && (size == 0 || (size >= 64 && size <= kMaxMapWindow))) return {size, {}};
   return {0, "SOSTAV_MAP_WINDOW " + QuotedExcerpt(text) + " is not a size in bytes from 64 to " +
                  std::to_string(kMaxMapWindow) + " (or 0 to read files)"};
-}
-
-const MapWindowSetting& MapWindowFromEnvironment() {
-  static const MapWindowSetting setting = ParseMapWindowSetting(std::getenv("SOSTAV_MAP_WINDOW"));
-  return setting;
 }
 
 }  // namespace scan

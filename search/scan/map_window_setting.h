@@ -1,5 +1,6 @@
 // SOSTAV_MAP_WINDOW: the size of the windows a regular file is mapped in,
-// taken from the environment only when it is a sane size.
+// as the programs take it from their environment and hand it to the scan
+// (ScanOptions::mapWindowSize, DictionaryScan::MapWindows): only a sane size.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +19,5 @@ struct MapWindowSetting {
 /// `value` as a window size: decimal digits, 0 (read files) or from 64 to
 /// kMaxMapWindow; unset or empty is 0. Anything else is a problem and 0.
 MapWindowSetting ParseMapWindowSetting(const char* value);
-
-/// SOSTAV_MAP_WINDOW as ParseMapWindowSetting reads it, read once.
-const MapWindowSetting& MapWindowFromEnvironment();
 
 }  // namespace scan

@@ -7,18 +7,18 @@
 
 namespace scan {
 
-MappedPieces::MappedPieces(ScanInput& input, StretchScanner& scanner, std::size_t windowSize)
+MappedPieces::MappedPieces(ScanInput& input, BlockFeeder& feeder, std::size_t windowSize)
     : input_(input),
-      read_(input, scanner),
-      scanner_(scanner),
+      read_(input, feeder),
+      feeder_(feeder),
       size_(input.MappableSize().value_or(0)),
       windowSize_(std::max<std::size_t>(64, windowSize / 64 * 64)) {}
 
 MappedPieces::~MappedPieces() { Unmap(); }
 
 Piece MappedPieces::Next(std::uint64_t offset, std::uint64_t limit) {
-  if (scanner_.allScanned()) {
-    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(scanner_.inPlaceSize(), limit));
+  if (feeder_.allScanned()) {
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(feeder_.inPlaceSize(), limit));
     if (const std::string_view bytes = View(offset, want); !bytes.empty()) return {bytes, true, false, {}};
   }
   return read_.Next(offset, limit);
@@ -60,7 +60,7 @@ bool MappedPieces::MapAt(std::uint64_t offset) {
   if (!sizeNow) return false;
   const std::uint64_t fileEnd = std::min(*sizeNow, size_);
   if (offset >= fileEnd) return false;
-  const std::uint64_t mapBegin = offset - std::min<std::uint64_t>(offset, scanner_.lookBehind());
+  const std::uint64_t mapBegin = offset - std::min<std::uint64_t>(offset, feeder_.lookBehind());
   // offset + windowSize_ could wrap past 2^64 for a huge window: measure from `offset`.
   const std::uint64_t end = offset + std::min<std::uint64_t>(windowSize_, fileEnd - offset);
   std::unique_ptr<MappedBytes> map = input_.Map(mapBegin, static_cast<std::size_t>(end - mapBegin));

@@ -13,21 +13,21 @@
 #include <string_view>
 #include <system_error>
 
-#include "search/byte_source.h"
-#include "search/scan/piece_source.h"
+#include "search/byte_reader.h"
+#include "search/scan/piece_reader.h"
 
 namespace scan {
 
 class BusErrorGuard;
 
-class MappedPieces : public PieceSource {
+class MappedPieces : public PieceReader {
  public:
   /// Maps `input`'s file (it must have a MappableSize()) in windows of `windowSize`
-  /// bytes of the source (a multiple of 64), each with the bytes the
-  /// scanner looks behind mapped too, never past the file's size known at
-  /// Open. The pieces that cannot be seen in place (the scanner holds bytes
+  /// bytes of the reader (a multiple of 64), each with the bytes the
+  /// feeder looks behind mapped too, never past the file's size known at
+  /// Open. The pieces that cannot be seen in place (the feeder holds bytes
   /// not scanned yet, the file's end, or mapping failed) are read.
-  MappedPieces(ScanInput& input, StretchScanner& scanner, std::size_t windowSize);
+  MappedPieces(ScanInput& input, BlockFeeder& feeder, std::size_t windowSize);
   ~MappedPieces() override;
   MappedPieces(const MappedPieces&) = delete;
   MappedPieces& operator=(const MappedPieces&) = delete;
@@ -41,12 +41,12 @@ class MappedPieces : public PieceSource {
   std::error_code CheckScanned(StretchResult& out, std::size_t foundFrom) override;
 
  private:
-  /// The source's bytes [offset, offset + size) in memory, fewer where the
+  /// The reader's bytes [offset, offset + size) in memory, fewer where the
   /// window or the file ends (as it stands when a window is mapped). Empty
   /// when nothing can be mapped there.
   std::string_view View(std::uint64_t offset, std::size_t size);
 
-  /// Where the source's data ends now, when the file ends before the end of
+  /// Where the reader's data ends now, when the file ends before the end of
   /// the bytes handed out in place: it shrank under them, perhaps without a
   /// fault (the part of its new last page past its end is zeroed, perhaps
   /// while it was looked at). A truncation sets the file's size before it
@@ -59,12 +59,12 @@ class MappedPieces : public PieceSource {
 
   ScanInput& input_;
   ReadPieces read_;
-  StretchScanner& scanner_;
+  BlockFeeder& feeder_;
   std::uint64_t size_;  // the file's size known at Open
   std::size_t windowSize_;
   bool failed_ = false;  // mapping does not work for this file: read it
   std::unique_ptr<MappedBytes> map_;
-  std::uint64_t windowBegin_ = 0;  // source offsets of the window's bytes
+  std::uint64_t windowBegin_ = 0;  // reader offsets of the window's bytes
   std::uint64_t windowEnd_ = 0;
   const char* windowData_ = nullptr;      // the byte at windowBegin_
   std::uint64_t viewedEnd_ = 0;           // the end of the bytes handed out

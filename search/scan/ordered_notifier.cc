@@ -49,7 +49,10 @@ void OrderedNotifier::Report(const StretchResult& stretch) {
       // before the test of its own word.
       ReportFound(stretch, nextFound, FoundBefore(stretch, nextFound, position));
       if (stopped_ || cancelled()) return;
-      sink_.Progress(position);
+      if (!sink_.Progress(position)) {
+        stopped_ = true;
+        return;
+      }
       nextProgress_ += period_;
     } while (nextProgress_ - words_ <= stretchWords);
   }

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "search/scan/block_feeder.h"
 #include "search/scan/stretch_result.h"
 #include "search/scan/stretch_scan.h"
-#include "search/scan/stretch_scanner.h"
 
 namespace scan {
 namespace {
@@ -24,11 +24,11 @@ constexpr std::uint64_t kNoStretch = UINT64_MAX;
 class StretchPipeline {
  public:
   StretchPipeline(ScanInput& input, EncodingChoice& encoding, OrderedNotifier& notifier,
-                  const PieceSourceMaker& pieceSources, const ParallelPlan& plan)
+                  const PieceReaderMaker& pieceReaders, const ParallelPlan& plan)
       : input_(input),
         encoding_(encoding),
         notifier_(notifier),
-        pieceSources_(pieceSources),
+        pieceReaders_(pieceReaders),
         plan_(plan),
         slots_(2 * plan.threads) {}
 
@@ -76,11 +76,11 @@ class StretchPipeline {
   /// Each thread's way through its stretches.
   struct Reader {
     explicit Reader(const StretchPipeline& pipeline)
-        : scanner(pipeline.encoding_.scanner(), pipeline.plan_.readSize, pipeline.encoding_.maxWordBytes()),
-          pieces(pipeline.pieceSources_.Make(scanner)),
-          scan(pipeline.input_, pipeline.encoding_, scanner, *pieces, AtFirstNonAscii::kStop) {}
-    StretchScanner scanner;
-    std::unique_ptr<PieceSource> pieces;
+        : feeder(pipeline.encoding_.scanner(), pipeline.plan_.readSize, pipeline.encoding_.maxWordBytes()),
+          pieces(pipeline.pieceReaders_.Make(feeder)),
+          scan(pipeline.input_, pipeline.encoding_, feeder, *pieces, AtFirstNonAscii::kStop) {}
+    BlockFeeder feeder;
+    std::unique_ptr<PieceReader> pieces;
     StretchScan scan;
   };
 
@@ -151,7 +151,7 @@ class StretchPipeline {
   ScanInput& input_;
   EncodingChoice& encoding_;
   OrderedNotifier& notifier_;
-  const PieceSourceMaker& pieceSources_;
+  const PieceReaderMaker& pieceReaders_;
   const ParallelPlan plan_;
   std::vector<Slot> slots_;
   std::vector<std::thread> helpers_;
@@ -168,11 +168,11 @@ class StretchPipeline {
 }  // namespace
 
 ParallelEnd ParallelScan(ScanInput& input, EncodingChoice& encoding, OrderedNotifier& notifier,
-                         const PieceSourceMaker& pieceSources, const ParallelPlan& plan) {
+                         const PieceReaderMaker& pieceReaders, const ParallelPlan& plan) {
   std::exception_ptr failure;
   ParallelEnd end;
   {
-    StretchPipeline pipeline(input, encoding, notifier, pieceSources, plan);
+    StretchPipeline pipeline(input, encoding, notifier, pieceReaders, plan);
     end = pipeline.Run(failure);
   }
   if (failure) std::rethrow_exception(failure);

@@ -8,7 +8,7 @@
 
 #include "search/scan/encoding_choice.h"
 #include "search/scan/ordered_notifier.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/piece_reader.h"
 #include "search/scan/scan_input.h"
 
 namespace scan {
@@ -31,12 +31,12 @@ struct ParallelEnd {
   std::uint64_t stoppedAt = 0;
 };
 
-/// Scans `input` (positional), each thread through a piece source of
-/// `pieceSources`, from plan.begin to the data's end and reports
+/// Scans `input` (positional), each thread through a piece reader of
+/// `pieceReaders`, from plan.begin to the data's end and reports
 /// every stretch through `notifier`, in order, on the calling thread. An
 /// exception on any thread ends the scan: no notification follows it, the
 /// helpers are joined, and it is thrown here.
 ParallelEnd ParallelScan(ScanInput& input, EncodingChoice& encoding, OrderedNotifier& notifier,
-                         const PieceSourceMaker& pieceSources, const ParallelPlan& plan);
+                         const PieceReaderMaker& pieceReaders, const ParallelPlan& plan);
 
 }  // namespace scan

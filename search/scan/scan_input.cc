@@ -6,9 +6,9 @@
 
 namespace scan {
 
-ScanInput::ScanInput(ByteSource& source, std::string readAhead, std::error_code errorAfter,
+ScanInput::ScanInput(ByteReader& reader, std::string readAhead, std::error_code errorAfter,
                      std::uint64_t readAheadSize)
-    : source_(source), kept_(std::move(readAhead)) {
+    : reader_(reader), kept_(std::move(readAhead)) {
   if (errorAfter) FailAt(positional() ? readAheadSize : kept_.size(), errorAfter);
 }
 
@@ -30,9 +30,9 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
     std::memcpy(buffer, kept_.data() + (offset - keptAt_), count);
   }
   if (count < size) {
-    // A sequential source stands right after the bytes kept from it.
+    // A sequential reader stands right after the bytes kept from it.
     assert(positional() || offset + count >= keptAt_ + kept_.size());
-    count += ReadFull(source_, offset + count, buffer + count, size - count, error);
+    count += ReadFull(reader_, offset + count, buffer + count, size - count, error);
   }
   if (count == size && cut) error = failure_;
   if (error) {
@@ -43,7 +43,7 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
 }
 
 std::optional<std::uint64_t> ScanInput::MappableSize() const {
-  std::optional<std::uint64_t> size = source_.MappableSize();
+  std::optional<std::uint64_t> size = reader_.MappableSize();
   if (size && failAt_) size = std::min(*size, *failAt_);
   return size;
 }

@@ -1,4 +1,4 @@
-// What a scan reads: a source, the bytes already taken from it ahead of the
+// What a scan reads: a reader, the bytes already taken from it ahead of the
 // scan, and a read failure already met. Every read of the scan goes through
 // here, positional or not.
 #pragma once
@@ -12,31 +12,31 @@
 #include <string_view>
 #include <system_error>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 
 namespace scan {
 
 class ScanInput {
  public:
-  /// `readAhead`: the bytes at offset 0 on that a source without positional
+  /// `readAhead`: the bytes at offset 0 on that a reader without positional
   /// reads has already given (it stands right after them). `errorAfter`: the
-  /// read error met right after those bytes, or, for a positional source,
+  /// read error met right after those bytes, or, for a positional reader,
   /// after readAheadSize bytes: reads stop there with it.
-  explicit ScanInput(ByteSource& source, std::string readAhead = {}, std::error_code errorAfter = {},
+  explicit ScanInput(ByteReader& reader, std::string readAhead = {}, std::error_code errorAfter = {},
                      std::uint64_t readAheadSize = 0);
 
   /// Whether reads may go to any offset, on several threads at once.
-  bool positional() const { return source_.CanReadAt(); }
-  std::optional<std::uint64_t> Size() const { return source_.Size(); }
+  bool positional() const { return reader_.CanReadAt(); }
+  std::optional<std::uint64_t> Size() const { return reader_.Size(); }
 
-  /// The size that may be mapped instead of read, when the source is a file
+  /// The size that may be mapped instead of read, when the reader is a file
   /// to map; it goes no further than a read failure already met.
   std::optional<std::uint64_t> MappableSize() const;
-  /// Where the mappable file ends now (ByteSource::SizeNow).
-  std::optional<std::uint64_t> SizeNow() const { return source_.SizeNow(); }
-  /// Maps [offset, offset + size) of a mappable file (ByteSource::Map).
+  /// Where the mappable file ends now (ByteReader::SizeNow).
+  std::optional<std::uint64_t> SizeNow() const { return reader_.SizeNow(); }
+  /// Maps [offset, offset + size) of a mappable file (ByteReader::Map).
   std::unique_ptr<MappedBytes> Map(std::uint64_t offset, std::size_t size) const {
-    return source_.Map(offset, size);
+    return reader_.Map(offset, size);
   }
 
   /// Reads [offset, offset + size) until full, the end of the data, or a
@@ -58,7 +58,7 @@ class ScanInput {
  private:
   void FailAt(std::uint64_t offset, std::error_code error);
 
-  ByteSource& source_;
+  ByteReader& reader_;
   std::string kept_;  // bytes read ahead, at keptAt_
   std::uint64_t keptAt_ = 0;
   std::optional<std::uint64_t> failAt_;

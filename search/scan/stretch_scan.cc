@@ -11,13 +11,13 @@ bool StretchScan::Start(const Stretch& stretch, StretchResult& out) {
   std::error_code error;
   // Whether the stretch begins inside a word, and where that word began.
   std::string before(static_cast<std::size_t>(
-                         std::min<std::uint64_t>(scanner_.lookBehind(), stretch.begin - stretch.dataStart)),
+                         std::min<std::uint64_t>(feeder_.lookBehind(), stretch.begin - stretch.dataStart)),
                      '\0');
   if (input_.Read(stretch.begin - before.size(), before.data(), before.size(), error) < before.size()) {
     out.SetDataEnd(error);
     return false;
   }
-  scanner_.Start(stretch.begin, before);
+  feeder_.Start(stretch.begin, before);
   offset_ = stretch.begin;
   end_ = stretch.end;
   return offset_ < end_;
@@ -36,14 +36,14 @@ bool StretchScan::Next(StretchResult& out) {
                        !piece.dataEnds ? ReadEnd::kMore
                        : piece.error   ? ReadEnd::kFailure
                                        : ReadEnd::kDataEnds);
-      scanner_.Rebind(encoding_.scanner());
+      feeder_.Rebind(encoding_.scanner());
     }
   }
   const std::size_t foundBefore = out.found().size();
   if (piece.inPlace) {
-    scanner_.ScanInPlace(piece.bytes, out);
+    feeder_.ScanInPlace(piece.bytes, out);
   } else {
-    scanner_.Commit(piece.bytes.size(), out);
+    feeder_.Commit(piece.bytes.size(), out);
   }
   offset_ += piece.bytes.size();
   std::error_code error = piece.error;
@@ -54,7 +54,7 @@ bool StretchScan::Next(StretchResult& out) {
   }
   if (dataEnds) {
     const std::size_t foundBeforeEnd = out.found().size();
-    scanner_.Finish(error, out);
+    feeder_.Finish(error, out);
     if (!error) {
       if (const std::error_code shrank = pieces_.CheckScanned(out, foundBeforeEnd)) out.SetDataEnd(shrank);
     }

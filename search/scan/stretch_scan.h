@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
+#include "search/scan/block_feeder.h"
 #include "search/scan/encoding_choice.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/piece_reader.h"
 #include "search/scan/scan_input.h"
 #include "search/scan/stretch_result.h"
-#include "search/scan/stretch_scanner.h"
 
 namespace scan {
 
@@ -29,15 +29,15 @@ struct Stretch {
   std::uint64_t dataStart;  ///< where the words begin: nothing before it is looked at
 };
 
-/// One thread's way through stretches: its scanner and the source of its
+/// One thread's way through stretches: its feeder and the reader of its
 /// pieces. A word belongs to the stretch that holds its end.
 class StretchScan {
  public:
-  StretchScan(ScanInput& input, EncodingChoice& encoding, StretchScanner& scanner, PieceSource& pieces,
+  StretchScan(ScanInput& input, EncodingChoice& encoding, BlockFeeder& feeder, PieceReader& pieces,
               AtFirstNonAscii atFirstNonAscii)
       : input_(input),
         encoding_(encoding),
-        scanner_(scanner),
+        feeder_(feeder),
         pieces_(pieces),
         atFirstNonAscii_(atFirstNonAscii) {}
 
@@ -54,8 +54,8 @@ class StretchScan {
  private:
   ScanInput& input_;
   EncodingChoice& encoding_;
-  StretchScanner& scanner_;
-  PieceSource& pieces_;
+  BlockFeeder& feeder_;
+  PieceReader& pieces_;
   AtFirstNonAscii atFirstNonAscii_;
   std::uint64_t offset_ = 0;
   std::uint64_t end_ = 0;

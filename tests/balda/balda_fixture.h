@@ -10,9 +10,9 @@
 #include "balda/candidates.h"
 #include "balda/field.h"
 #include "balda/move_search.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 
 namespace balda_test {
 
@@ -35,7 +35,7 @@ inline std::vector<balda::Move> EngineMoves(const balda::Field& field, const std
   std::string text;
   for (const auto& word : words) text += word + "\r\n";
   DictionaryScan scan;
-  EXPECT_TRUE(scan.Open(std::make_unique<MemorySource>(text), TextEncoding::Cp1251));
+  EXPECT_TRUE(scan.Open(std::make_unique<MemoryReader>(text), TextEncoding::Cp1251));
   balda::MoveList list = balda::FindMoves(scan, field, played, rules);
   EXPECT_TRUE(list.scan.Complete());
   return list.moves;
@@ -54,7 +54,7 @@ inline std::string ChainFault(const balda::Field& field, const balda::Move& move
     const char letter =
         cell == move.cell
             ? move.letter
-            : balda::FoldYo(std::string(1, field.cells[static_cast<std::size_t>(cell)]), rules.yo)[0];
+            : balda::FoldYo(std::string(1, field.cells[static_cast<std::size_t>(cell)]), rules.yoAsYe)[0];
     throughNew = throughNew || cell == move.cell;
     if (letter != move.word[i]) return "the chain spells another word";
     if (i > 0) {

@@ -34,7 +34,7 @@ std::vector<std::string> RandomDictionary(std::mt19937& random, int count) {
 struct GameSetup {
   int size;
   bool diagonal;
-  bool yo;
+  bool yoAsYe;
 };
 
 // Plays random legal games; at every position the engine must give exactly
@@ -51,7 +51,7 @@ TEST(MoveSearchDifferential, RandomGamesMatchTheReference) {
       const std::string start = RandomWord(random, static_cast<std::size_t>(setup.size));
       std::copy(start.begin(), start.end(), field.cells.begin() + field.MiddleRow() * setup.size);
       std::vector<std::string> played;
-      const balda::Rules rules{setup.diagonal, setup.yo, random() % 3 == 0 ? 3u : 2u};
+      const balda::Rules rules{setup.diagonal, setup.yoAsYe, random() % 3 == 0 ? 3u : 2u};
       for (;;) {
         const auto engine = balda_test::EngineMoves(field, played, rules, dictionary);
         const auto expected = balda_test::ReferenceMoves(field, played, rules, dictionary);

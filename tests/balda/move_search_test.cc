@@ -52,10 +52,10 @@ TEST(MoveSearch, YoReadAsYe) {
   const std::vector<std::string> dictionary = {S("ЁЛКА"_cp1251)};
   // Ё and А would be two new letters.
   EXPECT_TRUE(EngineMoves(field, {}, {}, dictionary).empty());
-  EXPECT_EQ(Texts(3, EngineMoves(field, {}, {.yo = true}, dictionary)),
+  EXPECT_EQ(Texts(3, EngineMoves(field, {}, {.yoAsYe = true}, dictionary)),
             (std::vector<std::string>{"ЕЛКА\tв1=А\tа2-б2-в2-в1", "ЕЛКА\tв3=А\tа2-б2-в2-в3"}));
   // A played word with Ё counts as played with Е.
-  EXPECT_TRUE(EngineMoves(field, {S("ЁЛКА"_cp1251)}, {.yo = true}, dictionary).empty());
+  EXPECT_TRUE(EngineMoves(field, {S("ЁЛКА"_cp1251)}, {.yoAsYe = true}, dictionary).empty());
 }
 
 TEST(MoveSearch, OnlyWordsOfTheMinimumLength) {
@@ -100,10 +100,11 @@ TEST(MoveJson, OneObjectWithTheChain) {
 namespace {
 
 TEST(MoveSearch, RefusesAFieldItCannotHold) {
-  EXPECT_THROW(balda::FindMoves(balda::Field::Empty(balda::kMaxSize + 1), {}, {}, {}), std::invalid_argument);
-  EXPECT_THROW(balda::FindMoves(balda::Field{5, std::string(24, balda::kEmpty)}, {}, {}, {}),
+  EXPECT_THROW(balda::MovesAmong(balda::Field::Empty(balda::kMaxSize + 1), {}, {}, {}),
                std::invalid_argument);
-  EXPECT_NO_THROW(balda::FindMoves(balda::Field::Empty(balda::kMaxSize), {}, {}, {}));
+  EXPECT_THROW(balda::MovesAmong(balda::Field{5, std::string(24, balda::kEmpty)}, {}, {}, {}),
+               std::invalid_argument);
+  EXPECT_NO_THROW(balda::MovesAmong(balda::Field::Empty(balda::kMaxSize), {}, {}, {}));
 }
 
 }  // namespace

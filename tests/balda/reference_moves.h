@@ -21,8 +21,8 @@ using MoveKey = std::tuple<std::string, int, char>;
 inline constexpr char kYo = static_cast<char>(0xA8);  // Ё
 inline constexpr char kYe = static_cast<char>(0xC5);  // Е
 
-inline std::string FoldedYo(std::string word, bool yo) {
-  if (yo) std::replace(word.begin(), word.end(), kYo, kYe);
+inline std::string FoldedYo(std::string word, bool yoAsYe) {
+  if (yoAsYe) std::replace(word.begin(), word.end(), kYo, kYe);
   return word;
 }
 
@@ -55,16 +55,16 @@ inline std::set<MoveKey> ReferenceMoves(const balda::Field& field, const std::ve
                                         const balda::Rules& rules,
                                         const std::vector<std::string>& dictionary) {
   const int size = field.size;
-  const std::string cells = FoldedYo(field.cells, rules.yo);
+  const std::string cells = FoldedYo(field.cells, rules.yoAsYe);
   std::set<std::string> taken;
-  for (const auto& word : played) taken.insert(FoldedYo(word, rules.yo));
+  for (const auto& word : played) taken.insert(FoldedYo(word, rules.yoAsYe));
   const std::string middle =
       cells.substr(static_cast<std::size_t>(field.MiddleRow() * size), static_cast<std::size_t>(size));
   if (middle.find(balda::kEmpty) == std::string::npos) taken.insert(middle);
 
   std::string alphabet;
   for (int byte = 0xC0; byte <= 0xDF; ++byte) alphabet += static_cast<char>(byte);
-  if (!rules.yo) alphabet += kYo;
+  if (!rules.yoAsYe) alphabet += kYo;
 
   std::vector<int> open;  // the empty cells beside a filled one
   for (int cell = 0; cell < size * size; ++cell) {
@@ -82,7 +82,7 @@ inline std::set<MoveKey> ReferenceMoves(const balda::Field& field, const std::ve
   std::array<int, 256> onField{};
   for (const char c : cells) ++onField[static_cast<unsigned char>(c)];
   for (const auto& entry : dictionary) {
-    const std::string word = FoldedYo(entry, rules.yo);
+    const std::string word = FoldedYo(entry, rules.yoAsYe);
     if (word.size() < rules.minLength || taken.count(word)) continue;
     // Each cell serves once: the word's letters beyond the field's are the
     // one put in this move, or there is no chain to trace.

@@ -78,6 +78,9 @@ TEST_F(BaldaCliTest, ErrorsAreExitTwoWithAMessage) {
       {{"missing.txt"}, "sostav-balda: missing.txt: No such file or directory\n"},
       {{"folder"}, "sostav-balda: folder: Is a directory\n"},
       {{"position.txt", "missing.txt"}, "sostav-balda: missing.txt: No such file or directory\n"},
+      // Opens as a file, fails at its first read.
+      {{"position.txt", "/proc/self/mem"},
+       "sostav-balda: /proc/self/mem: read error after 0 words, no moves listed: Input/output error\n"},
       {{"-", "-"},
        "sostav-balda: standard input cannot be both the position and the dictionary\n"
        "Try 'sostav-balda --help' for more information.\n"},
@@ -96,6 +99,22 @@ TEST_F(BaldaCliTest, ErrorsAreExitTwoWithAMessage) {
     EXPECT_EQ(result.out, "") << c.args[0];
     EXPECT_EQ(result.err, c.message);
   }
+}
+
+TEST_F(BaldaCliTest, MapWindowIsTakenAsSostavCliTakesIt) {
+  // The mapping itself is sostav-cli's tests' (Word.txt here is too small to map).
+  RunOptions mapped;
+  mapped.env = {{"SOSTAV_MAP_WINDOW", "4194304"}};
+  EXPECT_EQ(Run({"-n", "1", "position.txt"}, "", mapped).out, "КОТЫ\tв1=Ы\tа2-б2-в2-в1\n");
+  RunOptions garbage;
+  garbage.env = {{"SOSTAV_MAP_WINDOW", "4096abc"}};
+  const auto refused = Run({"position.txt"}, "", garbage);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(
+      refused.err,
+      "sostav-balda: SOSTAV_MAP_WINDOW '4096abc' is not a size in bytes from 64 to 1073741824 (or 0 to read "
+      "files)\n");
 }
 
 TEST_F(BaldaCliTest, AFileOfNoPositionIsRefusedEarly) {

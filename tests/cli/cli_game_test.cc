@@ -139,7 +139,7 @@ TEST_F(CliTest, MalformedOrContradictoryOptionsFailWithTwo) {
       {{"--include=к?"}, "--include 'к?' holds '?', a blank, which is no letter"},
       {{"--exclude=?"}, "--exclude '?' holds '?', a blank, which is no letter"},
       {{"--pattern=😀"}, "--pattern '😀' holds a character that Windows-1251 lacks"},
-      {{"-s", "size"}, "unknown --sort key 'size'"},
+      {{"-s", "size"}, "invalid --sort 'size': expected dictionary, length, alphabet or score"},
       {{"-n", "0"}, "invalid --limit '0'"},
       {{"--limit=-1"}, "invalid --limit '-1'"},
       {{"--json=yes"}, "option '--json' takes no value"},

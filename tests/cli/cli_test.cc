@@ -128,12 +128,19 @@ TEST_F(CliTest, ReadsUtf8DictionariesAsWritten) {
   // Forced to Windows-1251, the UTF-8 letters are pairs of other letters.
   EXPECT_EQ(Run({"--encoding=cp1251", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).status, 1);
   EXPECT_EQ(Run({"--encoding=utf-8", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).out, "КОТ\nДУРЬ\n");
+  // The other spellings of the two.
+  EXPECT_EQ(Run({"--encoding=windows-1251", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).status, 1);
+  EXPECT_EQ(Run({"--encoding=utf8", "ПЕРПЕНДИКУЛЯРНОСТЬ", "utf8.txt"}).out, "КОТ\nДУРЬ\n");
   WriteDictionary("cp1251.txt", "КОТ ДУРЬ");
   EXPECT_EQ(Run({"--encoding=auto", "ПЕРПЕНДИКУЛЯРНОСТЬ", "cp1251.txt"}).out, "КОТ\nДУРЬ\n");
 
   const Outcome bad = Run({"--encoding=koi8-r", "КОТ", "cp1251.txt"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("unknown encoding 'koi8-r'"), std::string::npos) << bad.err;
+  EXPECT_NE(
+      bad.err.find("sostav-cli: invalid --encoding 'koi8-r': expected auto, cp1251, utf-8, windows-1251 or "
+                   "utf8\n"),
+      std::string::npos)
+      << bad.err;
 }
 
 TEST_F(CliTest, WritesTheFoundWordsInTheOutputEncodingAsked) {
@@ -168,7 +175,9 @@ TEST_F(CliTest, WritesTheFoundWordsInTheOutputEncodingAsked) {
 
   const Outcome bad = Run({"--output-encoding=koi8-r", "КОТ", "words.txt"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.err.find("unknown output encoding 'koi8-r'"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("invalid --output-encoding 'koi8-r': expected utf-8, utf-8-bom, cp1251 or cp866"),
+            std::string::npos)
+      << bad.err;
 }
 
 TEST_F(CliTest, DashDashEndsTheOptions) {

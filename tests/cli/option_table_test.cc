@@ -1,10 +1,12 @@
 // The option tables of sostav-cli and sostav-balda: every option they
-// define is parsed and shown in --help, and the hand-written bash
-// completions know every option that takes a value, and no other.
+// define is parsed and shown in --help, an option with choices takes those
+// and no other value, and the hand-written bash completions know every
+// option that takes a value, and no other, and offer exactly its choices.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -54,16 +56,34 @@ std::string ReadCompletion(const std::string& name) {
   return text.str();
 }
 
-/// The options a completion handles after `case $prev in`: those whose value it completes.
-std::set<std::string> ValueCases(const std::string& completion) {
+/// The options a completion handles after `case $prev in`, each with the
+/// words it offers for the value (`compgen -W '...'`), none for a free value.
+std::map<std::string, std::set<std::string>> ValueCases(const std::string& completion) {
   const auto start = completion.find("case $prev in");
   const auto end = completion.find("esac", start);
-  std::set<std::string> forms;
-  if (start == std::string::npos || end == std::string::npos) return forms;
-  const std::string cases = completion.substr(start, end - start);
-  for (const auto& match : Regex(R"(\n\s*(-[^)\n]*)\)\n)").FindAll(cases))
-    forms.merge(Alternatives(match[1]));
-  return forms;
+  std::map<std::string, std::set<std::string>> cases;
+  if (start == std::string::npos || end == std::string::npos) return cases;
+  const std::string branches = completion.substr(start, end - start);
+  for (const auto& branch : Regex(R"(\n\s*(-[^)\n]*)\)\n([^;]*);;)").FindAll(branches)) {
+    std::set<std::string> offered;
+    if (const auto words = Regex("compgen -W '([^']*)'").FindAll(branch[2]); !words.empty()) {
+      std::istringstream in(words.front()[1]);
+      for (std::string word; in >> word;) offered.insert(word);
+    }
+    for (const std::string& form : Alternatives(branch[1])) cases[form] = offered;
+  }
+  return cases;
+}
+
+/// What a completion should have after `case $prev in`: every form of every
+/// option of `table` that takes a value, with its choices.
+std::map<std::string, std::set<std::string>> ExpectedValueCases(const std::vector<OptionSyntax>& table) {
+  std::map<std::string, std::set<std::string>> cases;
+  for (const OptionSyntax& o : table) {
+    if (o.value.empty()) continue;
+    for (const std::string& form : FormsOf(o)) cases[form] = {o.choices.begin(), o.choices.end()};
+  }
+  return cases;
 }
 
 /// The options after which a completion counts the next word as a value, not an operand.
@@ -129,14 +149,31 @@ TEST(OptionTableTest, EveryOptionIsParsedAndShownInHelp) {
   }
 }
 
-TEST(OptionTableTest, CompletionsKnowTheOptionsThatTakeValues) {
+TEST(OptionTableTest, AnOptionWithChoicesTakesThoseOnly) {
+  for (const Program& program : Programs()) {
+    for (const OptionSyntax& o : program.table) {
+      if (o.choices.empty()) continue;
+      for (const std::string_view choice : o.choices) {
+        EXPECT_EQ(program.parse({o.LongForm() + "=" + std::string(choice), "a"}), "")
+            << program.name << " " << o.LongForm() << " " << choice;
+      }
+      const std::string other = std::string(o.choices.front()) + "x";
+      EXPECT_EQ(program.parse({o.LongForm() + "=" + other, "a"}),
+                "invalid " + o.LongForm() + " '" + other + "': expected " + ChoiceList(o.choices))
+          << program.name;
+    }
+  }
+}
+
+TEST(OptionTableTest, CompletionsKnowTheOptionsThatTakeValuesAndTheirChoices) {
   for (const Program& program : Programs()) {
     const std::string completion = ReadCompletion(program.completion);
     ASSERT_FALSE(completion.empty()) << program.completion << " not read: SOSTAV_PACKAGING_DIR";
-    const std::set<std::string> expected = TakingValues(program.table);
-    EXPECT_EQ(ValueCases(completion), expected) << program.completion << ": the options of `case $prev`";
+    EXPECT_EQ(ValueCases(completion), ExpectedValueCases(program.table))
+        << program.completion << ": the options of `case $prev` and the choices they offer";
     if (program.countsOperands) {
-      EXPECT_EQ(ValueSkips(completion), expected) << program.completion << ": the options before a value";
+      EXPECT_EQ(ValueSkips(completion), TakingValues(program.table))
+          << program.completion << ": the options before a value";
     }
   }
 }

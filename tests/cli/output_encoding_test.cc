@@ -10,14 +10,6 @@
 
 namespace {
 
-TEST(OutputEncoding, NamesOfTheOption) {
-  EXPECT_EQ(OutputEncodingNamed("utf-8"), OutputEncoding::kUtf8);
-  EXPECT_EQ(OutputEncodingNamed("utf-8-bom"), OutputEncoding::kUtf8WithMark);
-  EXPECT_EQ(OutputEncodingNamed("cp1251"), OutputEncoding::kCp1251);
-  EXPECT_EQ(OutputEncodingNamed("cp866"), OutputEncoding::kCp866);
-  for (const char* name : {"", "UTF-8", "koi8-r", "cp866 "}) EXPECT_FALSE(OutputEncodingNamed(name)) << name;
-}
-
 TEST(OutputEncoding, WhatACodePageLacksBecomesAQuestionMark) {
   const struct {
     OutputEncoding encoding;

@@ -1,6 +1,6 @@
 // How a search reads its dictionary: a read error anywhere fails it, an
 // exception on any thread reaches the caller, a sink that stops the search
-// stops the reading, standard input is read from
+// (at a word found or at a progress call) stops the reading, standard input is read from
 // where it stands, every Run reads from the start, and the encoding of a list
 // that starts with plain ASCII is told where its first other byte stands.
 #include <fcntl.h>
@@ -21,8 +21,8 @@
 namespace {
 
 using harness::Failure;
+using harness::ReaderSpec;
 using harness::ScanLog;
-using harness::SourceSpec;
 using Words = std::vector<std::string>;
 
 const std::string kUtf8List = "КОТ\nПЕРЕЦ\nДУРЬ\nПЕНСНЕ\nПАПА\n";
@@ -58,7 +58,7 @@ TEST(DictionaryScanReading, AReadErrorWhileTellingTheEncodingFailsTheSearch) {
   struct Case {
     const char* name;
     std::string data;
-    SourceSpec sourceSpec;
+    ReaderSpec readerSpec;
   };
   const std::string late = AsciiWords(100'000) + kUtf8List;
   const Case cases[] = {
@@ -72,11 +72,11 @@ TEST(DictionaryScanReading, AReadErrorWhileTellingTheEncodingFailsTheSearch) {
   };
   for (const Case& c : cases) {
     for (const harness::Tuning& tuning : {harness::Tuning{}, TwoThreads()}) {
-      const ScanLog log = harness::RunDictionaryScan(c.data, kSource, 1, c.sourceSpec, std::nullopt, tuning);
+      const ScanLog log = harness::RunDictionaryScan(c.data, kSource, 1, c.readerSpec, std::nullopt, tuning);
       EXPECT_FALSE(log.result.Complete()) << c.name;
       EXPECT_EQ(log.result.error, std::errc::io_error) << c.name;
       // What was reported before the failure is right, wherever it struck.
-      const ScanLog reference = harness::RunReference(c.data, kSource, 1, c.sourceSpec);
+      const ScanLog reference = harness::RunReference(c.data, kSource, 1, c.readerSpec);
       const ScanLog whole = harness::RunReference(c.data, kSource, 1);
       EXPECT_EQ(harness::Difference(log, reference, whole, Failure::kErrorOnce), "") << c.name;
     }
@@ -98,13 +98,13 @@ TEST(DictionaryScanReading, AnExceptionOnAnyThreadReachesTheCallerAndEndsTheNoti
       {Failure::kBadAlloc, 20'000, "std::bad_alloc"},
   };
   for (const Case& c : cases) {
-    const SourceSpec sourceSpec{c.failure, c.failAt, true};
+    const ReaderSpec readerSpec{c.failure, c.failAt, true};
     for (int attempt = 0; attempt < 5; ++attempt) {  // the threads meet the failure in different orders
       const ScanLog log =
-          harness::RunDictionaryScan(data, kSource, 7, sourceSpec, std::nullopt, TwoThreads());
+          harness::RunDictionaryScan(data, kSource, 7, readerSpec, std::nullopt, TwoThreads());
       EXPECT_EQ(log.exception, c.what);
       EXPECT_FALSE(HasCallFromAnotherThread(log)) << c.what;
-      const ScanLog reference = harness::RunReference(data, kSource, 7, sourceSpec);
+      const ScanLog reference = harness::RunReference(data, kSource, 7, readerSpec);
       EXPECT_EQ(harness::Difference(log, reference, reference, c.failure), "") << c.what;
     }
   }
@@ -115,7 +115,7 @@ TEST(DictionaryScanReading, ASinkThatStopsTheSearchEndsTheReading) {
   // stopped it meets that.
   std::string data;
   for (int i = 0; i < 20000; ++i) data += cp1251::FromUtf8("КОТ ПАПА ДУРЬ\r\n");
-  const SourceSpec sourceSpec{Failure::kThrow, 150'000, true};
+  const ReaderSpec readerSpec{Failure::kThrow, 150'000, true};
 
   class FirstWords : public SearchSink {
    public:
@@ -132,7 +132,7 @@ TEST(DictionaryScanReading, ASinkThatStopsTheSearchEndsTheReading) {
   for (const harness::Tuning& tuning : {harness::Tuning{}, TwoThreads()}) {
     DictionaryScan scan;
     scan.Tune(tuning.options, tuning.kernel);
-    ASSERT_TRUE(scan.Open(std::make_unique<harness::TestSource>(data, sourceSpec), TextEncoding::Cp1251));
+    ASSERT_TRUE(scan.Open(std::make_unique<harness::TestReader>(data, readerSpec), TextEncoding::Cp1251));
     FirstWords sink(5);
     ScanResult result;
     ASSERT_NO_THROW(result = scan.Run({.word = kSource, .progressPeriod = 7}, sink));
@@ -141,6 +141,30 @@ TEST(DictionaryScanReading, ASinkThatStopsTheSearchEndsTheReading) {
     EXPECT_TRUE(result.Complete());
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.found, 5);
+  }
+}
+
+TEST(DictionaryScanReading, AProgressCallCanStopASearchThatFindsNothing) {
+  // No word is composable, so no Found call could stop it; past 150,000
+  // every read throws, as in the test above.
+  const std::string data = AsciiWords(400'000);
+  const ReaderSpec readerSpec{Failure::kThrow, 150'000, true};
+  for (const harness::Tuning& tuning : {harness::Tuning{}, TwoThreads()}) {
+    DictionaryScan scan;
+    scan.Tune(tuning.options, tuning.kernel);
+    ASSERT_TRUE(scan.Open(std::make_unique<harness::TestReader>(data, readerSpec), TextEncoding::Cp1251));
+    std::vector<std::uint64_t> positions;
+    CallbackSink sink([](const FoundWord&) { ADD_FAILURE() << "nothing is composable"; },
+                      [&](std::uint64_t position) {
+                        positions.push_back(position);
+                        return positions.size() < 3;
+                      });
+    ScanResult result;
+    ASSERT_NO_THROW(result = scan.Run({.word = kSource, .progressPeriod = 1000}, sink));
+    // "CAT DOG\n" is eight bytes and two words: the 1000th word ends at 3999.
+    EXPECT_EQ(positions, (std::vector<std::uint64_t>{3999, 7999, 11999}));
+    EXPECT_TRUE(result.Complete());
+    EXPECT_TRUE(result.stopped);
   }
 }
 
@@ -184,7 +208,7 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
     const char* name;
     std::string data;
     TextEncoding encoding;
-    SourceSpec sourceSpec;
+    ReaderSpec readerSpec;
     harness::Tuning tuning;
     std::int64_t found = 3;  // КОТ ДУРЬ ПЕНСНЕ
   };
@@ -217,9 +241,9 @@ TEST(DictionaryScanReading, AListStartingWithPlainAsciiIsToldWhereItsFirstOtherB
   };
   for (const Case& c : cases) {
     const ScanLog told =
-        harness::RunDictionaryScan(c.data, kSource, 1000, c.sourceSpec, std::nullopt, c.tuning);
+        harness::RunDictionaryScan(c.data, kSource, 1000, c.readerSpec, std::nullopt, c.tuning);
     const ScanLog known =
-        harness::RunDictionaryScan(c.data, kSource, 1000, c.sourceSpec, c.encoding, c.tuning);
+        harness::RunDictionaryScan(c.data, kSource, 1000, c.readerSpec, c.encoding, c.tuning);
     EXPECT_EQ(harness::Difference(told, known), "") << c.name;
     EXPECT_EQ(told.result.found, c.found) << c.name;
   }
@@ -246,7 +270,7 @@ TEST_F(StandardInputTest, AFileIsReadFromWhereTheDescriptorStands) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::lseek(fd, static_cast<off_t>(skipped), SEEK_SET), static_cast<off_t>(skipped));
     DictionaryScan scan;
-    ASSERT_TRUE(scan.Open(DescriptorSource(fd)));
+    ASSERT_TRUE(scan.Open(DescriptorReader(fd)));
     EXPECT_EQ(scan.Size(), kUtf8List.size()) << skipped;
     EXPECT_EQ(scan.Encoding(), TextEncoding::Utf8) << skipped;
     Words found;

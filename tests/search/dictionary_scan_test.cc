@@ -21,14 +21,14 @@
 namespace {
 
 using harness::Failure;
+using harness::ReaderSpec;
 using harness::ScanLog;
-using harness::SourceSpec;
-using harness::TestSource;
+using harness::TestReader;
 using Words = std::vector<std::string>;
 
 ScanLog RunScan(const std::string& data, std::string_view word, std::int32_t period = 300,
-                const SourceSpec& sourceSpec = {}) {
-  return harness::RunDictionaryScan(data, word, period, sourceSpec);
+                const ReaderSpec& readerSpec = {}) {
+  return harness::RunDictionaryScan(data, word, period, readerSpec);
 }
 
 Words Cp1251Words(std::initializer_list<std::string_view> utf8) {
@@ -173,7 +173,7 @@ TEST(DictionaryScan, AReadErrorEndsTheScanAsIncomplete) {
 TEST(DictionaryScan, UnknownSizeStillScans) {
   DictionaryScan scan;
   ASSERT_TRUE(
-      scan.Open(std::make_unique<TestSource>(cp1251::FromUtf8("КОТ"), SourceSpec{.positional = false})));
+      scan.Open(std::make_unique<TestReader>(cp1251::FromUtf8("КОТ"), ReaderSpec{.positional = false})));
   EXPECT_EQ(scan.Size(), std::nullopt);
   CallbackSink sink([](const FoundWord&) {});
   EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).found, 1);
@@ -233,7 +233,7 @@ TEST_F(DictionaryFileTest, ReadsAPipeOfUnknownSize) {
   ASSERT_EQ(::write(fds[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
   ::close(fds[1]);
   DictionaryScan scan;
-  ASSERT_TRUE(scan.Open(DescriptorSource(fds[0])));
+  ASSERT_TRUE(scan.Open(DescriptorReader(fds[0])));
   EXPECT_EQ(scan.Size(), std::nullopt);
   CallbackSink sink([](const FoundWord&) {});
   EXPECT_EQ(scan.Run({.word = kSource, .progressPeriod = 300}, sink).found, 2);

@@ -18,7 +18,7 @@
 #include "base/cp1251.h"
 #include "kernel_list.h"
 #include "rules_reference.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/letter_tables.h"
 #include "search/search_sink.h"

@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/bus_error_guard.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/piece_reader.h"
 #include "search/search_sink.h"
 #include "source_word.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 #include "testing/scan_harness.h"
 
 namespace {
@@ -69,9 +69,9 @@ scan::ScanOptions Read(unsigned threads) {
 }
 
 /// A file, counting the bytes read from it (and not mapped).
-class CountingSource : public ByteSource {
+class CountingReader : public ByteReader {
  public:
-  explicit CountingSource(std::unique_ptr<ByteSource> file, std::atomic<std::uint64_t>& bytesRead)
+  explicit CountingReader(std::unique_ptr<ByteReader> file, std::atomic<std::uint64_t>& bytesRead)
       : file_(std::move(file)), bytesRead_(bytesRead) {}
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
     return Count(file_->Read(buffer, size, error));
@@ -92,7 +92,7 @@ class CountingSource : public ByteSource {
     bytesRead_ += count;
     return count;
   }
-  std::unique_ptr<ByteSource> file_;
+  std::unique_ptr<ByteReader> file_;
   std::atomic<std::uint64_t>& bytesRead_;
 };
 
@@ -105,10 +105,10 @@ ScanLog Search(const std::string& path, const scan::ScanOptions& options,
   DictionaryScan scan;
   scan.Tune(options);
   std::error_code error;
-  auto file = OpenFileSource(path, error);
+  auto file = OpenFileReader(path, error);
   EXPECT_TRUE(file) << error.message();
   if (!file) return log;
-  if (bytesRead != nullptr) file = std::make_unique<CountingSource>(std::move(file), *bytesRead);
+  if (bytesRead != nullptr) file = std::make_unique<CountingReader>(std::move(file), *bytesRead);
   scan.Open(std::move(file), TextEncoding::Cp1251);
   const ProgressHandler logged = log.OnProgress();
   CallbackSink sink(log.OnFound(), [&](std::uint64_t position) {
@@ -132,20 +132,20 @@ TEST(MappedScan, OnlyRegularFilesWithBytesOfferMapping) {
   const TempFile empty("");
   struct Case {
     const char* name;
-    std::function<std::unique_ptr<ByteSource>()> open;
+    std::function<std::unique_ptr<ByteReader>()> open;
     std::optional<std::uint64_t> origin;  ///< nothing: not mappable
     std::uint64_t size;
   };
   std::vector<int> descriptors;
   const auto openFile = [](const std::string& path) {
     std::error_code error;
-    return OpenFileSource(path, error);
+    return OpenFileReader(path, error);
   };
   const auto standardInput = [&](const std::string& path, off_t at) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     descriptors.push_back(fd);
     ::lseek(fd, at, SEEK_SET);
-    return DescriptorSource(fd);
+    return DescriptorReader(fd);
   };
   int pipeEnds[2];
   ASSERT_EQ(::pipe(pipeEnds), 0);
@@ -155,10 +155,10 @@ TEST(MappedScan, OnlyRegularFilesWithBytesOfferMapping) {
       {"empty file", [&] { return openFile(empty.path()); }, std::nullopt, 0},
       {"file of /proc (size 0)", [&] { return openFile("/proc/self/status"); }, std::nullopt, 0},
       {"character device", [&] { return openFile("/dev/null"); }, std::nullopt, 0},
-      {"pipe", [&] { return DescriptorSource(pipeEnds[0]); }, std::nullopt, 0},
+      {"pipe", [&] { return DescriptorReader(pipeEnds[0]); }, std::nullopt, 0},
       {"standard input inside a file", [&] { return standardInput(file.path(), 1000); }, 1000, 4000},
       {"standard input at a file's end", [&] { return standardInput(file.path(), 5000); }, std::nullopt, 0},
-      {"memory", [] { return std::make_unique<MemorySource>("КОТ"); }, std::nullopt, 0},
+      {"memory", [] { return std::make_unique<MemoryReader>("КОТ"); }, std::nullopt, 0},
   };
   for (const Case& c : cases) {
     const auto source = c.open();

@@ -13,7 +13,7 @@
 namespace {
 
 using harness::Failure;
-using harness::SourceSpec;
+using harness::ReaderSpec;
 
 struct Shape {
   const char* name;
@@ -64,7 +64,7 @@ TEST_P(ScanDifferentialTest, MatchesTheLiteralSearchWhenReadingFails) {
     const std::string dictionary =
         harness::RandomDictionary(rng, Tokens(shape.alphabet), shape.dictionaryBytes, 251);
     const std::string word = RandomWord(rng, shape);
-    const SourceSpec failing{Failure::kError,
+    const ReaderSpec failing{Failure::kError,
                              std::uniform_int_distribution<std::uint64_t>(0, dictionary.size())(rng),
                              seed % 3 != 0};
     EXPECT_EQ(harness::Difference(harness::RunDictionaryScan(dictionary, word, 1, failing),

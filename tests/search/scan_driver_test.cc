@@ -20,7 +20,7 @@
 namespace {
 
 using harness::Failure;
-using harness::SourceSpec;
+using harness::ReaderSpec;
 using kernel_list::Kernel;
 using kernel_list::kKernels;
 using scan::ScanOptions;
@@ -67,18 +67,18 @@ const Reading kReadings[] = {
 };
 
 /// A source that fails in one of the ways a disk or a pipe can, now and then.
-SourceSpec RandomSpec(std::mt19937& rng, std::size_t size) {
+ReaderSpec RandomSpec(std::mt19937& rng, std::size_t size) {
   std::uniform_int_distribution<int> percent(0, 99);
-  SourceSpec sourceSpec;
+  ReaderSpec readerSpec;
   const int failure = percent(rng);
-  sourceSpec.failure = failure < 20   ? Failure::kError
+  readerSpec.failure = failure < 20   ? Failure::kError
                        : failure < 27 ? Failure::kErrorOnce
                        : failure < 32 ? Failure::kThrow
                        : failure < 35 ? Failure::kBadAlloc
                                       : Failure::kNone;
-  sourceSpec.failAt = std::uniform_int_distribution<std::uint64_t>(0, size)(rng);
-  sourceSpec.positional = percent(rng) >= 20;
-  return sourceSpec;
+  readerSpec.failAt = std::uniform_int_distribution<std::uint64_t>(0, size)(rng);
+  readerSpec.positional = percent(rng) >= 20;
+  return readerSpec;
 }
 
 const std::int32_t kPeriods[] = {1, 3, 300, 0, -7, INT32_MIN, 64};
@@ -92,16 +92,16 @@ class ScanDriverTest : public ::testing::TestWithParam<std::tuple<Kernel, Readin
   harness::Tuning tuning() const { return {std::get<1>(GetParam()).options, kernel().choice}; }
   bool mapped() const { return std::get<1>(GetParam()).mapped; }
 
-  /// The search against the reference, over `data` served as `sourceSpec` says
+  /// The search against the reference, over `data` served as `readerSpec` says
   /// (from a file on disk, which fails no read, when the reading maps one).
   void ExpectSameAsReference(const std::string& data, const std::string& word, std::int32_t period,
-                             SourceSpec sourceSpec, std::optional<TextEncoding> encoding,
+                             ReaderSpec readerSpec, std::optional<TextEncoding> encoding,
                              const std::string& context) {
-    if (mapped()) sourceSpec = {.inFile = true};
-    const auto tested = harness::RunDictionaryScan(data, word, period, sourceSpec, encoding, tuning());
-    const auto reference = harness::RunReference(data, word, period, sourceSpec, encoding);
+    if (mapped()) readerSpec = {.inFile = true};
+    const auto tested = harness::RunDictionaryScan(data, word, period, readerSpec, encoding, tuning());
+    const auto reference = harness::RunReference(data, word, period, readerSpec, encoding);
     const auto whole = harness::RunReference(data, word, period, {}, encoding);
-    EXPECT_EQ(harness::Difference(tested, reference, whole, sourceSpec.failure), "") << context;
+    EXPECT_EQ(harness::Difference(tested, reference, whole, readerSpec.failure), "") << context;
   }
 };
 
@@ -114,8 +114,8 @@ TEST_P(ScanDriverTest, Cp1251WordsAsTheLiteralSearchFindsThem) {
     std::string word;
     const std::size_t length = seed % 4 == 0 ? kMaxWordLength : seed % 12;
     for (std::size_t i = 0; i < length; ++i) word += tokens[rng() % (tokens.size() - 1)];
-    const SourceSpec sourceSpec = RandomSpec(rng, data.size());
-    ExpectSameAsReference(data, word, kPeriods[seed % std::size(kPeriods)], sourceSpec, TextEncoding::Cp1251,
+    const ReaderSpec readerSpec = RandomSpec(rng, data.size());
+    ExpectSameAsReference(data, word, kPeriods[seed % std::size(kPeriods)], readerSpec, TextEncoding::Cp1251,
                           "seed " + std::to_string(seed));
     if (HasFailure()) return;
   }
@@ -134,8 +134,8 @@ TEST_P(ScanDriverTest, Utf8WordsAsThePlainSearchFindsThem) {
     for (std::size_t i = 0, n = seed % 3 == 0 ? kMaxWordLength : seed % 10; i < n; ++i) {
       word += "\xC0\xC1\xA8\x88"[rng() % 4];  // А Б Ё €
     }
-    const SourceSpec sourceSpec = RandomSpec(rng, data.size());
-    ExpectSameAsReference(data, word, kPeriods[seed % std::size(kPeriods)], sourceSpec, TextEncoding::Utf8,
+    const ReaderSpec readerSpec = RandomSpec(rng, data.size());
+    ExpectSameAsReference(data, word, kPeriods[seed % std::size(kPeriods)], readerSpec, TextEncoding::Utf8,
                           "seed " + std::to_string(seed));
     if (HasFailure()) return;
   }
@@ -153,11 +153,11 @@ TEST_P(ScanDriverTest, EncodingToldAfterAnAsciiStartAsFromTheStart) {
         harness::RandomDictionary(rng, {"A", "B"}, 64 * 1024 * (1 + seed % 3) - 40 + rng() % 80, 251);
     data += harness::RandomDictionary(rng, tokens, 5000, utf8 ? Utf8WordMatcher::kMaxWordBytes : 251);
     const std::string word = std::string("AB") + (utf8 ? "\xC0\xC1" : "\xC0\xC1\xD0") + "AB";
-    SourceSpec sourceSpec = RandomSpec(rng, data.size());
+    ReaderSpec readerSpec = RandomSpec(rng, data.size());
     // A read error in the piece that decides, for good or once.
     if (seed <= 2)
-      sourceSpec = {seed == 1 ? Failure::kError : Failure::kErrorOnce, data.size() - 3000, seed == 1};
-    ExpectSameAsReference(data, word, kPeriods[seed % std::size(kPeriods)], sourceSpec, std::nullopt,
+      readerSpec = {seed == 1 ? Failure::kError : Failure::kErrorOnce, data.size() - 3000, seed == 1};
+    ExpectSameAsReference(data, word, kPeriods[seed % std::size(kPeriods)], readerSpec, std::nullopt,
                           "seed " + std::to_string(seed));
     if (HasFailure()) return;
   }

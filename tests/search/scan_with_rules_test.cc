@@ -16,7 +16,7 @@
 #include "base/cp1251_literal.h"
 #include "kernel_list.h"
 #include "rules_reference.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/scan_driver.h"
 #include "search/search_sink.h"

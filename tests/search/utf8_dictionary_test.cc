@@ -12,21 +12,21 @@
 
 namespace {
 
+using harness::ReaderSpec;
 using harness::ScanLog;
-using harness::SourceSpec;
-using harness::TestSource;
+using harness::TestReader;
 using Words = std::vector<std::string>;
 
 const std::string kBom = "\xEF\xBB\xBF";
 
 ScanLog RunUtf8(const std::string& data, std::optional<TextEncoding> encoding = std::nullopt,
-                const SourceSpec& sourceSpec = {}) {
-  return harness::RunDictionaryScan(data, kSource, 1, sourceSpec, encoding);
+                const ReaderSpec& readerSpec = {}) {
+  return harness::RunDictionaryScan(data, kSource, 1, readerSpec, encoding);
 }
 
 TextEncoding Detected(const std::string& data) {
   DictionaryScan scan;
-  scan.Open(std::make_unique<TestSource>(data, SourceSpec{}));
+  scan.Open(std::make_unique<TestReader>(data, ReaderSpec{}));
   return scan.Encoding();
 }
 
@@ -79,7 +79,7 @@ TEST(Utf8Dictionary, WordLengthCountsCharactersNotBytes) {
   const std::string longSource(400, '\xD2');  // 400 × Т
   for (const auto& [word, reported] : {std::pair{letters251, true}, std::pair{letters252, false}}) {
     DictionaryScan scan;
-    ASSERT_TRUE(scan.Open(std::make_unique<TestSource>("Т " + word, SourceSpec{}), TextEncoding::Utf8));
+    ASSERT_TRUE(scan.Open(std::make_unique<TestReader>("Т " + word, ReaderSpec{}), TextEncoding::Utf8));
     Words found;
     CallbackSink sink([&](const FoundWord& w) { found.emplace_back(w.stored); });
     const auto result = scan.Run({.word = longSource}, sink);
@@ -120,7 +120,7 @@ TEST(Utf8Dictionary, GivesTheSameWordsAsTheSameListInWindows1251) {
 
     ScanLog fromCp1251 = harness::RunDictionaryScan(inCp1251, source, 0);
     DictionaryScan scan;
-    ASSERT_TRUE(scan.Open(std::make_unique<TestSource>(cp1251::ToUtf8(inCp1251), SourceSpec{})));
+    ASSERT_TRUE(scan.Open(std::make_unique<TestReader>(cp1251::ToUtf8(inCp1251), ReaderSpec{})));
     ASSERT_EQ(scan.Encoding(), TextEncoding::Utf8);
     Words fromUtf8;
     CallbackSink sink([&](const FoundWord& w) { fromUtf8.emplace_back(w.stored); });

@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "testing/memory_source.h"
+#include "testing/memory_reader.h"
 #include "tests/platform/gui_testing.h"
 #include "tests/ui/ui_test.h"
 
@@ -61,9 +61,9 @@ constexpr std::uint64_t kPastTheFirstRead = 200'000;    // the scan reads 128 Ki
 
 /// Serves `data`; reads that reach `failAt` fail with EIO, every one or
 /// only the first.
-class FailingSource : public ByteSource {
+class FailingReader : public ByteReader {
  public:
-  FailingSource(std::string data, std::uint64_t failAt, bool once)
+  FailingReader(std::string data, std::uint64_t failAt, bool once)
       : data_(std::move(data)), failAt_(failAt), once_(once) {}
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
@@ -98,15 +98,15 @@ class FailingSource : public ByteSource {
 };
 
 /// Serves `data`; a read that reaches `failAt` runs out of memory.
-class OutOfMemorySource : public MemorySource {
+class OutOfMemoryReader : public MemoryReader {
  public:
-  OutOfMemorySource(std::string data, std::uint64_t failAt)
-      : MemorySource(std::move(data)), failAt_(failAt) {}
+  OutOfMemoryReader(std::string data, std::uint64_t failAt)
+      : MemoryReader(std::move(data)), failAt_(failAt) {}
 
   std::size_t Read(char*, std::size_t, std::error_code&) override { throw std::bad_alloc(); }
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
     if (offset + size > failAt_) throw std::bad_alloc();
-    return MemorySource::ReadAt(offset, buffer, size, error);
+    return MemoryReader::ReadAt(offset, buffer, size, error);
   }
 
  private:
@@ -115,9 +115,9 @@ class OutOfMemorySource : public MemorySource {
 
 /// A file that shrinks under the scan: the first read that reaches `cutAt`
 /// truncates the file there first.
-class ShrinkingFile : public ByteSource {
+class ShrinkingFile : public ByteReader {
  public:
-  ShrinkingFile(std::string path, std::unique_ptr<ByteSource> file, std::uint64_t cutAt)
+  ShrinkingFile(std::string path, std::unique_ptr<ByteReader> file, std::uint64_t cutAt)
       : path_(std::move(path)), file_(std::move(file)), cutAt_(cutAt) {}
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
@@ -141,14 +141,14 @@ class ShrinkingFile : public ByteSource {
   }
 
   std::string path_;
-  std::unique_ptr<ByteSource> file_;
+  std::unique_ptr<ByteReader> file_;
   std::uint64_t cutAt_;
   bool cut_ = false;
   std::uint64_t position_ = 0;
 };
 
 /// Puts `source()` where the Start command opens the dictionary.
-void UseSource(std::function<std::unique_ptr<ByteSource>()> source) {
+void UseSource(std::function<std::unique_ptr<ByteReader>()> source) {
   MainForm->OpenDictionary = [source](DictionaryScan& scan, const std::string&) {
     return scan.Open(source()) ? std::error_code() : std::make_error_code(std::errc::io_error);
   };
@@ -366,7 +366,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"ReadErrorAtTheStart",
      [] {
        Write("Word.txt", "");
-       UseSource([] { return std::make_unique<FailingSource>(WordsAroundAFiller(), 0, false); });
+       UseSource([] { return std::make_unique<FailingReader>(WordsAroundAFiller(), 0, false); });
      },
      {Press(QMessageBox::Ok)},
      kCannotRead,
@@ -376,7 +376,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"TransientReadErrorAtTheStart",
      [] {
        Write("Word.txt", "");
-       UseSource([] { return std::make_unique<FailingSource>(WordsAroundAFiller(), 0, true); });
+       UseSource([] { return std::make_unique<FailingReader>(WordsAroundAFiller(), 0, true); });
      },
      {Press(QMessageBox::Ok)},
      kCannotRead,
@@ -386,7 +386,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"ReadErrorInTheMiddle",
      [] {
        Write("Word.txt", "");
-       UseSource([] { return std::make_unique<FailingSource>(WordsAroundAFiller(), kFillerMiddle, false); });
+       UseSource([] { return std::make_unique<FailingReader>(WordsAroundAFiller(), kFillerMiddle, false); });
      },
      {Press(QMessageBox::Ok)},
      kCannotRead,
@@ -399,7 +399,7 @@ const WindowBadInput kWindowBadInputs[] = {
        Write("Word.txt", WordsAroundAFiller());
        MainForm->OpenDictionary = [](DictionaryScan& scan, const std::string& path) {
          std::error_code error;
-         auto file = OpenFileSource(path, error, FileKinds::RegularFilesOnly);
+         auto file = OpenFileReader(path, error, FileKinds::RegularFilesOnly);
          if (file) scan.Open(std::make_unique<ShrinkingFile>(path, std::move(file), kFillerMiddle));
          return error;
        };
@@ -413,7 +413,7 @@ const WindowBadInput kWindowBadInputs[] = {
     {"OutOfMemory",
      [] {
        Write("Word.txt", "");
-       UseSource([] { return std::make_unique<OutOfMemorySource>(WordsAroundAFiller(), kPastTheFirstRead); });
+       UseSource([] { return std::make_unique<OutOfMemoryReader>(WordsAroundAFiller(), kPastTheFirstRead); });
      },
      {Press(QMessageBox::Ok)},
      "Не удалось дочитать файл со словами «Word.txt»: недостаточно памяти",

@@ -11,9 +11,9 @@
 #include <system_error>
 
 #include "base/cp1251.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "search/scan/piece_source.h"
+#include "search/scan/piece_reader.h"
 
 namespace {
 

@@ -5,15 +5,16 @@
 # and an entry in "Programs and Features"; sostav-cli.exe finds the words of
 # the installed Word.txt; the window, started as its shortcut starts it, lists
 # for ПЕРПЕНДИКУЛЯРНОСТЬ typed and Enter what the Linux sostav-cli lists for
-# the same dictionary; the settings window and the exit question work; the
-# silent uninstall leaves no file and no registry key behind. Then what a user
-# meets beyond the first install: the folder is one whose name the ANSI code
-# page cannot spell (sostav-cli.exe finds the Word.txt beside it from anywhere);
-# the time taken is written with the decimal separator of a Russian and of an
-# English user; the console shortcut; an uninstall or an update while the
-# window is open stops, fails and leaves the program whole; a second install
-# updates the first in its folder; an install for the current user alone; and
-# the installer's pages as a user goes through them.
+# the same dictionary, and paints those lines (and no text before); the
+# settings window and the exit question work; the silent uninstall leaves no
+# file, registry key or value behind. Then what a user meets beyond the first
+# install: the folder is one whose name the ANSI code page cannot spell
+# (sostav-cli.exe finds the Word.txt beside it from anywhere); the time taken
+# is written with the decimal separator of a Russian and of an English user;
+# the console shortcut; an uninstall or an update while the window is open
+# stops, fails and leaves the program whole; a second install updates the
+# first in its folder; an install for the current user alone; and the
+# installer's pages as a user goes through them.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
 # pictures of the main and settings windows and of the installer's pages
 # there, each checked for being drawn.
@@ -60,11 +61,17 @@ stop
 rm -rf "$work"
 mkdir -p "$work"
 
-# Every file of the prefix's drive, and every registry key, for the comparison after the uninstall.
+# Every file of the prefix's drive, and every registry key and value (a line
+# "[KEY] NAME=VALUE", a value written over several lines joined), for the
+# comparison after the uninstall.
 snapshot() {
   stop
   (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) > "$work/files-$1"
-  sed -n 's/^\(\[[^]]*\]\).*/\1/p' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | LC_ALL=C sort > "$work/keys-$1"
+  awk '/^\[/ { key = $0; sub(/\] [0-9]+$/, "]", key); print key; next }
+    /^(#|;;|WINE REGISTRY|$)/ { next }
+    { line = $0
+      while (line ~ /\\$/ && (getline more) > 0) { sub(/\\$/, "", line); sub(/^ +/, "", more); line = line more }
+      print key " " line }' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | LC_ALL=C sort > "$work/keys-$1"
 }
 
 phase "a fresh Wine prefix"
@@ -77,20 +84,17 @@ snapshot before
 
 phase "silent install"
 "$wine" "$installer" /S "/D=$windows_dir" || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
-window=false
-[[ -f $install_dir/sostav.exe ]] && window=true
-for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
+# The Windows build makes the window: the installer must hold it.
+for file in sostav.exe sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
-$window || echo "NOTE: this build has no window (sostav.exe): its shortcut and the window are not checked"
 
 phase "the entry in Programs and Features"
 "$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry $key"
 cat "$work/entry"
-icon=$($window && echo sostav.exe || echo sostav-cli.exe)
 for expected in "hive=HKLM" "DisplayName=$name" "DisplayVersion=$version" "Publisher=The sostav developers" \
   "UninstallString=\"$windows_dir\\uninstall.exe\"" "QuietUninstallString=\"$windows_dir\\uninstall.exe\" /S" \
-  "DisplayIcon=$windows_dir\\$icon,0" "InstallLocation=$windows_dir"; do
+  "DisplayIcon=$windows_dir\\sostav.exe,0" "InstallLocation=$windows_dir"; do
   grep -qxF "$expected" "$work/entry" || fail "the uninstall entry lacks $expected"
 done
 
@@ -125,7 +129,8 @@ tr -d '\r' < "$work/console-out" > "$work/console-out.n"
 [[ $(cat "$work/console-out.n") == "sostav-cli $version"$'\n'"$(wc -l < "$linux_words")" ]] ||
   fail "the console shows: $(cat "$work/console-out.n")"
 
-if $window; then
+# The shortcut, and the window started through it.
+check_the_window() {
   phase "the Start-menu shortcut"
   [[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
   "$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$work/shortcut"
@@ -157,7 +162,10 @@ if $window; then
   phase "the window, started as its shortcut starts it"
   step() { "$wine" "$driver" "$@" || fail "window: $*"; }
   step start "$shortcut_dir\\$name.lnk"
+  # What the list paints: no text before the search, its words after it.
+  step painted -
   step search перпендикулярность
+  step painted "$linux_words"
   picture MainForm windows-main-window.png
   step list "$work/window-words"
   if cmp -s "$linux_words" "$work/window-words"; then
@@ -210,7 +218,8 @@ if $window; then
   if "$wine" "$installer" /S; then fail "the update reports success while the window is open"; fi
   [[ -s $install_dir/sostav-cli.exe ]] || fail "the stopped update took sostav-cli.exe away"
   step exit yes
-fi
+}
+check_the_window
 
 phase "a second install, over the first"
 "$wine" "$installer" /S || fail "the second install ends with exit status $?"
@@ -240,7 +249,7 @@ grep -qxF "hive=HKCU" "$work/entry" || fail "the entry for the current user is n
 uninstall "$user_dir"
 [[ -e $user_dir ]] && fail "the uninstall leaves $user_dir"
 
-if $window; then
+go_through_the_pages() {
   # Every page pictured (installer-*.png), its texts kept: the name reads in
   # quotes, after a noun.
   phase "the installer's pages, as a user goes through them"
@@ -293,7 +302,8 @@ if $window; then
   # The name in quotes, or as the subject of its sentence.
   unquoted=$(grep -F "$name" "$work/pages" | grep -vF "«$name»" | grep -v "^$name будет удалена" || true)
   [[ -z $unquoted ]] || fail "the name without its quotes on the installer's pages: $unquoted"
-fi
+}
+go_through_the_pages
 # NSIS's uninstaller leaves its copy in the temporary folder to Windows'
 # next start, which deletes it: a restart as Wine does one.
 "$wine" wineboot --restart
@@ -311,8 +321,8 @@ left=$(grep -vE '^\./windows/inf/[^/]+\.pnf$' <<< "$left" || true)
 # shellcheck disable=SC1003  # the .reg file's doubled backslashes
 left=$(comm -13 "$work/keys-before" "$work/keys-after" |
   grep -vE '^\[System\\\\CurrentControlSet\\\\(Control\\\\Class|Control\\\\DeviceClasses|Enum)\\\\' || true)
-[[ -z $left ]] || fail "registry keys left behind: $left"
-echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys as before the install"
+[[ -z $left ]] || fail "registry keys or values left behind: $left"
+echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys and values as before the install"
 
 [[ $failed -eq 0 ]] && phase "the installer installs, the program works, and the uninstaller leaves nothing behind"
 exit $failed

@@ -17,12 +17,8 @@ rm -rf "$work"
 desktop="$work/Пользователь/Рабочий стол"
 mkdir -p "$desktop" "$work/elsewhere"
 folder=$(basename "$zip" .zip)
-expected=$(printf "$folder/%s\n" '' LICENSE.txt Word.txt copyright.txt sostav-cli.exe)
-if unzip -Z1 "$zip" | grep -qx "$folder/sostav.exe"; then
-  expected=$(printf '%s\n%s/sostav.exe\n' "$expected" "$folder")
-else
-  echo "NOTE: this build has no window (sostav.exe)"
-fi
+# The Windows build makes the window: the zip must hold it.
+expected=$(printf "$folder/%s\n" '' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe)
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [[ $listed == "$(LC_ALL=C sort <<< "$expected")" ]] || fail "the zip holds: $(tr '\n' ' ' <<< "$listed")"
 unzip -q "$zip" -d "$desktop"

@@ -15,12 +15,12 @@
 
 namespace scan {
 
-class StretchScanner {
+class BlockFeeder {
  public:
   /// Reads go into a buffer of `readSize` bytes (at least 1). A word in
   /// progress is kept across buffers while it is at most `keepWordBytes`
   /// long: at least the longest word of any scanner bound to this.
-  StretchScanner(const BlockScanner& scanner, std::size_t readSize, std::size_t keepWordBytes);
+  BlockFeeder(const BlockScanner& scanner, std::size_t readSize, std::size_t keepWordBytes);
 
   /// How many bytes before a start offset Start() wants to see.
   std::size_t lookBehind() const { return keepWordBytes_ + 1; }

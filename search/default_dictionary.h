@@ -1,9 +1,11 @@
-// Which dictionary sostav-cli reads when none is named.
+// Which dictionary the programs read when none is named.
 #pragma once
 
 #include <string>
 
-#include "cli/os/program_io.h"
+/// The dictionary installed with the programs: in the system's data folder,
+/// or on Windows beside the program.
+std::string InstalledDictionary();
 
 /// "Word.txt" when the current directory has one (of any kind: what is
 /// wrong with it is reported when it is opened), else `installed` when that

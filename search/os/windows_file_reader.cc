@@ -1,4 +1,4 @@
-// The file source on Windows: handles read with ReadFile, positional reads
+// The file reader on Windows: handles read with ReadFile, positional reads
 // through OVERLAPPED offsets. Paths come in UTF-8 and are opened by their
 // UTF-16 names. Errors that have a POSIX twin are given as it, so that the
 // messages are those of the other systems.
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "base/windows_text.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ std::error_code LastError() { return FromWindows(::GetLastError()); }
 /// One ReadFile asks for at most this: its count is a DWORD.
 constexpr std::size_t kMaxRead = std::size_t{1} << 30;
 
-class HandleByteSource : public ByteSource {
+class HandleByteReader : public ByteReader {
  public:
-  HandleByteSource(HANDLE handle, bool owned) : handle_(handle), owned_(owned) {
+  HandleByteReader(HANDLE handle, bool owned) : handle_(handle), owned_(owned) {
     LARGE_INTEGER size{}, position{};
     if (::GetFileType(handle_) == FILE_TYPE_DISK && ::GetFileSizeEx(handle_, &size) &&
         ::SetFilePointerEx(handle_, LARGE_INTEGER{}, &position, FILE_CURRENT)) {
@@ -77,11 +77,11 @@ class HandleByteSource : public ByteSource {
       size_ = total > origin_ ? total - origin_ : 0;
     }
   }
-  ~HandleByteSource() override {
+  ~HandleByteReader() override {
     if (owned_) ::CloseHandle(handle_);
   }
-  HandleByteSource(const HandleByteSource&) = delete;
-  HandleByteSource& operator=(const HandleByteSource&) = delete;
+  HandleByteReader(const HandleByteReader&) = delete;
+  HandleByteReader& operator=(const HandleByteReader&) = delete;
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
     DWORD count = 0;
@@ -144,7 +144,7 @@ const std::error_category& NotRegularFileCategory() {
   return category;
 }
 
-std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error, FileKinds kinds) {
+std::unique_ptr<ByteReader> OpenFileReader(const std::string& path, std::error_code& error, FileKinds kinds) {
   std::wstring name;
   if (!windows_text::ToWide(path, name)) {
     error = std::make_error_code(std::errc::illegal_byte_sequence);
@@ -171,11 +171,11 @@ std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_c
     return nullptr;
   }
   error.clear();
-  return std::make_unique<HandleByteSource>(handle, true);
+  return std::make_unique<HandleByteReader>(handle, true);
 }
 
-std::unique_ptr<ByteSource> DescriptorSource(int fd) {
+std::unique_ptr<ByteReader> DescriptorReader(int fd) {
   // The handle is read as it is, in binary: the C runtime's text mode of the
   // descriptor never sees these bytes.
-  return std::make_unique<HandleByteSource>(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)), false);
+  return std::make_unique<HandleByteReader>(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)), false);
 }

@@ -1,4 +1,4 @@
-#include "cli/default_dictionary.h"
+#include "search/default_dictionary.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "search/scan/piece_source.h"
+#include "search/scan/piece_reader.h"
 
 #include <algorithm>
 #include <string>
@@ -20,15 +20,15 @@ std::error_code FileShrankError() {
 }
 
 Piece ReadPieces::Next(std::uint64_t offset, std::uint64_t limit) {
-  const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(scanner_.spaceSize(), limit));
+  const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(feeder_.spaceSize(), limit));
   Piece piece;
-  piece.bytes = {scanner_.space(), input_.Read(offset, scanner_.space(), want, piece.error)};
+  piece.bytes = {feeder_.space(), input_.Read(offset, feeder_.space(), want, piece.error)};
   // A short read is the data's end or a failure.
   piece.dataEnds = piece.bytes.size() < want;
   return piece;
 }
 
-PieceSourceMaker::PieceSourceMaker(ScanInput& input, [[maybe_unused]] std::size_t mapWindowSize,
+PieceReaderMaker::PieceReaderMaker(ScanInput& input, [[maybe_unused]] std::size_t mapWindowSize,
                                    [[maybe_unused]] std::uint64_t mapFrom)
     : input_(input) {
 #if SOSTAV_MAPPED_FILES
@@ -37,11 +37,11 @@ PieceSourceMaker::PieceSourceMaker(ScanInput& input, [[maybe_unused]] std::size_
 #endif
 }
 
-std::unique_ptr<PieceSource> PieceSourceMaker::Make(StretchScanner& scanner) const {
+std::unique_ptr<PieceReader> PieceReaderMaker::Make(BlockFeeder& feeder) const {
 #if SOSTAV_MAPPED_FILES
-  if (mapWindowSize_ > 0) return std::make_unique<MappedPieces>(input_, scanner, mapWindowSize_);
+  if (mapWindowSize_ > 0) return std::make_unique<MappedPieces>(input_, feeder, mapWindowSize_);
 #endif
-  return std::make_unique<ReadPieces>(input_, scanner);
+  return std::make_unique<ReadPieces>(input_, feeder);
 }
 
 }  // namespace scan

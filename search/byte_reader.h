@@ -16,9 +16,9 @@ class MappedBytes {
   virtual std::string_view bytes() const = 0;
 };
 
-class ByteSource {
+class ByteReader {
  public:
-  virtual ~ByteSource() = default;
+  virtual ~ByteReader() = default;
 
   /// Reads up to `size` bytes from the current position into `buffer`.
   /// Returns the count read; 0 means the end of the data, or a failure, which
@@ -35,22 +35,22 @@ class ByteSource {
   /// Reads up to `size` bytes at `offset`; 0 at the end or on failure (set in `error`).
   virtual std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
 
-  /// The size known at Open when the source's bytes may be mapped instead of
+  /// The size known at Open when the reader's bytes may be mapped instead of
   /// read (Map works): a regular file that is not empty. Nothing for a pipe,
   /// a device, a file of /proc (its size is 0) or memory.
   virtual std::optional<std::uint64_t> MappableSize() const { return std::nullopt; }
 
-  /// For a mappable source, where its file ends now, from offset 0: a file
+  /// For a mappable reader, where its file ends now, from offset 0: a file
   /// may shrink or grow while it is read.
   virtual std::optional<std::uint64_t> SizeNow() const { return std::nullopt; }
 
-  /// Maps the source's bytes [offset, offset + size) of a mappable source;
+  /// Maps the reader's bytes [offset, offset + size) of a mappable reader;
   /// nothing when that fails. The mapping is not checked against the file's
   /// end: touching a byte past where the file ends by then faults (SIGBUS).
   virtual std::unique_ptr<MappedBytes> Map(std::uint64_t offset, std::size_t size) const;
 };
 
-/// Which files OpenFileSource takes.
+/// Which files OpenFileReader takes.
 enum class FileKinds {
   /// Whatever can be read as a stream of bytes: regular files, pipes,
   /// devices (a command line reads them as cat does). Opening a pipe waits
@@ -62,9 +62,9 @@ enum class FileKinds {
 };
 
 /// Opens a file for reading. A directory or anything else that is not a
-/// readable stream of bytes gives an error instead of an empty source, as
+/// readable stream of bytes gives an error instead of an empty reader, as
 /// does a file that `kinds` leaves out (NotRegularFileCategory).
-std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error,
+std::unique_ptr<ByteReader> OpenFileReader(const std::string& path, std::error_code& error,
                                            FileKinds kinds = FileKinds::Streams);
 
 /// The errors of a file refused as not regular; the value is its type
@@ -74,17 +74,17 @@ const std::error_category& NotRegularFileCategory();
 /// Reads an already open descriptor (standard input) from where it stands,
 /// as cat does. A regular file offers positional reads, its offset 0 being
 /// that position and its size what is left from there.
-std::unique_ptr<ByteSource> DescriptorSource(int fd);
+std::unique_ptr<ByteReader> DescriptorReader(int fd);
 
 /// Reads until `size` bytes are in `buffer`, the data ends or a read fails
-/// (set in `error`); returns the count read. A source with positional reads
+/// (set in `error`); returns the count read. A reader with positional reads
 /// is read at `offset`; any other from its current position, which must be
 /// `offset`.
-std::size_t ReadFull(ByteSource& source, std::uint64_t offset, char* buffer, std::size_t size,
+std::size_t ReadFull(ByteReader& reader, std::uint64_t offset, char* buffer, std::size_t size,
                      std::error_code& error);
 
 /// The whole of a small input (a position, a table of values) from its
 /// start, or nothing with `error` set: std::errc::file_too_large when it
 /// holds more than `limit` bytes. One byte past the limit is read, whatever
 /// a size said: the file may grow, and a device never ends.
-std::optional<std::string> ReadSmall(ByteSource& source, std::size_t limit, std::error_code& error);
+std::optional<std::string> ReadSmall(ByteReader& reader, std::size_t limit, std::error_code& error);

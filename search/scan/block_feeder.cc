@@ -1,4 +1,4 @@
-#include "search/scan/stretch_scanner.h"
+#include "search/scan/block_feeder.h"
 
 #include <algorithm>
 #include <cassert>
@@ -15,7 +15,7 @@ std::size_t RoundUpToBlock(std::size_t size) { return (size + kBlock - 1) / kBlo
 
 }  // namespace
 
-StretchScanner::StretchScanner(const BlockScanner& scanner, std::size_t readSize, std::size_t keepWordBytes)
+BlockFeeder::BlockFeeder(const BlockScanner& scanner, std::size_t readSize, std::size_t keepWordBytes)
     : scanner_(&scanner),
       keepWordBytes_(std::max(keepWordBytes, scanner.maxWordBytes())),
       // A word that may still match, and the bytes short of a whole block.
@@ -30,7 +30,7 @@ StretchScanner::StretchScanner(const BlockScanner& scanner, std::size_t readSize
 // The word running into the stretch is found by looking back from its start:
 // it began after the last whitespace byte of `before`, or further back still
 // when `before` has none, and is then too long to match whatever its length.
-void StretchScanner::Start(std::uint64_t offset, std::string_view before) {
+void BlockFeeder::Start(std::uint64_t offset, std::string_view before) {
   assert(before.size() <= lookBehind());
   std::size_t wordBegin = before.size();
   while (wordBegin > 0 && !IsWhitespace(static_cast<unsigned char>(before[wordBegin - 1]))) --wordBegin;
@@ -50,7 +50,7 @@ void StretchScanner::Start(std::uint64_t offset, std::string_view before) {
 // The letter run a word is in is the number of its extra bytes, while it
 // holds no other byte outside the letters and no more extra bytes than the
 // tables allow.
-void StretchScanner::SetLetterRuns(std::string_view word) {
+void BlockFeeder::SetLetterRuns(std::string_view word) {
   carry_.letterRuns = {};
   const LetterTables& tables = scanner_->tables();
   std::size_t extra = 0;
@@ -66,7 +66,7 @@ void StretchScanner::SetLetterRuns(std::string_view word) {
 
 // The scanned bytes of the word in progress are still in memory when it may
 // match at all; a longer word is never tested, whatever its letters.
-void StretchScanner::Rebind(const BlockScanner& scanner) {
+void BlockFeeder::Rebind(const BlockScanner& scanner) {
   scanner_ = &scanner;
   if (!carry_.inWord) return;
   const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
@@ -77,16 +77,16 @@ void StretchScanner::Rebind(const BlockScanner& scanner) {
   }
 }
 
-void StretchScanner::Commit(std::size_t count, StretchResult& out) {
+void BlockFeeder::Commit(std::size_t count, StretchResult& out) {
   assert(count <= spaceSize());
   filled_ += count;
   ScanWholeBlocks(out);
   CarryPartialWord();
 }
 
-std::size_t StretchScanner::inPlaceSize() const { return std::max(kBlock, readSize_ / kBlock * kBlock); }
+std::size_t BlockFeeder::inPlaceSize() const { return std::max(kBlock, readSize_ / kBlock * kBlock); }
 
-void StretchScanner::ScanInPlace(std::string_view bytes, StretchResult& out) {
+void BlockFeeder::ScanInPlace(std::string_view bytes, StretchResult& out) {
   assert(allScanned());
   const std::size_t blocks = bytes.size() / kBlock;
   if (blocks > 0) {
@@ -102,7 +102,7 @@ void StretchScanner::ScanInPlace(std::string_view bytes, StretchResult& out) {
   filled_ = keepSize_;
 }
 
-void StretchScanner::Finish(std::error_code error, StretchResult& out) {
+void BlockFeeder::Finish(std::error_code error, StretchResult& out) {
   // One block of padding ends the data: whitespace ends the word in progress
   // at the data's end; zero bytes, never letters nor whitespace, leave a word
   // cut by a read error unfinished.
@@ -114,7 +114,7 @@ void StretchScanner::Finish(std::error_code error, StretchResult& out) {
   out.SetDataEnd(error);
 }
 
-void StretchScanner::ScanWholeBlocks(StretchResult& out) {
+void BlockFeeder::ScanWholeBlocks(StretchResult& out) {
   const std::size_t blocks = (filled_ - scanned_) / kBlock;
   if (blocks == 0) return;
   scanner_->Scan(base_ + scanned_, scannedOffset_, blocks, carry_, out);
@@ -122,7 +122,7 @@ void StretchScanner::ScanWholeBlocks(StretchResult& out) {
   scannedOffset_ += blocks * kBlock;
 }
 
-std::size_t StretchScanner::WordBytesToKeep() const {
+std::size_t BlockFeeder::WordBytesToKeep() const {
   if (!carry_.inWord) return 0;
   const std::uint64_t wordSoFar = scannedOffset_ - carry_.wordStart;
   return wordSoFar <= keepWordBytes_ ? static_cast<std::size_t>(wordSoFar) : 0;
@@ -132,7 +132,7 @@ std::size_t StretchScanner::WordBytesToKeep() const {
 // not scanned yet, and the scanned bytes of a word in progress that is still
 // short enough to match, move to the front so that the next read follows them.
 // A longer word needs no bytes kept: the kernel only counts it.
-void StretchScanner::CarryPartialWord() {
+void BlockFeeder::CarryPartialWord() {
   const std::size_t keepFrom = scanned_ - WordBytesToKeep();
   const std::size_t kept = filled_ - keepFrom;
   assert(kept <= keepSize_);

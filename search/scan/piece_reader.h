@@ -1,5 +1,5 @@
 // Where the bytes of a stretch come from, piece after piece: read into the
-// scanner's buffer, or seen where they lie in a mapped file. The scan of a
+// feeder's buffer, or seen where they lie in a mapped file. The scan of a
 // stretch asks for the next piece and scans it, whichever it is.
 #pragma once
 
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "search/scan/block_feeder.h"
 #include "search/scan/scan_input.h"
 #include "search/scan/stretch_result.h"
-#include "search/scan/stretch_scanner.h"
 
 namespace scan {
 
@@ -22,19 +22,19 @@ std::error_code FileShrankError();
 /// The next bytes of a stretch.
 struct Piece {
   std::string_view bytes;
-  /// Where they lie: true in place (StretchScanner::ScanInPlace), false in
-  /// the scanner's buffer (StretchScanner::Commit).
+  /// Where they lie: true in place (BlockFeeder::ScanInPlace), false in
+  /// the feeder's buffer (BlockFeeder::Commit).
   bool inPlace = false;
   /// Whether the data ends, or failed (`error` set), right after them.
   bool dataEnds = false;
   std::error_code error;
 };
 
-class PieceSource {
+class PieceReader {
  public:
-  virtual ~PieceSource() = default;
+  virtual ~PieceReader() = default;
 
-  /// The next piece at source offset `offset`, at most `limit` bytes (at
+  /// The next piece at reader offset `offset`, at most `limit` bytes (at
   /// least 1) and never empty unless the data ends there.
   virtual Piece Next(std::uint64_t offset, std::uint64_t limit) = 0;
 
@@ -44,24 +44,24 @@ class PieceSource {
   virtual std::error_code CheckScanned(StretchResult& /*out*/, std::size_t /*foundFrom*/) { return {}; }
 };
 
-/// Reads every piece into the scanner's buffer.
-class ReadPieces : public PieceSource {
+/// Reads every piece into the feeder's buffer.
+class ReadPieces : public PieceReader {
  public:
-  ReadPieces(ScanInput& input, StretchScanner& scanner) : input_(input), scanner_(scanner) {}
+  ReadPieces(ScanInput& input, BlockFeeder& feeder) : input_(input), feeder_(feeder) {}
   Piece Next(std::uint64_t offset, std::uint64_t limit) override;
 
  private:
   ScanInput& input_;
-  StretchScanner& scanner_;
+  BlockFeeder& feeder_;
 };
 
-/// Makes each thread's piece source for one scan: a regular file of at
+/// Makes each thread's piece reader for one scan: a regular file of at
 /// least `mapFrom` bytes is mapped in windows of `mapWindowSize` bytes
 /// (0: read) where the build maps files at all; anything else is read.
-class PieceSourceMaker {
+class PieceReaderMaker {
  public:
-  PieceSourceMaker(ScanInput& input, std::size_t mapWindowSize, std::uint64_t mapFrom);
-  std::unique_ptr<PieceSource> Make(StretchScanner& scanner) const;
+  PieceReaderMaker(ScanInput& input, std::size_t mapWindowSize, std::uint64_t mapFrom);
+  std::unique_ptr<PieceReader> Make(BlockFeeder& feeder) const;
 
  private:
   ScanInput& input_;

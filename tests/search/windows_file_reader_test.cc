@@ -13,14 +13,14 @@
 #include <thread>
 
 #include "base/windows_text.h"
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 #include "testing/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class WindowsFileSourceTest : public ::testing::Test {
+class WindowsFileReaderTest : public ::testing::Test {
  protected:
   /// Writes `data` to the file named `utf8Name` in the test's folder; returns its path in UTF-8.
   std::string Write(const std::string& utf8Name, const std::string& data) {
@@ -35,7 +35,7 @@ class WindowsFileSourceTest : public ::testing::Test {
   const fs::path dir_ = temp_.path();
 };
 
-std::string ReadAll(ByteSource& source) {
+std::string ReadAll(ByteReader& source) {
   std::string text(1024, '\0');
   std::error_code error;
   text.resize(ReadFull(source, 0, text.data(), text.size(), error));
@@ -43,33 +43,33 @@ std::string ReadAll(ByteSource& source) {
   return text;
 }
 
-TEST_F(WindowsFileSourceTest, OpensNamesInAnyScript) {
+TEST_F(WindowsFileReaderTest, OpensNamesInAnyScript) {
   // Cyrillic, which the ANSI code page may lack, and Japanese, which Windows-1251 lacks.
   for (const std::string name : {"Словарь.txt", "слова-日本.txt", "plain.txt"}) {
     const std::string path = Write(name, "КОТ\r\nТОК\r\n");
     std::error_code error;
-    const auto source = OpenFileSource(path, error);
+    const auto source = OpenFileReader(path, error);
     ASSERT_TRUE(source) << name << ": " << error.message();
     EXPECT_EQ(source->Size(), 16u) << name;  // UTF-8
     EXPECT_EQ(ReadAll(*source), "КОТ\r\nТОК\r\n") << name;
   }
 }
 
-TEST_F(WindowsFileSourceTest, FaultsAreToldAsOnTheOtherSystems) {
+TEST_F(WindowsFileReaderTest, FaultsAreToldAsOnTheOtherSystems) {
   std::error_code error;
-  EXPECT_FALSE(OpenFileSource(windows_text::ToUtf8((dir_ / "missing.txt").wstring()), error));
+  EXPECT_FALSE(OpenFileReader(windows_text::ToUtf8((dir_ / "missing.txt").wstring()), error));
   EXPECT_EQ(error, std::errc::no_such_file_or_directory);
   EXPECT_EQ(error.message(), "No such file or directory");
 
-  EXPECT_FALSE(OpenFileSource(windows_text::ToUtf8(dir_.wstring()), error));
+  EXPECT_FALSE(OpenFileReader(windows_text::ToUtf8(dir_.wstring()), error));
   EXPECT_EQ(error, std::errc::is_a_directory);
   EXPECT_EQ(error.message(), "Is a directory");
 
-  EXPECT_FALSE(OpenFileSource("bad \xFF name", error));
+  EXPECT_FALSE(OpenFileReader("bad \xFF name", error));
   EXPECT_EQ(error, std::errc::illegal_byte_sequence);
 }
 
-TEST_F(WindowsFileSourceTest, AFileLockedByAnotherProgramIsAnError) {
+TEST_F(WindowsFileReaderTest, AFileLockedByAnotherProgramIsAnError) {
   const std::string path = Write("locked.txt", "КОТ\n");
   std::wstring name;
   ASSERT_TRUE(windows_text::ToWide(path, name));
@@ -78,18 +78,18 @@ TEST_F(WindowsFileSourceTest, AFileLockedByAnotherProgramIsAnError) {
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
   std::error_code error;
-  EXPECT_FALSE(OpenFileSource(path, error));
+  EXPECT_FALSE(OpenFileReader(path, error));
   EXPECT_EQ(error.message(), "The file is locked by another program");
   ::CloseHandle(holder);
-  EXPECT_TRUE(OpenFileSource(path, error)) << error.message();
+  EXPECT_TRUE(OpenFileReader(path, error)) << error.message();
 }
 
-TEST_F(WindowsFileSourceTest, TwoThreadsReadAtTheirOwnOffsets) {
+TEST_F(WindowsFileReaderTest, TwoThreadsReadAtTheirOwnOffsets) {
   std::string data;
   for (int i = 0; data.size() < (4u << 20); ++i) data += std::to_string(i) + ' ';
   const std::string path = Write("big.txt", data);
   std::error_code error;
-  const auto source = OpenFileSource(path, error);
+  const auto source = OpenFileReader(path, error);
   ASSERT_TRUE(source && source->CanReadAt());
   const std::size_t half = data.size() / 2;
   std::string first(half, '\0'), second(data.size() - half, '\0');
@@ -113,7 +113,7 @@ TEST_F(WindowsFileSourceTest, TwoThreadsReadAtTheirOwnOffsets) {
   EXPECT_FALSE(error);
 }
 
-TEST_F(WindowsFileSourceTest, StandardInputIsReadFromWhereItStandsInBinary) {
+TEST_F(WindowsFileReaderTest, StandardInputIsReadFromWhereItStandsInBinary) {
   const std::string path = Write("stdin.txt", "СКИП\r\nКОТ\r\n\x1AТОК\r\n");
   std::wstring name;
   ASSERT_TRUE(windows_text::ToWide(path, name));
@@ -121,7 +121,7 @@ TEST_F(WindowsFileSourceTest, StandardInputIsReadFromWhereItStandsInBinary) {
   const int fd = ::_wopen(name.c_str(), _O_RDONLY | _O_TEXT);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::_lseek(fd, 10, SEEK_SET), 10);  // past СКИП in UTF-8
-  const auto source = DescriptorSource(fd);
+  const auto source = DescriptorReader(fd);
   EXPECT_EQ(source->Size(), 17u);
   // CR LF and Ctrl-Z kept: the bytes as they are.
   EXPECT_EQ(ReadAll(*source), "КОТ\r\n\x1AТОК\r\n");
@@ -131,7 +131,7 @@ TEST_F(WindowsFileSourceTest, StandardInputIsReadFromWhereItStandsInBinary) {
   ASSERT_EQ(::_pipe(fds, 4096, _O_BINARY), 0);
   ASSERT_EQ(::_write(fds[1], "A\r\nB\x1A", 5), 5);
   ::_close(fds[1]);
-  const auto pipe = DescriptorSource(fds[0]);
+  const auto pipe = DescriptorReader(fds[0]);
   EXPECT_EQ(pipe->Size(), std::nullopt);
   EXPECT_FALSE(pipe->CanReadAt());
   EXPECT_EQ(ReadAll(*pipe), "A\r\nB\x1A");

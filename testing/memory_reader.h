@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 
 /// Serves `data`, in order or at any offset, with its size known.
-class MemorySource : public ByteSource {
+class MemoryReader : public ByteReader {
  public:
-  explicit MemorySource(std::string data) : data_(std::move(data)) {}
+  explicit MemoryReader(std::string data) : data_(std::move(data)) {}
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override;
   std::optional<std::uint64_t> Size() const override { return data_.size(); }

@@ -1,6 +1,6 @@
 // The dictionary sostav-cli reads when none is named: Word.txt here before
 // the installed one.
-#include "cli/default_dictionary.h"
+#include "search/default_dictionary.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-// The file source on POSIX systems: descriptors read with read() and pread().
+// The file reader on POSIX systems: descriptors read with read() and pread().
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "search/byte_source.h"
+#include "search/byte_reader.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ class MappedPages : public MappedBytes {
 };
 
 /// A file descriptor read with read() and, for regular files, pread().
-class DescriptorByteSource : public ByteSource {
+class DescriptorByteReader : public ByteReader {
  public:
-  DescriptorByteSource(int fd, bool owned) : fd_(fd), owned_(owned) {
+  DescriptorByteReader(int fd, bool owned) : fd_(fd), owned_(owned) {
     struct stat info {};
     if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
       const off_t position = ::lseek(fd_, 0, SEEK_CUR);
@@ -44,11 +44,11 @@ class DescriptorByteSource : public ByteSource {
       }
     }
   }
-  ~DescriptorByteSource() override {
+  ~DescriptorByteReader() override {
     if (owned_) ::close(fd_);
   }
-  DescriptorByteSource(const DescriptorByteSource&) = delete;
-  DescriptorByteSource& operator=(const DescriptorByteSource&) = delete;
+  DescriptorByteReader(const DescriptorByteReader&) = delete;
+  DescriptorByteReader& operator=(const DescriptorByteReader&) = delete;
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
     for (;;) {
@@ -136,7 +136,7 @@ const std::error_category& NotRegularFileCategory() {
   return category;
 }
 
-std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_code& error, FileKinds kinds) {
+std::unique_ptr<ByteReader> OpenFileReader(const std::string& path, std::error_code& error, FileKinds kinds) {
   const bool regularOnly = kinds == FileKinds::RegularFilesOnly;
   struct stat info {};
   // A device is not even opened: opening some has effects of its own.
@@ -173,9 +173,9 @@ std::unique_ptr<ByteSource> OpenFileSource(const std::string& path, std::error_c
     return nullptr;
   }
   error.clear();
-  return std::make_unique<DescriptorByteSource>(fd, true);
+  return std::make_unique<DescriptorByteReader>(fd, true);
 }
 
-std::unique_ptr<ByteSource> DescriptorSource(int fd) {
-  return std::make_unique<DescriptorByteSource>(fd, false);
+std::unique_ptr<ByteReader> DescriptorReader(int fd) {
+  return std::make_unique<DescriptorByteReader>(fd, false);
 }

@@ -1,0 +1,72 @@
+#include "cli/program.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "cli/os/program_io.h"
+#include "search/scan/map_window_setting.h"
+
+namespace {
+
+constexpr int kStandardInput = 0;
+
+}  // namespace
+
+int ProgramRun::Fail(const std::string& message) const {
+  WriteText(err_, std::string(name_) + ": " + message + "\n");
+  return exit_status::kError;
+}
+
+std::unique_ptr<ByteReader> ProgramRun::OpenInput(const std::string& path, std::error_code& error) {
+  return path == "-" ? DescriptorReader(kStandardInput) : OpenFileReader(path, error);
+}
+
+std::string ProgramRun::ReadEnvironment() {
+  const scan::MapWindowSetting mapWindow = scan::ParseMapWindowSetting(std::getenv("SOSTAV_MAP_WINDOW"));
+  mapWindow_ = mapWindow.size;
+  return mapWindow.problem;
+}
+
+std::string ProgramRun::OpenDictionary(DictionaryScan& scan, const std::string& path,
+                                       std::optional<TextEncoding> encoding) const {
+  scan.MapWindows(mapWindow_);
+  std::error_code error;
+  auto source = OpenInput(path, error);
+  if (source && scan.Open(std::move(source), encoding)) return "";
+  return InputName(path) + ": " + (error ? error : scan.OpenError()).message();
+}
+
+std::string InputName(const std::string& path) { return path == "-" ? "(standard input)" : path; }
+
+std::string ReadErrorMessage(const std::string& path, const ScanResult& result,
+                             std::string_view consequence) {
+  return InputName(path) + ": read error after " + std::to_string(result.wordsRead) + " words, " +
+         std::string(consequence) + ": " + result.error.message();
+}
+
+namespace program_frame {
+
+int Guarded(const char* name, std::FILE* err, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    // Said without asking for more memory: stderr is unbuffered.
+    std::fputs(name, err);
+    std::fputs(": out of memory\n", err);
+    return exit_status::kError;
+  }
+}
+
+int Mistake(const ProgramRun& run, const std::string& problem) {
+  run.Fail(problem);
+  WriteText(run.err(), std::string("Try '") + run.name() + " --help' for more information.\n");
+  return exit_status::kError;
+}
+
+int Answer(const ProgramRun& run, const std::string& text) {
+  return WriteText(run.out(), text) ? exit_status::kFound : run.Fail("cannot write to standard output");
+}
+
+std::string VersionText(const char* name) { return std::string(name) + " " + SOSTAV_VERSION + "\n"; }
+
+}  // namespace program_frame
