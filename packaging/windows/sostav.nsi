@@ -10,7 +10,8 @@
 ; Built by packaging/windows/CMakeLists.txt, which defines:
 ;   VERSION, OUTFILE, ICON, FILES (the folder holding what is installed),
 ;   LICENCES (the licence page's text: the program's and the dictionaries'),
-;   and WINDOW when the build has the window (sostav.exe).
+;   WINDOW when the build has the window (sostav.exe), and SLOVA when it has
+;   the game «Слова из слова» (sostav-slova.exe, with a shortcut of its own).
 ; 64-bit and Unicode: the only kind this Wine runs, and Cyrillic names need it.
 Target amd64-unicode
 Unicode true
@@ -23,6 +24,8 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
 !define CONSOLE_SHORTCUT "$SMPROGRAMS\sostav-cli (командная строка).lnk"
+!define SLOVA_NAME "Слова из слова"
+!define SLOVA_SHORTCUT "$SMPROGRAMS\${SLOVA_NAME}.lnk"
 
 ; For all users or for one: the folder and the entry of an installed copy are
 ; read from the entry (in HKLM or HKCU) of the chosen kind.
@@ -94,6 +97,9 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
     !insertmacro ${DO} "sostav.exe"
   !endif
   !insertmacro ${DO} "sostav-cli.exe"
+  !ifdef SLOVA
+    !insertmacro ${DO} "sostav-slova.exe"
+  !endif
 !macroend
 !macro InstalledFiles DO
   !insertmacro Programs ${DO}
@@ -193,6 +199,10 @@ Section
   ; cmd expands %PATH% when it runs the command.
   CreateShortcut "${CONSOLE_SHORTCUT}" "$SYSDIR\cmd.exe" '/k set "PATH=$INSTDIR;%PATH%" && sostav-cli --version' \
     "$INSTDIR\sostav-cli.exe" 0 SW_SHOWNORMAL "" "Командная строка с sostav-cli"
+  !ifdef SLOVA
+    CreateShortcut "${SLOVA_SHORTCUT}" "$INSTDIR\sostav-slova.exe" "" "$INSTDIR\sostav-slova.exe" 0 SW_SHOWNORMAL "" \
+      "${SLOVA_NAME}"
+  !endif
 
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -214,6 +224,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   Delete "${SHORTCUT}"
   Delete "${CONSOLE_SHORTCUT}"
+  Delete "${SLOVA_SHORTCUT}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ; Only when empty: a file the user put there stays, and so does its folder.
   RMDir "$INSTDIR"
