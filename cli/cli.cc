@@ -10,6 +10,7 @@
 #include "cli/cli_options.h"
 #include "cli/game_setup.h"
 #include "cli/os/program_io.h"
+#include "cli/output_encoding.h"
 #include "cli/program.h"
 #include "game/found_words.h"
 #include "search/dictionary_scan.h"
@@ -32,6 +33,9 @@ class LineWriter {
  public:
   explicit LineWriter(std::FILE* out) : out_(out) { buffer_.reserve(kFlushSize * 2); }
 
+  /// The lines go out in `encoding` (UTF-8 until this is called).
+  void SetEncoding(OutputEncoding encoding) { encoding_ = encoding; }
+
   /// Adds a found word as a line of UTF-8; throws OutputFailed when a write failed.
   void Add(const FoundWord& word) {
     word.AppendUtf8(buffer_);
@@ -41,16 +45,26 @@ class LineWriter {
 
   /// False when the output could not be written (a full disk, a closed pipe).
   bool Flush() {
-    if (!buffer_.empty() && !WriteText(out_, buffer_)) failed_ = true;
+    if (!buffer_.empty() && !WriteText(out_, encoding_ == OutputEncoding::kUtf8 ? buffer_ : Transcoded()))
+      failed_ = true;
     buffer_.clear();
     if (std::fflush(out_) != 0) failed_ = true;
     return !failed_;
   }
 
  private:
+  /// The buffer in the output's encoding, after its start if nothing went before.
+  std::string Transcoded() {
+    std::string text(started_ ? "" : OutputStart(encoding_));
+    started_ = true;
+    return text + Encoded(buffer_, encoding_);
+  }
+
   static constexpr std::size_t kFlushSize = 64 * 1024;
   std::FILE* out_;
   std::string buffer_;
+  OutputEncoding encoding_ = OutputEncoding::kUtf8;
+  bool started_ = false;  ///< whether anything was written
   bool failed_ = false;
 };
 
@@ -113,7 +127,10 @@ std::optional<std::string> SearchableWord(std::string_view utf8, std::string& pr
 class CliRun {
  public:
   CliRun(const ProgramRun& run, const CliOptions& options)
-      : run_(run), options_(options), writer_(run.out()) {}
+      : run_(run), options_(options), writer_(run.out()) {
+    // A console shows every character whatever the encoding: it gets text, not bytes.
+    writer_.SetEncoding(WritesToConsole(run.out()) ? OutputEncoding::kUtf8 : options.outputEncoding);
+  }
 
   /// The word comes in the terminal's UTF-8 and is upper-cased as the window
   /// does it; its blanks are taken out. Only when the found words are shaped

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cli/os/program_io.h"
 #include "search/default_dictionary.h"
 
 namespace {
@@ -107,6 +108,15 @@ const Definition kOptions[] = {
       "{\"count\":N}"},
      Switch<&CliOptions::game, &GameOptions::format, &WordFormat::json>},
 
+    {{0, "output-encoding", "ENCODING",
+      "how the found words are written to a file or a\n"
+      "pipe: utf-8 (the default), utf-8-bom (with a\n"
+      "byte-order mark: Notepad, PowerShell 5), cp1251,\n"
+      "cp866 (cmd's type, more and find); a Windows\n"
+      "console shows them right in any",
+      "", kOutputEncodingNames},
+     TakeChoice<kOutputEncodings, &CliOptions::outputEncoding>},
+
     {{0, "encoding", "ENCODING",
       "how the dictionary is written: auto (the default:\n"
       "UTF-8 when it starts with a byte-order mark or with\n"
@@ -175,7 +185,8 @@ capital letter. DICTIONARY is a text file of whitespace-separated words;
 "-" reads standard input. Without DICTIONARY, Word.txt in the current
 directory is read when there is one, else the installed )" +
          InstalledDictionary() + R"(.
-Found words are printed one a line, in dictionary order, in UTF-8.
+Found words are printed one a line, in dictionary order, in UTF-8 (see
+--output-encoding).
 )" + OptionHelp(SyntaxOf(CliOptionTable())) +
          R"(
 Options combine freely; the length limits, --include, --exclude, --pattern
@@ -191,12 +202,16 @@ Exit status:
 Examples:
   sostav-cli перпендикулярность
       every word of Word.txt made of the letters of ПЕРПЕНДИКУЛЯРНОСТЬ
-  sostav-cli -a --mark-blanks 'кот?'
+  sostav-cli -a --mark-blanks )" +
+         ShellQuoted("кот?") + R"(
       the anagrams of КОТ and one blank, the blank's letter small
   sostav-cli -s score --score -n 5 перпендикулярность
       the five best-scoring words, with their scores
-  sostav-cli -i -p '*ость' -m 9 перпендикулярность words.txt
+  sostav-cli -i -p )" +
+         ShellQuoted("*ость") + R"( -m 9 перпендикулярность words.txt
       words.txt in small letters: words of nine letters or more ending
       in -ость
+  sostav-cli --output-encoding=cp866 перпендикулярность > words.txt
+      the words for cmd's type, more and find, in their code page
 )";
 }

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "cli/option_table.h"
+#include "cli/output_encoding.h"
 #include "game/found_words.h"
 #include "search/text_encoding.h"
 
 struct CliOptions {
-  std::string word;                      ///< as given, in UTF-8
-  std::string dictionary = "Word.txt";   ///< a path, or "-" for standard input; unnamed: DefaultDictionary()
-  bool report = false;                   ///< caption, total and time to standard error
-  std::optional<TextEncoding> encoding;  ///< of the dictionary; nothing: tell from its start
+  std::string word;                     ///< as given, in UTF-8
+  std::string dictionary = "Word.txt";  ///< a path, or "-" for standard input; unnamed: DefaultDictionary()
+  bool report = false;                  ///< caption, total and time to standard error
+  OutputEncoding outputEncoding = OutputEncoding::kUtf8;  ///< of the found words, in a file or a pipe
+  std::optional<TextEncoding> encoding;                   ///< of the dictionary; nothing: tell from its start
   bool help = false;
   bool version = false;
   bool blanks = true;  ///< each ? in the word is a blank

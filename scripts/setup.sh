@@ -18,6 +18,8 @@ packages=(
   clang libclang-rt-dev
   # the Windows programs, cross-built (GoogleTest from the googletest sources) and tested under Wine
   g++-mingw-w64-x86-64-posix wine64
+  # the Windows programs run as a Russian and an English user (scripts/wine.sh makes the locales' data)
+  locales
   # the Windows programs' icon, installer and portable zip
   icoutils nsis zip unzip
   # pictures of the Windows program's windows on Xvfb

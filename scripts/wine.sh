@@ -9,9 +9,24 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
 export WINEDEBUG=-all
 # Wine makes the UTF-16 command line from the locale's bytes: Cyrillic
-# arguments need a UTF-8 one.
+# arguments need a UTF-8 one. It also takes the Windows user's locale from it:
+# SOSTAV_WINE_LOCALE=ru_RU.UTF-8 (any glibc locale in UTF-8) runs the program
+# as a Russian user's, from glibc's data made once into the build folder, so
+# that the system needs no locale of its own.
+locale=${SOSTAV_WINE_LOCALE:-C.UTF-8}
+if [[ $locale != C.UTF-8 ]]; then
+  export LOCPATH=$root/build/locales
+  if [[ ! -d $LOCPATH/$locale ]]; then
+    mkdir -p "$LOCPATH"
+    made=$(mktemp -d "$LOCPATH/.making.XXXXXX")
+    localedef -i "${locale%%.*}" -f UTF-8 "$made/$locale"
+    mv -T "$made/$locale" "$LOCPATH/$locale" 2>/dev/null || true  # another run made it first
+    rm -rf "$made"
+  fi
+fi
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
+# Wine runs in the locale; this script (bash) in one it surely has.
+wine() { env LANG="$locale" LC_ALL="$locale" /usr/lib/wine/wine64 "$@"; }
 server=/usr/lib/wine/wineserver
 
 if [[ "${1:-}" == "--stop" ]]; then
@@ -34,7 +49,7 @@ mkdir -p "$WINEPREFIX"
   # The registry's files appear only when the server ends: a mark of our own
   # tells a made prefix.
   if [[ ! -f "$WINEPREFIX/.made" ]]; then
-    "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    wine wineboot --init </dev/null >/dev/null 2>&1 9>&-
     touch "$WINEPREFIX/.made"
   fi
 ) 9>"$WINEPREFIX.lock"
@@ -43,7 +58,7 @@ if [[ "${1:-}" == "--start" ]]; then
   # (services.exe, winedevice.exe), which keep the output they inherit
   # open: a reader of that output, such as CTest listing the tests, would
   # wait for them. Started here, they hold nothing of anybody's.
-  "$wine" wineboot </dev/null >/dev/null 2>&1 || true
+  wine wineboot </dev/null >/dev/null 2>&1 || true
   exit 0
 fi
-exec "$wine" "$@"
+exec env LANG="$locale" LC_ALL="$locale" /usr/lib/wine/wine64 "$@"

@@ -11,6 +11,14 @@
 /// as UTF-16, so that it shows whatever the console's code page.
 bool WriteText(std::FILE* stream, std::string_view text);
 
+/// Whether WriteText writes text, not bytes, to `stream`: a Windows console.
+bool WritesToConsole(std::FILE* stream);
+
+/// `argument` quoted as the user's shell takes it, for examples: in single
+/// quotes for a POSIX shell, in double quotes for cmd.exe and PowerShell
+/// (which pass single quotes on as they are).
+std::string ShellQuoted(std::string_view argument);
+
 /// Leaves a regular file on standard input at its end once it was read to
 /// the end, as cat does: the search reads it at offsets, which move nothing.
 void SkipToTheEnd(int fd);

@@ -56,6 +56,10 @@ bool WriteText(std::FILE* stream, std::string_view text) {
   return true;
 }
 
+bool WritesToConsole(std::FILE* stream) { return ConsoleOf(stream) != nullptr; }
+
+std::string ShellQuoted(std::string_view argument) { return '"' + std::string(argument) + '"'; }
+
 void SkipToTheEnd(int fd) {
   const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
   if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_DISK)

@@ -44,6 +44,8 @@ struct Win32Label : Windowed<NativeLabel> {
 
   void ApplyCaption(std::string_view caption) override {
     text = Wide(caption);
+    // Also the window's text, for what reads it (screen readers, test drivers).
+    ::SetWindowTextW(Handle(), text.c_str());
     ::InvalidateRect(Handle(), nullptr, TRUE);
   }
   void ApplyAlignment(TAlignment alignment, TTextLayout textLayout) override {

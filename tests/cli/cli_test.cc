@@ -143,6 +143,43 @@ TEST_F(CliTest, ReadsUtf8DictionariesAsWritten) {
       << bad.err;
 }
 
+TEST_F(CliTest, WritesTheFoundWordsInTheOutputEncodingAsked) {
+  WriteDictionary("words.txt", "КОТ ЁЖ");
+  const struct {
+    const char* encoding;
+    std::string out;
+  } cases[] = {
+      {"utf-8", "КОТ\nЁЖ\n"},
+      {"utf-8-bom", "\xEF\xBB\xBFКОТ\nЁЖ\n"},
+      {"cp1251", "\xCA\xCE\xD2\n\xA8\xC6\n"},
+      {"cp866", "\x8A\x8E\x92\n\xF0\x86\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Run({std::string("--output-encoding=") + c.encoding, "КОТЁЖ", "words.txt"});
+    EXPECT_EQ(run.status, 0) << c.encoding;
+    EXPECT_EQ(run.out, c.out) << c.encoding;
+  }
+  // The count and the shaped list are the found words' output too.
+  EXPECT_EQ(Run({"--output-encoding=cp866", "-s", "alphabet", "КОТЁЖ", "words.txt"}).out,
+            "\xF0\x86\n\x8A\x8E\x92\n");
+
+  // The mark starts the output once, however many pieces it is written in,
+  // and an empty result stays empty.
+  std::string many;
+  for (int i = 0; i < 30000; ++i) many += "КОТ\n";
+  WriteDictionary("many.txt", many);
+  const Outcome marked = Run({"--output-encoding=utf-8-bom", "КОТ", "many.txt"});
+  EXPECT_EQ(marked.out.size(), 3 + many.size());
+  EXPECT_EQ(marked.out.rfind("\xEF\xBB\xBF"), 0u);
+  EXPECT_EQ(Run({"--output-encoding=utf-8-bom", "ЯЯЯ", "words.txt"}).out, "");
+
+  const Outcome bad = Run({"--output-encoding=koi8-r", "КОТ", "words.txt"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("invalid --output-encoding 'koi8-r': expected utf-8, utf-8-bom, cp1251 or cp866"),
+            std::string::npos)
+      << bad.err;
+}
+
 TEST_F(CliTest, DashDashEndsTheOptions) {
   WriteDictionary("-r", "-Р");
   EXPECT_EQ(Run({"--", "-р", "-r"}).out, "-Р\n");

@@ -14,12 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The path's name in UTF-8, as the programs hold names.
+std::string Utf8(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
 class DefaultDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(dir_ / "here");
     fs::create_directories(dir_ / "installed");
-    installed_ = (dir_ / "installed" / "Word.txt").string();
+    installed_ = Utf8(dir_ / "installed" / "Word.txt");
     previous_ = fs::current_path();
     fs::current_path(dir_ / "here");
   }
@@ -39,6 +45,16 @@ TEST_F(DefaultDictionaryTest, WordTxtHereComesFirst) {
 TEST_F(DefaultDictionaryTest, InstalledOneWhenNoneHere) {
   std::ofstream(installed_) << "ТОК\n";
   EXPECT_EQ(DefaultDictionary(installed_), installed_);
+}
+
+TEST_F(DefaultDictionaryTest, InstalledOneInAFolderTheAnsiCodePageCannotSpell) {
+  // As in "C:\Program Files\Составление слов" on a Windows whose code page is not Cyrillic.
+  for (const auto* folder : {u8"Составление слов", u8"слова-日本"}) {
+    const fs::path installed = dir_ / folder / "Word.txt";
+    fs::create_directories(installed.parent_path());
+    std::ofstream(installed) << "ТОК\n";
+    EXPECT_EQ(DefaultDictionary(Utf8(installed)), Utf8(installed));
+  }
 }
 
 TEST_F(DefaultDictionaryTest, WordTxtHereThatCannotBeReadIsStillChosen) {

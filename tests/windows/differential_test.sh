@@ -6,8 +6,9 @@
 # CR LF of the Windows one. Then the faults only Windows has, or has its own
 # way: a dictionary locked by another program is in windows_file_reader_test
 # and locked_dictionary_test; here a read error and the output closed early;
-# and the words in a console, written as UTF-16 (a terminal of script(1) is
-# Wine's console).
+# the words in a console, written as UTF-16 (a terminal of script(1) is
+# Wine's console); the output encodings, the quotes of --help's examples, and
+# both programs beside their Word.txt in a folder with a Cyrillic name.
 # Usage: differential_test.sh LINUX_CLI WINDOWS_CLI WORK_DIR
 set -euo pipefail
 set -f  # the cases hold blanks and patterns: no file names
@@ -139,6 +140,43 @@ for program in "$windows" "$(dirname "$windows")/sostav-balda.exe"; do
   cases_run=$((cases_run + 1))
   if [[ $status -ne 141 || -s closed.err ]]; then
     echo "CLOSED OUTPUT: $(basename "$program") exit $status, said: $(cat closed.err)" >&2
+    failed=$((failed + 1))
+  fi
+done
+
+# The found words in the other output encodings, byte for byte (line ends aside).
+for encoding in utf-8-bom cp1251 cp866; do
+  "$linux" --output-encoding=$encoding ПЕРПЕНДИКУЛЯРНОСТЬ Word.txt > linux.out
+  "$wine" "$windows" --output-encoding=$encoding ПЕРПЕНДИКУЛЯРНОСТЬ Word.txt | tr -d '\r' > windows.out || true
+  cases_run=$((cases_run + 1))
+  cmp -s linux.out windows.out || { echo "DIFFERENT: --output-encoding=$encoding" >&2; failed=$((failed + 1)); }
+done
+
+# The examples of --help quote as each system's shell does.
+"$linux" --help > linux.out
+"$wine" "$windows" --help | tr -d '\r' > windows.out || true
+sed -n '/^Examples:/,$p' windows.out | grep '^  sostav-cli' > windows-examples.out || true
+cases_run=$((cases_run + 1))
+if ! grep -qF -- "--mark-blanks 'кот?'" linux.out || ! grep -qF -- '--mark-blanks "кот?"' windows.out ||
+  grep -q "'" windows-examples.out; then
+  echo "HELP: the examples of --help are not quoted for the shell of each system" >&2
+  failed=$((failed + 1))
+fi
+
+# Both programs in a folder whose name the ANSI code page cannot spell, with
+# a Word.txt, started from another folder: each reads the Word.txt beside it.
+beside="$PWD/Составление слов"
+mkdir -p "$beside"
+cp "$windows" "$(dirname "$windows")/sostav-balda.exe" Word.txt "$beside/"
+printf '.....\n.....\nбалда\n.....\n.....\n' > position.txt
+"$linux" ПЕРПЕНДИКУЛЯРНОСТЬ Word.txt > linux.out
+"$(dirname "$linux")/sostav-balda" -n 5 position.txt Word.txt > linux-balda.out
+(cd dir && "$wine" "$beside/sostav-cli.exe" ПЕРПЕНДИКУЛЯРНОСТЬ) | tr -d '\r' > windows.out || true
+(cd dir && "$wine" "$beside/sostav-balda.exe" -n 5 ../position.txt) | tr -d '\r' > windows-balda.out || true
+cases_run=$((cases_run + 2))
+for program in "" -balda; do
+  if [[ ! -s linux$program.out ]] || ! cmp -s linux$program.out windows$program.out; then
+    echo "BESIDE: sostav$program from a Cyrillic folder does not read the Word.txt beside it" >&2
     failed=$((failed + 1))
   fi
 done

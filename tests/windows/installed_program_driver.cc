@@ -4,18 +4,24 @@
 // keyboard input, reads its list back, and goes through the settings window
 // and the exit question. One step a call; a failed check prints why and
 // exits with 1.
-//   installed_program_driver uninstall-entry KEY      the entry's values, one NAME=VALUE a line
+//   installed_program_driver uninstall-entry KEY      the entry's values, one NAME=VALUE a line, after
+//                                                     hive=HKLM (for all users) or hive=HKCU (for one)
 //   installed_program_driver shortcut LNK             target=, workdir=, arguments=
-//   installed_program_driver start LNK                the window shown, started through the shortcut
+//   installed_program_driver console LNK COMMAND OUT  the shortcut's console, COMMAND run in it from C:\\, to
+//   OUT installed_program_driver start LNK                the window shown, started through the shortcut
 //   installed_program_driver search WORD              WORD typed in small letters, Enter, the search's end
 //   installed_program_driver painted LINES|-          the list as it is painted on the screen: no text
 //                                                     with -, else each row's text as long as its line
 //                                                     of LINES (UTF-8) is in the list's font
 //   installed_program_driver list OUT                 the result list's lines to OUT, in UTF-8
-//   installed_program_driver settings-open EXPECTED   "Настройки" chosen; the entry shows EXPECTED
+//   installed_program_driver time-taken               the label of the search's time, "Обработка заняла S
+//   сек." installed_program_driver settings-open EXPECTED   "Настройки" chosen; the entry shows EXPECTED
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
 //   installed_program_driver settings-cancel          Cancel pressed
 //   installed_program_driver exit yes|no              "Выход" chosen and the question answered
+//   installed_program_driver texts TITLE              the texts in the window titled TITLE..., one a line
+//   installed_program_driver click TITLE BUTTON       BUTTON (its caption with its &) clicked there
+//   installed_program_driver uncheck TITLE BOX        the check box BOX cleared there
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -160,8 +166,14 @@ void ChooseFileMenu(int index) {
 int UninstallEntry(const std::wstring& key) {
   HKEY entry = nullptr;
   const std::wstring path = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + key;
-  if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &entry) !=
-      ERROR_SUCCESS) {
+  const auto open = [&](HKEY hive) {
+    return ::RegOpenKeyExW(hive, path.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &entry) == ERROR_SUCCESS;
+  };
+  if (open(HKEY_LOCAL_MACHINE)) {
+    std::printf("hive=HKLM\n");
+  } else if (open(HKEY_CURRENT_USER)) {
+    std::printf("hive=HKCU\n");
+  } else {
     std::fprintf(stderr, "installed_program_driver: no uninstall entry %s\n", Utf8(key).c_str());
     return 1;
   }
@@ -211,6 +223,43 @@ int Shortcut(const std::wstring& file) {
   std::printf("arguments=%s\n", Utf8(text).c_str());
   link->Release();
   return 0;
+}
+
+/// Runs the console of the shortcut `file` (cmd.exe /k ...) as it starts, with
+/// `command` typed in it after `cd \`; the console's output goes to `out`.
+int Console(const std::wstring& file, const std::wstring& command, const std::wstring& out) {
+  IShellLinkW* link = LoadShortcut(file);
+  wchar_t target[MAX_PATH] = {};
+  wchar_t workdir[MAX_PATH] = {};
+  wchar_t arguments[1024] = {};
+  link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+  link->GetWorkingDirectory(workdir, MAX_PATH);
+  link->GetArguments(arguments, 1024);
+  link->Release();
+  std::wstring commandLine = arguments;
+  if (!commandLine.starts_with(L"/k ")) Fail("the shortcut does not keep a console open (/k)");
+  // /c in place of /k: the console ends after the command.
+  commandLine = L"cmd /c " + commandLine.substr(3) + L" && cd \\ && " + command;
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  const HANDLE output = ::CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (output == INVALID_HANDLE_VALUE) Fail("cannot write " + Utf8(out));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = startup.hStdError = output;
+  startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessW(target, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, workdir, &startup,
+                        &process))
+    Fail("the console does not start: error " + std::to_string(::GetLastError()));
+  ::WaitForSingleObject(process.hProcess, 60000);
+  DWORD status = 1;
+  ::GetExitCodeProcess(process.hProcess, &status);
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  ::CloseHandle(output);
+  return static_cast<int>(status);
 }
 
 int Start(const std::wstring& file) {
@@ -469,6 +518,14 @@ int List(const std::wstring& out) {
   return 0;
 }
 
+int TimeTaken() {
+  const std::wstring start = L"Обработка заняла ";
+  HWND label = Child(
+      MainWindowOrFail(), [&](HWND w) { return TextOf(w).starts_with(start); }, "label of the time taken");
+  std::printf("%s\n", Utf8(TextOf(label)).c_str());
+  return 0;
+}
+
 HWND SettingsWindow() { return ::FindWindowW(nullptr, L"SetUpWindow"); }
 
 int SettingsOpen(const std::wstring& expected) {
@@ -552,6 +609,60 @@ int Exit(const std::wstring& answer) {
   return 0;
 }
 
+/// The visible window whose title starts with `title` (NSIS adds the page's name).
+HWND WindowTitled(const std::wstring& title) {
+  struct Search {
+    const std::wstring& title;
+    HWND found = nullptr;
+  } search{title};
+  const auto find = [&] {
+    search.found = nullptr;
+    ::EnumWindows(
+        [](HWND w, LPARAM param) {
+          auto* s = reinterpret_cast<Search*>(param);
+          if (!::IsWindowVisible(w) || !TextOf(w).starts_with(s->title)) return TRUE;
+          s->found = w;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  };
+  if (!WaitFor(find, 60s)) Fail("no window titled " + Utf8(title) + "...");
+  return search.found;
+}
+
+int Texts(const std::wstring& title) {
+  for (HWND child : Children(WindowTitled(title))) {
+    if (::IsWindowVisible(child) && !TextOf(child).empty()) std::printf("%s\n", Utf8(TextOf(child)).c_str());
+  }
+  return 0;
+}
+
+/// The button captioned `caption` in the window titled `title`, once it is there and enabled.
+HWND EnabledButton(const std::wstring& title, const std::wstring& caption) {
+  HWND button = nullptr;
+  const auto ready = [&] {
+    for (HWND child : Children(WindowTitled(title))) {
+      if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 && TextOf(child) == caption &&
+          ::IsWindowVisible(child) && ::IsWindowEnabled(child))
+        button = child;
+    }
+    return button != nullptr;
+  };
+  if (!WaitFor(ready, 60s)) Fail("no button \"" + Utf8(caption) + "\" in " + Utf8(title));
+  return button;
+}
+
+int Click(const std::wstring& title, const std::wstring& caption) {
+  ::PostMessageW(EnabledButton(title, caption), BM_CLICK, 0, 0);
+  return 0;
+}
+
+int Uncheck(const std::wstring& title, const std::wstring& caption) {
+  ::SendMessageW(EnabledButton(title, caption), BM_SETCHECK, BST_UNCHECKED, 0);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -563,13 +674,18 @@ int wmain(int argc, wchar_t** argv) {
   };
   if (step == L"uninstall-entry") return UninstallEntry(arg(2));
   if (step == L"shortcut") return Shortcut(arg(2));
+  if (step == L"console") return Console(arg(2), arg(3), arg(4));
   if (step == L"start") return Start(arg(2));
   if (step == L"search") return Search(arg(2));
   if (step == L"painted") return Painted(arg(2));
   if (step == L"list") return List(arg(2));
+  if (step == L"time-taken") return TimeTaken();
   if (step == L"settings-open") return SettingsOpen(arg(2));
   if (step == L"settings-ok") return SettingsOk(arg(2));
   if (step == L"settings-cancel") return CloseSettingsWith(L"Cancel"), 0;
   if (step == L"exit") return Exit(arg(2));
+  if (step == L"texts") return Texts(arg(2));
+  if (step == L"click") return Click(arg(2), arg(3));
+  if (step == L"uncheck") return Uncheck(arg(2), arg(3));
   Fail("unknown step " + Utf8(step));
 }

@@ -7,9 +7,17 @@
 # for ПЕРПЕНДИКУЛЯРНОСТЬ typed and Enter what the Linux sostav-cli lists for
 # the same dictionary, and paints those lines (and no text before); the
 # settings window and the exit question work; the silent uninstall leaves no
-# file, registry key or value behind.
+# file, registry key or value behind. Then what a user meets beyond the first
+# install: the folder is one whose name the ANSI code page cannot spell
+# (sostav-cli.exe finds the Word.txt beside it from anywhere); the time taken
+# is written with the decimal separator of a Russian and of an English user;
+# the console shortcut; an uninstall or an update while the window is open
+# stops, fails and leaves the program whole; a second install updates the
+# first in its folder; an install for the current user alone; and the
+# installer's pages as a user goes through them.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
-# pictures of the main and settings windows there, each checked for being drawn.
+# pictures of the main and settings windows and of the installer's pages
+# there, each checked for being drawn.
 # Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
 #   DRIVER: installed_program_driver.exe of the windows-tests build
 set -euo pipefail
@@ -22,6 +30,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 wine=$root/scripts/wine.sh
 WINEPREFIX=$(realpath -m "$work")/prefix
 export WINEPREFIX
+# A Russian user's Windows, where the installer's and the program's users
+# are; the time taken is also shown to an English one.
+export SOSTAV_WINE_LOCALE=${SOSTAV_WINE_LOCALE:-ru_RU.UTF-8}
 server=/usr/lib/wine/wineserver
 # Wine would mirror the Start menu's shortcuts into the user's Linux menus.
 export WINEDLLOVERRIDES=winemenubuilder.exe=d
@@ -29,12 +40,17 @@ started=$SECONDS
 phase() { echo "== $* ($((SECONDS - started)) s)"; }
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
+# The Windows name of a Unix path, on Wine's drive Z:.
+winepath_of() { local path; path=$(realpath -m "$1"); echo "Z:${path//\//\\}"; }
 
 key=io.github.sostav.Sostav
 name="Программа составления слов"
 version=$(sed -n 's/^project(sostav VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
-install_dir="$WINEPREFIX/drive_c/Program Files/sostav"
-windows_dir='C:\Program Files\sostav'
+# Not the default folder: a second install must find it on its own. (No
+# blank in it: Wine would quote the argument /D=, which NSIS takes unquoted.)
+install_dir="$WINEPREFIX/drive_c/Программы/Составление-слов"
+windows_dir='C:\Программы\Составление-слов'
+default_dir="$WINEPREFIX/drive_c/Program Files/sostav"
 shortcut_dir='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
 
@@ -60,12 +76,14 @@ snapshot() {
 
 phase "a fresh Wine prefix"
 "$wine" --start
+# The installation folder's parent is the user's, there before.
+mkdir -p "$(dirname "$install_dir")"
 # A first program lets Wine find its devices before the snapshot; no entry is there yet.
 if "$wine" "$driver" uninstall-entry "$key" > /dev/null 2>&1; then fail "the fresh prefix has an entry $key"; fi
 snapshot before
 
 phase "silent install"
-"$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
+"$wine" "$installer" /S "/D=$windows_dir" || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 # The Windows build makes the windows: the installer must hold them.
 for file in sostav.exe sostav-balda-window.exe sostav-cli.exe sostav-balda.exe Word.txt Word-all.txt Word-forms.txt \
   LICENSE.txt copyright.txt uninstall.exe; do
@@ -75,7 +93,7 @@ done
 phase "the entry in Programs and Features"
 "$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry $key"
 cat "$work/entry"
-for expected in "DisplayName=$name" "DisplayVersion=$version" "Publisher=The sostav developers" \
+for expected in "hive=HKLM" "DisplayName=$name" "DisplayVersion=$version" "Publisher=The sostav developers" \
   "UninstallString=\"$windows_dir\\uninstall.exe\"" "QuietUninstallString=\"$windows_dir\\uninstall.exe\" /S" \
   "DisplayIcon=$windows_dir\\sostav.exe,0" "InstallLocation=$windows_dir"; do
   grep -qxF "$expected" "$work/entry" || fail "the uninstall entry lacks $expected"
@@ -102,6 +120,26 @@ clue='КАТЕР:-*--+'
 if [[ ! -s $work/advice ]] || ! cmp -s "$work/linux-advice" "$work/advice"; then
   fail "sostav-guess.exe $clue advises otherwise than the Linux sostav-guess"
 fi
+
+mkdir -p "$work/elsewhere"
+(cd "$work/elsewhere" && "$wine" "$windows_dir\\sostav-cli.exe" ПЕРПЕНДИКУЛЯРНОСТЬ) | tr -d '\r' > "$work/cli-words" ||
+  fail "sostav-cli.exe ПЕРПЕНДИКУЛЯРНОСТЬ from another folder: exit status $?"
+cmp -s "$linux_words" "$work/cli-words" || fail "sostav-cli.exe from another folder does not read the Word.txt beside it"
+
+phase "the console shortcut"
+"$wine" "$driver" shortcut "$shortcut_dir\\sostav-cli (командная строка).lnk" | tr -d '\r' > "$work/console" ||
+  fail "no console shortcut"
+cat "$work/console"
+for expected in 'target=C:\windows\system32\cmd.exe' "workdir=$windows_dir" \
+  "arguments=/k set \"PATH=$windows_dir;%PATH%\" && sostav-cli --version"; do
+  grep -qixF "$expected" "$work/console" || fail "the console shortcut lacks $expected"
+done
+# From another folder, sostav-cli is found on the PATH and finds the Word.txt beside it.
+"$wine" "$driver" console "$shortcut_dir\\sostav-cli (командная строка).lnk" "sostav-cli -c ПЕРПЕНДИКУЛЯРНОСТЬ" \
+  "$(winepath_of "$work/console-out")" || fail "the console's sostav-cli: exit status $?"
+tr -d '\r' < "$work/console-out" > "$work/console-out.n"
+[[ $(cat "$work/console-out.n") == "sostav-cli $version"$'\n'"$(wc -l < "$linux_words")" ]] ||
+  fail "the console shows: $(cat "$work/console-out.n")"
 
 # The shortcut, and the window started through it.
 check_the_window() {
@@ -173,16 +211,127 @@ check_the_window() {
   step settings-cancel
   step exit no
   step exit yes
+
+  # A dictionary that takes some milliseconds: a whole number of seconds shows no separator.
+  phase "the time taken, with the decimal separator of the user"
+  mkdir -p "$work/forms"
+  cp "$install_dir/Word-forms.txt" "$work/forms/Word.txt"
+  for user in "ru_RU.UTF-8 ," "en_US.UTF-8 ."; do
+    read -r locale separator <<< "$user"
+    (cd "$work/forms" && SOSTAV_WINE_LOCALE=$locale "$wine" "$driver" start "$windows_dir\\sostav.exe") ||
+      fail "window: start as a user of $locale"
+    for _ in 1 2 3; do
+      step search перпендикулярность
+      taken=$("$wine" "$driver" time-taken | tr -d '\r')
+      [[ $taken =~ ^Обработка\ заняла\ [0-9]+\ сек\.$ ]] || break
+    done
+    echo "$locale: $taken"
+    [[ $taken =~ ^Обработка\ заняла\ [0-9]+"$separator"[0-9]+\ сек\.$ ]] ||
+      fail "a user of $locale is shown \"$taken\", not a time with \"$separator\""
+    step exit yes
+  done
+
+  phase "uninstalling and updating while the window is open"
+  step start "$shortcut_dir\\$name.lnk"
+  # In place (_?=), so that its exit status is the uninstall's.
+  if "$wine" "$install_dir/uninstall.exe" /S "_?=$windows_dir"; then
+    fail "the uninstall reports success while the window is open"
+  fi
+  for file in sostav.exe sostav-cli.exe Word.txt uninstall.exe; do
+    [[ -f $install_dir/$file ]] || fail "the stopped uninstall took $file away"
+  done
+  [[ -f $shortcut ]] || fail "the stopped uninstall took the shortcut away"
+  "$wine" "$driver" uninstall-entry "$key" > /dev/null || fail "the stopped uninstall took the entry away"
+  # An update stops too, before it replaces anything.
+  if "$wine" "$installer" /S; then fail "the update reports success while the window is open"; fi
+  [[ -s $install_dir/sostav-cli.exe ]] || fail "the stopped update took sostav-cli.exe away"
+  step exit yes
 }
 check_the_window
 
+phase "a second install, over the first"
+"$wine" "$installer" /S || fail "the second install ends with exit status $?"
+[[ -e $default_dir ]] && fail "the second install made a second copy in $default_dir"
+"$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry after the second install"
+grep -qxF "InstallLocation=$windows_dir" "$work/entry" || fail "the second install's entry: $(grep Location "$work/entry")"
+[[ -s $install_dir/sostav-cli.exe ]] || fail "the second install left no sostav-cli.exe"
+
 phase "silent uninstall"
-"$wine" "$install_dir/uninstall.exe" /S
 # The uninstaller runs a copy of itself and returns at once: its end is the folder's.
-for _ in $(seq 600); do
-  [[ -e $install_dir ]] || break
-  sleep 0.1
-done
+uninstall() {
+  "$wine" "$1/uninstall.exe" /S
+  for _ in $(seq 600); do
+    [[ -e $1 ]] || break
+    sleep 0.1
+  done
+}
+uninstall "$install_dir"
+[[ -e $install_dir ]] && fail "the uninstall leaves $install_dir"
+
+phase "an install for the current user alone (no administrator rights asked)"
+user_dir=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/sostav
+"$wine" "$installer" /S /CurrentUser || fail "the install for the current user ends with exit status $?"
+[[ -s $user_dir/sostav-cli.exe && -s $user_dir/Word.txt ]] || fail "nothing installed in $user_dir"
+"$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no entry for the current user"
+grep -qxF "hive=HKCU" "$work/entry" || fail "the entry for the current user is not the user's: $(head -1 "$work/entry")"
+uninstall "$user_dir"
+[[ -e $user_dir ]] && fail "the uninstall leaves $user_dir"
+
+go_through_the_pages() {
+  # Every page pictured (installer-*.png), its texts kept: the name reads in
+  # quotes, after a noun.
+  phase "the installer's pages, as a user goes through them"
+  title="Установка «$name»"
+  "$wine" "$installer" &
+  installer_pid=$!
+  page() {
+    "$wine" "$driver" texts "$title" | tr -d '\r' >> "$work/pages" || fail "no installer window for $1"
+    picture "$title.*" "installer-$1.png"
+  }
+  page welcome
+  step click "$title" "&Далее >"
+  page licence
+  grep -q "hunspell-ru" <("$wine" "$driver" texts "$title") || fail "the licence page lacks the dictionaries' licences"
+  step click "$title" "Принима&ю"
+  page users
+  step click "$title" "&Далее >"
+  page folder
+  step click "$title" "&Установить"
+  # The finish page is there once its check box is.
+  step uncheck "$title" "&Открыть программу"
+  page finish
+  step click "$title" "&Готово"
+  wait "$installer_pid" || fail "the installer ends with exit status $?"
+  [[ -s $default_dir/sostav.exe ]] || fail "the installer's pages installed nothing in $default_dir"
+
+  # Again: the first page says where it is installed, and the licence leads
+  # to the end, asking neither for whom nor where.
+  "$wine" "$installer" &
+  installer_pid=$!
+  grep -qF "Она уже установлена в папке C:\Program Files\sostav" <("$wine" "$driver" texts "$title") ||
+    fail "the first page of a second install does not say where the program is"
+  step click "$title" "&Далее >"
+  step click "$title" "Принима&ю"
+  step uncheck "$title" "&Открыть программу"
+  step click "$title" "&Готово"
+  wait "$installer_pid" || fail "the second installer ends with exit status $?"
+
+  # The uninstaller runs a copy of itself and returns at once.
+  "$wine" "$default_dir/uninstall.exe"
+  title="Удаление «$name»"
+  page uninstall
+  step click "$title" "Уд&алить"
+  step click "$title" "&Закрыть"
+  for _ in $(seq 100); do
+    [[ -e $default_dir ]] || break
+    sleep 0.1
+  done
+  [[ -e $default_dir ]] && fail "the uninstaller's pages leave $default_dir"
+  # The name in quotes, or as the subject of its sentence.
+  unquoted=$(grep -F "$name" "$work/pages" | grep -vF "«$name»" | grep -v "^$name будет удалена" || true)
+  [[ -z $unquoted ]] || fail "the name without its quotes on the installer's pages: $unquoted"
+}
+go_through_the_pages
 # NSIS's uninstaller leaves its copy in the temporary folder to Windows'
 # next start, which deletes it: a restart as Wine does one.
 "$wine" wineboot --restart
