@@ -101,7 +101,7 @@ Exit status:
 Examples:
   sostav-balda position.txt
       every move of the position in position.txt with the nouns of Word.txt
-  printf '.....\n.....\nбалда\n.....\n.....\n' | sostav-balda -n 5
-      the five best first moves after the start word БАЛДА
+  sostav-balda -n 5 position.txt Word-all.txt
+      the five best moves of that position with the words of Word-all.txt
 )";
 }
