@@ -310,9 +310,9 @@ void TSlovaForm::ShowGame() {
   FoundList->Lines->Clear();
   for (const auto& group : game_->Groups()) {
     FoundList->Lines->Add(slova::GroupText(group));
-    for (const auto word : group.found) FoundList->Lines->Add(word);
+    for (const auto& word : group.found) FoundList->Lines->Add(word);
     if (!game_->givenUp()) continue;
-    for (const auto word : group.unfound) FoundList->Lines->Add(Joined({word, " — не найдено"_cp1251}));
+    for (const auto& word : group.unfound) FoundList->Lines->Add(Joined({word, " — не найдено"_cp1251}));
   }
 }
 
