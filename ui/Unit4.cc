@@ -290,7 +290,9 @@ void TSlovaForm::Save() {
   const slova::SaveResult result = library_->Save(slova::SavedFrom(*game_, gameDictionary_));
   if (result.damaged) ReportProblem(*result.damaged);
   if (result.error) {
-    ShowError(Joined({"Игра не сохранена: "_cp1251, ErrorReason(result.error)}));
+    const std::string reason = library_->folder().empty() ? std::string(slova::NoSavedGamesFolderReason())
+                                                          : ErrorReason(result.error);
+    ShowError(Joined({"Игра не сохранена: "_cp1251, reason}));
     return;
   }
   ShowGames();
