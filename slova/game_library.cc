@@ -101,6 +101,8 @@ GameLibrary::Listing GameLibrary::List() const {
 }
 
 LoadedGame GameLibrary::Load(std::string_view word) const {
+  // No folder: FileOf would name a file of the current directory.
+  if (folder_.empty()) return {};
   const fs::path file = FileOf(word);
   std::error_code error;
   if (!fs::exists(file, error) && !error) return {};
@@ -109,6 +111,10 @@ LoadedGame GameLibrary::Load(std::string_view word) const {
 
 SaveResult GameLibrary::Save(const SavedGame& game) const {
   SaveResult result;
+  if (folder_.empty()) {
+    result.error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return result;
+  }
   if (GameWord(game.word) != game.word) {
     result.error = std::make_error_code(std::errc::invalid_argument);
     return result;

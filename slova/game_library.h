@@ -38,7 +38,8 @@ struct SaveResult {
 
 class GameLibrary {
  public:
-  /// The games of `folder` (SavedGamesFolder() for the player's), made when the first is saved.
+  /// The games of `folder` (SavedGamesFolder() for the player's), made when
+  /// the first is saved; none, and none saved, when `folder` is empty.
   explicit GameLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
   const std::filesystem::path& folder() const { return folder_; }

@@ -290,7 +290,9 @@ void TSlovaForm::Save() {
   const slova::SaveResult result = library_->Save(slova::SavedFrom(*game_, gameDictionary_));
   if (result.damaged) ReportProblem(*result.damaged);
   if (result.error) {
-    ShowError(Joined({"Игра не сохранена: "_cp1251, ErrorReason(result.error)}));
+    const std::string reason = library_->folder().empty() ? std::string(slova::NoSavedGamesFolderReason())
+                                                          : ErrorReason(result.error);
+    ShowError(Joined({"Игра не сохранена: "_cp1251, reason}));
     return;
   }
   ShowGames();
@@ -310,9 +312,9 @@ void TSlovaForm::ShowGame() {
   FoundList->Lines->Clear();
   for (const auto& group : game_->Groups()) {
     FoundList->Lines->Add(slova::GroupText(group));
-    for (const auto word : group.found) FoundList->Lines->Add(word);
+    for (const auto& word : group.found) FoundList->Lines->Add(word);
     if (!game_->givenUp()) continue;
-    for (const auto word : group.unfound) FoundList->Lines->Add(Joined({word, " — не найдено"_cp1251}));
+    for (const auto& word : group.unfound) FoundList->Lines->Add(Joined({word, " — не найдено"_cp1251}));
   }
 }
 

@@ -32,6 +32,7 @@ bool Set(const char* variable) {
 }
 
 QtMessageHandler previousHandler = nullptr;
+const char* failingProgram = "sostav";
 
 void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
@@ -40,8 +41,8 @@ void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
   // Qt's own last words advise reinstalling, which would not help.
   const char* display = std::getenv("DISPLAY");
-  std::fprintf(stderr, "sostav: cannot open the window: no display could be reached (DISPLAY=%s)\n",
-               display != nullptr ? display : "");
+  std::fprintf(stderr, "%s: cannot open the window: no display could be reached (DISPLAY=%s)\n",
+               failingProgram, display != nullptr ? display : "");
   std::_Exit(1);
 }
 
@@ -56,19 +57,21 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   return std::nullopt;
 }
 
-bool DisplayNamed(int argc, char* argv[]) {
+bool DisplayNamed(int argc, char* argv[], const char* program, const char* instead) {
   if (Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "-display" || argument == "-platform") return true;
   }
-  std::fputs(
-      "sostav: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-      "sostav-cli searches without one\n",
-      stderr);
+  std::fprintf(stderr,
+               "%s: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)%s\n",
+               program, instead);
   return false;
 }
 
-DisplayFailureExit::DisplayFailureExit() { previousHandler = qInstallMessageHandler(ExitOnFatal); }
+DisplayFailureExit::DisplayFailureExit(const char* program) {
+  failingProgram = program;
+  previousHandler = qInstallMessageHandler(ExitOnFatal);
+}
 
 DisplayFailureExit::~DisplayFailureExit() { qInstallMessageHandler(previousHandler); }

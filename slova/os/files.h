@@ -13,6 +13,10 @@ namespace slova {
 /// when the environment names no such place.
 std::filesystem::path SavedGamesFolder();
 
+/// Why SavedGamesFolder() is empty, naming the variables it is made from,
+/// in Russian (Windows-1251).
+std::string_view NoSavedGamesFolderReason();
+
 /// Makes `path` hold `bytes`: they are written to `path` + ".new", put on
 /// the disk, and that file is renamed over `path`, so that `path` holds the
 /// old text or the new one, never a part, whenever the program or the

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "base/cp1251_literal.h"
 #include "slova/os/files.h"
 
 namespace slova {
@@ -38,6 +39,10 @@ std::filesystem::path SavedGamesFolder() {
     return {};
   }
   return data / "sostav" / "slova";
+}
+
+std::string_view NoSavedGamesFolderReason() {
+  return "не задано, где хранить игры: нет ни XDG_DATA_HOME, ни HOME"_cp1251;
 }
 
 std::error_code WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {

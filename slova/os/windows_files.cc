@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/cp1251_literal.h"
 #include "slova/os/files.h"
 
 namespace slova {
@@ -28,6 +29,8 @@ std::filesystem::path SavedGamesFolder() {
   if (appData == nullptr || appData[0] == L'\0') return {};
   return std::filesystem::path(appData) / L"sostav" / L"slova";
 }
+
+std::string_view NoSavedGamesFolderReason() { return "не задано, где хранить игры: нет APPDATA"_cp1251; }
 
 std::error_code WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path temporary = NewFileOf(path);

@@ -66,8 +66,23 @@ TEST_F(AnswersTest, AreSostavClisWordsLessTheWordAndRepeats) {
   // The word in both spellings, repeats in either, words in other cases.
   const auto path = WriteDictionary(
       "small.txt", "ЁЛ\nЛЕТ\nЛЁТ\nПЕРЕЛЕТ\nПЕРЕЛЁТ\nПЛЕТ\nТЕРЕП\nТЕРЕП\nплет\nЛЕТ\nПЁТР\nПЕТР\n");
-  for (const Rules& rules : {Rules{}, Rules{.minLength = 2}, Rules{.yoAsYe = false}, Rules{.minLength = 4}})
-    ExpectSameAnswers(std::string("ПЕРЕЛЁТ"_cp1251), path.string(), rules);
+  // Written out by hand, so that a fault the game's folding shares with the
+  // filter of CliAnswers cannot pass unseen.
+  const std::pair<Rules, std::vector<std::string_view>> cases[] = {
+      {{}, {"ЛЕТ"_cp1251, "ПЛЕТ"_cp1251, "ТЕРЕП"_cp1251, "ПЁТР"_cp1251}},
+      {{.minLength = 2}, {"ЁЛ"_cp1251, "ЛЕТ"_cp1251, "ПЛЕТ"_cp1251, "ТЕРЕП"_cp1251, "ПЁТР"_cp1251}},
+      // Ё a letter of its own: ЛЁТ and ПЕТР are other words, ПЕРЕЛЕТ wants a third Е.
+      {{.yoAsYe = false},
+       {"ЛЕТ"_cp1251, "ЛЁТ"_cp1251, "ПЛЕТ"_cp1251, "ТЕРЕП"_cp1251, "ПЁТР"_cp1251, "ПЕТР"_cp1251}},
+      {{.minLength = 4}, {"ПЛЕТ"_cp1251, "ТЕРЕП"_cp1251, "ПЁТР"_cp1251}},
+  };
+  const std::string word("ПЕРЕЛЁТ"_cp1251);
+  for (const auto& [rules, expected] : cases) {
+    ExpectSameAnswers(word, path.string(), rules);
+    EXPECT_EQ(CliAnswers(word, path.string(), rules),
+              std::vector<std::string>(expected.begin(), expected.end()))
+        << "-m " << rules.minLength << (rules.yoAsYe ? " --yo" : "");
+  }
 }
 
 }  // namespace

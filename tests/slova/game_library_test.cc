@@ -176,6 +176,22 @@ TEST_F(GameLibraryTest, AFailedSaveLeavesTheGameAsItWas) {
   EXPECT_EQ(library_.Load(game.word).game, more);
 }
 
+TEST(GameLibraryOfNoFolder, NeitherSavesNorLoadsInTheCurrentDirectory) {
+  // What SavedGamesFolder() gives when the environment names no folder.
+  TempDir temp;
+  const fs::path previous = fs::current_path();
+  fs::current_path(temp.path());
+  const GameLibrary library{fs::path()};
+  const SavedGame game = GameOf("ПЕРЕЛЁТ"_cp1251, {"ЛЕТ"_cp1251});
+  EXPECT_TRUE(library.Save(game).error);
+  EXPECT_TRUE(fs::is_empty(temp.path()));
+  // A file of the same name that happens to lie here is no saved game.
+  std::ofstream(Utf8Path("ПЕРЕЛЁТ.json"), std::ios::binary) << R"({"word": "ПЕРЕЛЁТ", "found": ["ЛЕТ"]})";
+  EXPECT_FALSE(library.Load(game.word).game);
+  EXPECT_TRUE(library.List().games.empty());
+  fs::current_path(previous);
+}
+
 void SetEnvironment(const char* name, const fs::path& value) {
 #ifdef _WIN32
   ::_wputenv_s(fs::path(name).c_str(), value.c_str());
@@ -189,6 +205,9 @@ TEST(SavedGamesFolder, IsInTheUsersDataFolder) {
 #ifdef _WIN32
   SetEnvironment("APPDATA", temp.path());
   EXPECT_EQ(slova::SavedGamesFolder(), temp.path() / "sostav" / "slova");
+  SetEnvironment("APPDATA", "");
+  EXPECT_EQ(slova::SavedGamesFolder(), fs::path());
+  EXPECT_NE(slova::NoSavedGamesFolderReason().find("APPDATA"), std::string::npos);
 #else
   SetEnvironment("HOME", temp.path());
   SetEnvironment("XDG_DATA_HOME", temp / "data");
@@ -198,6 +217,12 @@ TEST(SavedGamesFolder, IsInTheUsersDataFolder) {
   EXPECT_EQ(slova::SavedGamesFolder(), temp / ".local" / "share" / "sostav" / "slova");
   ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(slova::SavedGamesFolder(), temp / ".local" / "share" / "sostav" / "slova");
+  ::unsetenv("HOME");
+  EXPECT_EQ(slova::SavedGamesFolder(), fs::path());
+  // Why, naming what to set.
+  const std::string_view reason = slova::NoSavedGamesFolderReason();
+  EXPECT_NE(reason.find("XDG_DATA_HOME"), std::string::npos);
+  EXPECT_NE(reason.find("ни HOME"_cp1251), std::string::npos);
 #endif
 }
 

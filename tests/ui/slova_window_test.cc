@@ -156,6 +156,26 @@ TEST_F(SlovaWindowTest, ReportsADamagedSavedGameAndKeepsItAside) {
   EXPECT_EQ(bytes.str(), R"({"word": "ПЕРЕЛЁТ", "found": ["ЛЕ)");
 }
 
+TEST_F(SlovaWindowTest, SaysWhyAGameCannotBeSavedWhenNoFolderIsNamed) {
+#ifdef _WIN32
+  ::_wputenv_s(L"APPDATA", L"");
+  const std::string_view variable = "APPDATA";
+#else
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  const std::string_view variable = "XDG_DATA_HOME";
+#endif
+  Open({TMsgResult::Ok});  // no word to pick
+  drive::DialogAnswers boxes({TMsgResult::Ok});
+  Enter(SlovaForm->WordEdit, "перелёт"_cp1251);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  const std::string& text = boxes.Seen()[0].text;
+  EXPECT_EQ(text.rfind("Игра не сохранена: "_cp1251, 0), 0u) << cp1251::ToUtf8(text);
+  EXPECT_NE(text.find(variable), std::string::npos) << cp1251::ToUtf8(text);
+  // The game is played all the same.
+  EXPECT_EQ(SlovaForm->LongWord->Caption(), "Составьте слова из слова ПЕРЕЛЁТ"_cp1251);
+}
+
 TEST_F(SlovaWindowTest, AnotherDictionaryGivesANewWordOfIt) {
   SaveGame({});
   Open();
