@@ -31,6 +31,12 @@ std::string Usage() {
          "On Linux, Qt's own options, such as -display and -platform, are also taken.\n";
 }
 
+SlovaCommand Answer(SlovaCommand::Action action) {
+  SlovaCommand command;
+  command.action = action;
+  return command;
+}
+
 SlovaCommand Mistake(std::string problem) {
   return {.action = SlovaCommand::Action::Mistake, .word = std::nullopt, .mistake = std::move(problem)};
 }
@@ -42,8 +48,8 @@ SlovaCommand ParseSlovaCommand(const std::vector<std::string>& args) {
   std::string error;
   const auto operands = ApplyOptions<SlovaOptions>(kProgram, kOptions, args, options, error);
   if (!operands) return Mistake(error);
-  if (options.help) return {.action = SlovaCommand::Action::Help};
-  if (options.version) return {.action = SlovaCommand::Action::Version};
+  if (options.help) return Answer(SlovaCommand::Action::Help);
+  if (options.version) return Answer(SlovaCommand::Action::Version);
   if (operands->size() > 1) return Mistake("one WORD at most, not " + QuotedExcerpt((*operands)[1]) + " too");
   SlovaCommand play;
   if (operands->empty()) return play;

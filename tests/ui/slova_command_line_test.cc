@@ -38,8 +38,9 @@ TEST(SlovaCommandLine, ReadsOptionsAndOneWord) {
     const SlovaCommand command = ParseSlovaCommand(c.args);
     EXPECT_EQ(command.action, c.action) << c.name;
     EXPECT_EQ(command.word, c.word) << c.name;
-    if (c.action == Action::Mistake)
+    if (c.action == Action::Mistake) {
       EXPECT_NE(command.mistake.find(c.mistake), std::string::npos) << command.mistake;
+    }
   }
 }
 
