@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "search/byte_reader.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 std::optional<std::string> Letters(const std::string& utf8, std::string_view option, std::string& error) {
   const auto letters = cp1251::FromUtf8Exact(utf8);
   if (!letters) {
-    error = std::string(option) + " '" + utf8 + "' holds a character that Windows-1251 lacks";
+    error = std::string(option) + " '" + utf8 + _("' holds a character that Windows-1251 lacks");
     return std::nullopt;
   }
   return cp1251::UpperCase(*letters);
@@ -23,7 +24,7 @@ std::optional<std::string> FilterLetters(const std::string& utf8, std::string_vi
                                          std::string& error) {
   auto letters = Letters(utf8, option, error);
   if (letters && blanks && letters->find('?') != std::string::npos) {
-    error = std::string(option) + " '" + utf8 + "' holds '?', a blank, which is no letter";
+    error = std::string(option) + " '" + utf8 + _("' holds '?', a blank, which is no letter");
     return std::nullopt;
   }
   return letters;
@@ -40,13 +41,13 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& e
   const auto source = OpenFileReader(path, failure, FileKinds::RegularFilesOnly);
   if (!source) {
     error = path + ": " +
-            (failure.category() == NotRegularFileCategory() ? "not a regular file" : failure.message());
+            (failure.category() == NotRegularFileCategory() ? _("not a regular file") : failure.message());
     return std::nullopt;
   }
   auto text = ReadSmall(*source, kMaxValuesFileSize, failure);
   if (failure == std::errc::file_too_large) {
-    error = path + ": larger than " + std::to_string(kMaxValuesFileSize / 1024) +
-            " KiB, too large for a table of letter values";
+    error = path + _(": larger than ") + std::to_string(kMaxValuesFileSize / 1024) +
+            _(" KiB, too large for a table of letter values");
   } else if (failure) {
     error = path + ": " + failure.message();
   }
@@ -91,7 +92,7 @@ std::string CompleteGameOptions(const SourceWord& source, CliOptions& options) {
     for (unsigned char a : *include) {
       for (unsigned char b : *exclude) {
         if (folding[a] == folding[b]) {
-          return "--include and --exclude both name '" +
+          return _("--include and --exclude both name '") +
                  cp1251::ToUtf8(std::string(1, static_cast<char>(a))) + "'";
         }
       }

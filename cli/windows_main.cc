@@ -3,15 +3,14 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <clocale>
 #include <cstdio>
 
 #include "base/windows_text.h"
 #include "cli/cli.h"
+#include "cli/program.h"
 
 int wmain(int argc, wchar_t** argv) {
-  // The decimal separator of the reported time follows the user's locale.
-  std::setlocale(LC_ALL, "");
+  program_frame::UseUserLocale();
   ::_setmode(::_fileno(stdin), _O_BINARY);
   return RunCli(windows_text::Arguments(argc, argv), stdout, stderr);
 }

@@ -61,9 +61,11 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
   !insertmacro ${DO} "Word-forms.txt"
   !insertmacro ${DO} "LICENSE.txt"
   !insertmacro ${DO} "copyright.txt"
+  ; The Russian messages of sostav-cli, where it looks for them.
+  !insertmacro ${DO} "locale\ru\LC_MESSAGES\sostav.mo"
 !macroend
 !macro Install NAME
-  File "${FILES}\${NAME}"
+  File "/oname=${NAME}" "${FILES}\${NAME}"
 !macroend
 !macro Remove NAME
   Delete "$INSTDIR\${NAME}"
@@ -81,6 +83,7 @@ FunctionEnd
 
 Section
   SetOutPath "$INSTDIR"
+  CreateDirectory "$INSTDIR\locale\ru\LC_MESSAGES"
   !insertmacro InstalledFiles Install
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; The shortcut's working folder is the output path: the installation folder.
@@ -108,6 +111,9 @@ SectionEnd
 Section "Uninstall"
   !insertmacro InstalledFiles Remove
   Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR\locale\ru\LC_MESSAGES"
+  RMDir "$INSTDIR\locale\ru"
+  RMDir "$INSTDIR\locale"
   Delete "${SHORTCUT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ; Only when empty: a file the user put there stays, and so does its folder.

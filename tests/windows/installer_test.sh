@@ -61,7 +61,8 @@ phase "silent install"
 "$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 window=false
 [[ -f $install_dir/sostav.exe ]] && window=true
-for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
+for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe \
+  locale/ru/LC_MESSAGES/sostav.mo; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
 $window || echo "NOTE: this build has no window (sostav.exe): its shortcut and the window are not checked"

@@ -1,0 +1,76 @@
+#!/bin/bash
+# sostav-cli and sostav-balda in the user's language: Russian messages and
+# --help under a Russian locale, however the locale is named, English under C
+# or a language without a catalogue; found words, counts, JSON and exit
+# statuses the same in every language.
+# Usage: languages_test.sh SOSTAV-CLI SOSTAV-BALDA LOCPATH TEXTDOMAINDIR WORK-DIR
+set -u
+cli=$1 balda=$2
+export LOCPATH=$3 TEXTDOMAINDIR=$4
+work=$5
+mkdir -p "$work" && cd "$work" || exit 1
+printf 'КОТ\nТОК\nКОРТ\nРОТ\n' >dict.txt
+failures=0
+
+# Runs PROGRAM ARGS... in the environment ENV (space-separated NAME=VALUE),
+# with the other locale variables unset; its standard output in out, its
+# standard error in err, its exit status in status.
+run() {
+  local env=$1
+  shift
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $env "$@" >out 2>err
+  status=$?
+}
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# expect ENV STATUS WHERE PATTERN PROGRAM ARGS...: the first line of WHERE
+# (out or err) matches the extended regular expression PATTERN.
+expect() {
+  local env=$1 want=$2 where=$3 pattern=$4
+  shift 4
+  run "$env" "$@"
+  local first
+  first=$(head -n 1 "$where")
+  [[ $status -eq $want ]] || fail "[$env] $*: exit status $status, expected $want"
+  [[ $first =~ $pattern ]] || fail "[$env] $*: $where begins '$first', expected /$pattern/"
+}
+
+ru_locales=("LANG=ru_RU.UTF-8" "LC_MESSAGES=ru_RU.UTF-8" "LC_ALL=ru_RU.UTF-8 LANG=C" "LANGUAGE=ru LANG=ru_RU.UTF-8"
+  "LANGUAGE=ru LC_ALL=C.UTF-8")
+en_locales=("" "LANG=C" "LC_ALL=C.UTF-8" "LANGUAGE=de LANG=C.UTF-8" "LANGUAGE=en LANG=ru_RU.UTF-8")
+for env in "${ru_locales[@]}"; do
+  expect "$env" 0 out '^Использование: sostav-cli \[ПАРАМЕТРЫ\] СЛОВО \[СЛОВАРЬ\]$' "$cli" --help
+  grep -q '^  -h, --help               показать эту справку и выйти$' out || fail "[$env] sostav-cli --help: -h untranslated"
+  expect "$env" 0 out '^Использование: sostav-balda ' "$balda" --help
+  expect "$env" 2 err "^sostav-cli: неверное значение --limit '0': ожидается число слов, не меньше 1$" "$cli" -n 0 кот
+  [[ $(sed -n 2p err) == "Подробнее: 'sostav-cli --help'." ]] || fail "[$env] the pointer to --help: $(sed -n 2p err)"
+  expect "$env" 2 err "^sostav-cli: неверное значение --sort 'x': ожидается dictionary, length, alphabet или score$" \
+    "$cli" -s x кот
+  expect "$env" 2 err "^sostav-cli: не дано СЛОВО$" "$cli"
+  expect "$env" 2 err "^sostav-balda: слишком много аргументов: 'c'$" "$balda" a b c
+done
+for env in "${en_locales[@]}"; do
+  expect "$env" 0 out '^Usage: sostav-cli \[OPTIONS\] WORD \[DICTIONARY\]$' "$cli" --help
+  expect "$env" 0 out '^Usage: sostav-balda ' "$balda" --help
+  expect "$env" 2 err "^sostav-cli: invalid --limit '0': expected a number of words, at least 1$" "$cli" -n 0 кот
+  expect "$env" 2 err "^sostav-balda: too many arguments: 'c'$" "$balda" a b c
+done
+
+# What scripts read never changes with the language.
+for args in "кот dict.txt" "-c кот dict.txt" "--json --score -s score кот dict.txt" "-c собака dict.txt"; do
+  run "LANG=C" "$cli" $args
+  english_status=$status
+  cp out english
+  for env in "${ru_locales[@]}"; do
+    run "$env" "$cli" $args
+    [[ $status -eq $english_status ]] || fail "[$env] sostav-cli $args: exit status $status, in English $english_status"
+    cmp -s out english || fail "[$env] sostav-cli $args: output differs from the English: $(cat out)"
+  done
+done
+
+[[ $failures -eq 0 ]] && echo "all languages as expected"
+exit $((failures > 0))
