@@ -125,6 +125,7 @@ echo "$moves"
 phase "man -w"
 for page in sostav sostav-cli sostav-balda; do
   in_root man -w "$page" || fail "man -w $page finds no page"
+  [[ $(in_root man -w -L ru "$page") == /usr/share/man/ru/man1/* ]] || fail "man -w -L ru $page finds no Russian page"
 done
 
 phase "the desktop entry's command in its folder, offscreen"

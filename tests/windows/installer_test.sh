@@ -88,6 +88,25 @@ else
   fail "sostav-cli.exe lists $(wc -l < "$work/cli-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
 fi
 
+phase "sostav-cli.exe in Russian for a Russian interface language, in English else"
+# Wine takes the user's interface language from the Unix locale: a Russian one, made here.
+localedef --inputfile=ru_RU --charmap=UTF-8 "$work/locales/ru_RU.UTF-8" || fail "cannot make the Russian locale"
+in_russian() { LOCPATH=$work/locales LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all /usr/lib/wine/wine64 "$@"; }
+usage=$(in_russian "$windows_dir\\sostav-cli.exe" --help | tr -d '\r' | head -n 1)
+[[ $usage == "Использование: sostav-cli [ПАРАМЕТРЫ] СЛОВО [СЛОВАРЬ]" ]] || fail "sostav-cli.exe --help in Russian: $usage"
+for language in russian english; do
+  status=0
+  if [[ $language == russian ]]; then
+    in_russian "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
+    expected="sostav-cli: неверное значение --limit '0': ожидается число слов, не меньше 1"
+  else
+    "$wine" "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
+    expected="sostav-cli: invalid --limit '0': expected a number of words, at least 1"
+  fi
+  said=$(tr -d '\r' < "$work/mistake" | head -n 1)
+  [[ $status -eq 2 && $said == "$expected" ]] || fail "sostav-cli.exe -n 0 in $language: exit status $status, '$said'"
+done
+
 if $window; then
   phase "the Start-menu shortcut"
   [[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
