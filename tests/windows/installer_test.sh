@@ -90,9 +90,11 @@ fi
 
 phase "sostav-cli.exe in Russian for a Russian interface language, in English else"
 # Wine takes the user's interface language from the Unix locale: a Russian one, made here.
+mkdir -p "$work/locales"
 localedef --inputfile=ru_RU --charmap=UTF-8 "$work/locales/ru_RU.UTF-8" || fail "cannot make the Russian locale"
 in_russian() { LOCPATH=$work/locales LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all /usr/lib/wine/wine64 "$@"; }
-usage=$(in_russian "$windows_dir\\sostav-cli.exe" --help | tr -d '\r' | head -n 1)
+in_russian "$windows_dir\\sostav-cli.exe" --help > "$work/help" || fail "sostav-cli.exe --help in Russian: exit status $?"
+usage=$(tr -d '\r' < "$work/help" | sed -n 1p)
 [[ $usage == "Использование: sostav-cli [ПАРАМЕТРЫ] СЛОВО [СЛОВАРЬ]" ]] || fail "sostav-cli.exe --help in Russian: $usage"
 for language in russian english; do
   status=0
