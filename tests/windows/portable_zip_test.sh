@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The portable zip as a user unpacks it: exactly the two programs, Word.txt
-# and the licences, at its top; sostav-cli.exe started from another folder
-# finds Word.txt beside itself and lists what the Linux sostav-cli lists.
+# and the licences, at its top, and the Russian messages in their folder;
+# sostav-cli.exe started from another folder finds Word.txt beside itself and
+# lists what the Linux sostav-cli lists.
 # Usage: portable_zip_test.sh ZIP LINUX_CLI WORK_DIR
 set -euo pipefail
 zip=$(realpath "$1")
@@ -14,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 rm -rf "$work"
 mkdir -p "$work/unpacked" "$work/elsewhere"
-expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe)
+expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe locale/ru/LC_MESSAGES/sostav.mo)
 if unzip -Z1 "$zip" | grep -qx sostav.exe; then
   expected=$(printf '%s\nsostav.exe\n' "$expected")
 else
