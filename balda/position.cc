@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "base/utf8.h"
 #include "search/text_encoding.h"
 
@@ -24,7 +25,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string LineLabel(std::size_t index) { return "line " + std::to_string(index + 1); }
+// The messages are translated from UTF-8 into the position's Windows-1251.
+std::string LineLabel(std::size_t index) { return cp1251::FromUtf8(_("line ")) + std::to_string(index + 1); }
 
 /// A UTF-8 line in Windows-1251, or nothing with `error` naming the
 /// character that cannot be.
@@ -37,16 +39,17 @@ std::optional<std::string> LineToCp1251(std::string_view utf8, std::size_t index
     char code[16];
     if (*c == utf8::kInvalid) {
       std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(utf8[at]));
-      error = LineLabel(index) + ": byte " + code + " is not valid UTF-8";
+      error = LineLabel(index) + cp1251::FromUtf8(_(": byte ")) + code +
+              cp1251::FromUtf8(_(" is not valid UTF-8"));
       return std::nullopt;
     }
     if (!cp1251::FromUnicode(*c)) {
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
-      error = LineLabel(index) + ": " + code + " is not a Russian letter";
+      error = LineLabel(index) + ": " + code + cp1251::FromUtf8(_(" is not a Russian letter"));
       return std::nullopt;
     }
   }
-  error = LineLabel(index) + ": not valid UTF-8";
+  error = LineLabel(index) + cp1251::FromUtf8(_(": not valid UTF-8"));
   return std::nullopt;
 }
 
@@ -100,24 +103,27 @@ std::optional<Position> ParsePosition(std::string_view text, std::string& error)
     rows.push_back(std::move(row));
   }
   if (rows.empty()) {
-    error = "the position has no field: its first line must be the field's first row";
+    error = cp1251::FromUtf8(_("the position has no field: its first line must be the field's first row"));
     return std::nullopt;
   }
   const int size = static_cast<int>(rows.size());
   if (size < kMinSize || size > kMaxSize) {
     const std::string count = std::to_string(size);
-    error = "the field has " + (size == 1 ? "1 row (line 1)" : count + " rows (lines 1-" + count + ")") +
-            ": fields of " + std::to_string(kMinSize) + " to " + std::to_string(kMaxSize) +
-            " rows are supported";
+    error = cp1251::FromUtf8(_("the field has ")) +
+            (size == 1 ? cp1251::FromUtf8(_("1 row (line 1)"))
+                       : count + cp1251::FromUtf8(_(" rows (lines 1-")) + count + ")") +
+            cp1251::FromUtf8(_(": fields of ")) + std::to_string(kMinSize) + cp1251::FromUtf8(_(" to ")) +
+            std::to_string(kMaxSize) + cp1251::FromUtf8(_(" rows are supported"));
     return std::nullopt;
   }
   Position position{Field::Empty(size), {}};
   for (int row = 0; row < size; ++row) {
     const std::string& cells = rows[static_cast<std::size_t>(row)];
     if (static_cast<int>(cells.size()) != size) {
-      error = LineLabel(static_cast<std::size_t>(row)) + ": row " + std::to_string(row + 1) + " has " +
-              std::to_string(cells.size()) + " cells, but the field has " + std::to_string(size) +
-              " rows: a field is square";
+      error = LineLabel(static_cast<std::size_t>(row)) + cp1251::FromUtf8(_(": row ")) +
+              std::to_string(row + 1) + cp1251::FromUtf8(_(" has ")) + std::to_string(cells.size()) +
+              cp1251::FromUtf8(_(" cells, but the field has ")) + std::to_string(size) +
+              cp1251::FromUtf8(_(" rows: a field is square"));
       return std::nullopt;
     }
     for (int column = 0; column < size; ++column) {
@@ -126,8 +132,9 @@ std::optional<Position> ParsePosition(std::string_view text, std::string& error)
       const unsigned char letter = cp1251::UpperByte(byte);
       const int cell = row * size + column;
       if (!IsRussianLetter(letter)) {
-        error = LineLabel(static_cast<std::size_t>(row)) + ", cell " + CellName(size, cell) + ": " +
-                Shown(byte) + " is not a Russian letter (a cell holds a letter or '.')";
+        error = LineLabel(static_cast<std::size_t>(row)) + cp1251::FromUtf8(_(", cell ")) +
+                CellName(size, cell) + ": " + Shown(byte) +
+                cp1251::FromUtf8(_(" is not a Russian letter (a cell holds a letter or '.')"));
         return std::nullopt;
       }
       position.field.cells[static_cast<std::size_t>(cell)] = static_cast<char>(letter);
@@ -135,8 +142,8 @@ std::optional<Position> ParsePosition(std::string_view text, std::string& error)
   }
   if (const auto gap = GapInStartWord(position.field)) {
     error = LineLabel(static_cast<std::size_t>(position.field.MiddleRow())) +
-            ": the middle row holds no whole word (" + CellName(size, *gap) +
-            " is empty) while letters stand elsewhere: a game starts with a word there";
+            cp1251::FromUtf8(_(": the middle row holds no whole word (")) + CellName(size, *gap) +
+            cp1251::FromUtf8(_(" is empty) while letters stand elsewhere: a game starts with a word there"));
     return std::nullopt;
   }
 
@@ -148,8 +155,9 @@ std::optional<Position> ParsePosition(std::string_view text, std::string& error)
     const std::string word = cp1251::UpperCase(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
     for (const char c : word) {
       if (!IsRussianLetter(static_cast<unsigned char>(c))) {
-        error = LineLabel(line) + ": the played word holds " + Shown(static_cast<unsigned char>(c)) +
-                ", which is not a Russian letter (one word a line)";
+        error = LineLabel(line) + cp1251::FromUtf8(_(": the played word holds ")) +
+                Shown(static_cast<unsigned char>(c)) +
+                cp1251::FromUtf8(_(", which is not a Russian letter (one word a line)"));
         return std::nullopt;
       }
     }

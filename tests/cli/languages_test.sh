@@ -10,6 +10,9 @@ export LOCPATH=$3 TEXTDOMAINDIR=$4
 work=$5
 mkdir -p "$work" && cd "$work" || exit 1
 printf 'КОТ\nТОК\nКОРТ\nРОТ\n' >dict.txt
+printf 'Ф.\n' >short.txt
+printf '.....\nK....\nбалда\n.....\n.....\n' >latin.txt
+printf 'К\n' >values.txt
 failures=0
 
 # Runs PROGRAM ARGS... in the environment ENV (space-separated NAME=VALUE),
@@ -52,6 +55,13 @@ for env in "${ru_locales[@]}"; do
     "$cli" -s x кот
   expect "$env" 2 err "^sostav-cli: не дано СЛОВО$" "$cli"
   expect "$env" 2 err "^sostav-balda: слишком много аргументов: 'c'$" "$balda" a b c
+  # The position's and the values file's messages, from the libraries under the programs.
+  expect "$env" 2 err "^sostav-balda: short.txt: в поле один ряд \(строка 1\): поддерживаются поля от 3 до 10 рядов$" \
+    "$balda" short.txt dict.txt
+  expect "$env" 2 err "^sostav-balda: latin.txt: строка 2, клетка а2: 'K' — не русская буква \(в клетке стоит буква или '\.'\)$" \
+    "$balda" latin.txt dict.txt
+  expect "$env" 2 err "^sostav-cli: values.txt: строка 1: .К.: ожидается стоимость от 0 до 1000 после буквы$" \
+    "$cli" --values=values.txt кот dict.txt
 done
 for env in "${en_locales[@]}"; do
   expect "$env" 0 out '^Usage: sostav-cli \[OPTIONS\] WORD \[DICTIONARY\]$' "$cli" --help
