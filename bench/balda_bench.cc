@@ -22,25 +22,17 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 const std::string& Dictionary() {
   static const std::string data = [] {
     const char* path = std::getenv("SOSTAV_BENCH_DICTIONARY");
-    return ReadAll(path != nullptr ? path : SourceTreePath("Word.txt"));
+    return ReadWholeFile(path != nullptr ? path : SourceTreePath("Word.txt"));
   }();
   return data;
 }
 
 balda::Position LoadPosition(const std::string& name) {
   std::string error;
-  auto position = balda::ParsePosition(ReadAll(SourceTreePath("bench/balda/" + name)), error);
+  auto position = balda::ParsePosition(ReadWholeFile(SourceTreePath("bench/balda/" + name)), error);
   if (!position) throw std::runtime_error(name + ": " + error);
   return *position;
 }

@@ -5,9 +5,21 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 inline std::string SourceTreePath(const std::string& relative) {
   const char* root = std::getenv("SOSTAV_SOURCE_DIR");
   return root != nullptr && *root != '\0' ? std::string(root) + "/" + relative : relative;
+}
+
+/// The bytes of a file; throws when it cannot be read.
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }

@@ -1,10 +1,6 @@
-# Балда: sostav-balda with its manual page and bash completion, and the
+# Балда: sostav-balda with its manual pages and bash completion, and the
 # window with a desktop entry of its own.
-install(TARGETS sostav-balda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# The manual pages are made from --help and --version, as sostav-cli's.
-sostav_help2man_pages(sostav-balda)
-install(FILES sostav-balda.bash-completion DESTINATION ${completions_dir} RENAME sostav-balda)
+sostav_install_command_line_program(sostav-balda)
 
 if(SOSTAV_BUILD_GUI)
   install(TARGETS sostav-balda-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

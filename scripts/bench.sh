@@ -146,3 +146,31 @@ print(f"peak memory: {int(peak_1g) / 1024:.1f} MiB for 1 GB, {int(peak_empty) / 
       f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB); mapped: {int(peak_mapped) / 1024:.1f} MiB for 1 GB "
       f"(+{(int(peak_mapped) - int(peak_empty)) / 1024:.1f} MiB, the windows' file pages included)")
 PY
+
+# The Эрудит engine on mid-game positions of self-played games, one core:
+# the median and slowest position of each benchmark, and the lexicon's
+# construction (bench/erudit_bench.cc).
+cmake --build build/bench -j2 --target erudit_bench > /dev/null
+"$root/build/bench/bench/erudit_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_format=json > "$out/erudit.json"
+python3 - "$out/erudit.json" <<'PY'
+import json, sys
+print()
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"]
+    if "median_ms" in b:
+        print(f"erudit {name:<36} median position {b['median_ms']:6.3f} ms, slowest {b['max_ms']:6.3f} ms, "
+              f"{b['moves']:7.0f} moves")
+    else:
+        print(f"erudit {name:<36} {b['real_time']:8.1f} ms, {b['words']:.0f} words, {b['nodes']:.0f} nodes")
+PY
+
+# «5 букв»: every five-letter noun played as the hidden word on two threads
+# (average, worst, distribution, time), and the time of the advice on one.
+cmake --build build/bench -j2 --target guess_stats guess_bench > /dev/null
+echo
+echo "«5 букв», every game over the five-letter nouns of Word.txt:"
+"$root/build/bench/bench/guess_stats" --threads=2 "$root/Word.txt"
+"$root/build/bench/bench/guess_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

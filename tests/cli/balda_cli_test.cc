@@ -78,6 +78,9 @@ TEST_F(BaldaCliTest, ErrorsAreExitTwoWithAMessage) {
       {{"missing.txt"}, "sostav-balda: missing.txt: No such file or directory\n"},
       {{"folder"}, "sostav-balda: folder: Is a directory\n"},
       {{"position.txt", "missing.txt"}, "sostav-balda: missing.txt: No such file or directory\n"},
+      // Opens as a file, fails at its first read.
+      {{"position.txt", "/proc/self/mem"},
+       "sostav-balda: /proc/self/mem: read error after 0 words, no moves listed: Input/output error\n"},
       {{"-", "-"},
        "sostav-balda: standard input cannot be both the position and the dictionary\n"
        "Try 'sostav-balda --help' for more information.\n"},

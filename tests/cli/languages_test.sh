@@ -1,18 +1,19 @@
 #!/bin/bash
-# sostav-cli and sostav-balda in the user's language: Russian messages and
+# sostav-cli, sostav-balda and sostav-guess in the user's language: Russian messages and
 # --help under a Russian locale, however the locale is named, English under C
 # or a language without a catalogue; found words, counts, JSON and exit
 # statuses the same in every language.
-# Usage: languages_test.sh SOSTAV-CLI SOSTAV-BALDA LOCPATH TEXTDOMAINDIR WORK-DIR
+# Usage: languages_test.sh SOSTAV-CLI SOSTAV-BALDA SOSTAV-GUESS LOCPATH TEXTDOMAINDIR WORK-DIR
 set -u
-cli=$1 balda=$2
-export LOCPATH=$3 TEXTDOMAINDIR=$4
-work=$5
+cli=$1 balda=$2 guess=$3
+export LOCPATH=$4 TEXTDOMAINDIR=$5
+work=$6
 mkdir -p "$work" && cd "$work" || exit 1
 printf 'КОТ\nТОК\nКОРТ\nРОТ\n' >dict.txt
 printf 'Ф.\n' >short.txt
 printf '.....\nK....\nбалда\n.....\n.....\n' >latin.txt
 printf 'К\n' >values.txt
+printf 'КАТЕР\nПОВАР\nПОЖАР\nГУСАР\nКОБРА\n' >five.txt
 failures=0
 
 # Runs PROGRAM ARGS... in the environment ENV (space-separated NAME=VALUE),
@@ -55,6 +56,8 @@ for env in "${ru_locales[@]}"; do
     "$cli" -s x кот
   expect "$env" 2 err "^sostav-cli: не дано СЛОВО$" "$cli"
   expect "$env" 2 err "^sostav-balda: слишком много аргументов: 'c'$" "$balda" a b c
+  expect "$env" 0 out '^Использование: sostav-guess ' "$guess" --help
+  expect "$env" 2 err "^sostav-guess: --stats и --solve нельзя дать вместе$" "$guess" --stats --solve=кобра
   # The position's and the values file's messages, from the libraries under the programs.
   expect "$env" 2 err "^sostav-balda: short.txt: в поле один ряд \(строка 1\): поддерживаются поля от 3 до 10 рядов$" \
     "$balda" short.txt dict.txt
@@ -70,15 +73,17 @@ for env in "${en_locales[@]}"; do
   expect "$env" 2 err "^sostav-balda: too many arguments: 'c'$" "$balda" a b c
 done
 
-# What scripts read never changes with the language.
-for args in "кот dict.txt" "-c кот dict.txt" "--json --score -s score кот dict.txt" "-c собака dict.txt"; do
-  run "LANG=C" "$cli" $args
+# What scripts read never changes with the language: the words, the counts,
+# JSON (its numbers with a point, whatever the locale's decimal separator).
+for args in "$cli кот dict.txt" "$cli -c кот dict.txt" "$cli --json --score -s score кот dict.txt" \
+  "$cli -c собака dict.txt" "$guess --json --words=five.txt" "$guess -l --words=five.txt КАТЕР:-*--+"; do
+  run "LANG=C" $args
   english_status=$status
   cp out english
   for env in "${ru_locales[@]}"; do
-    run "$env" "$cli" $args
-    [[ $status -eq $english_status ]] || fail "[$env] sostav-cli $args: exit status $status, in English $english_status"
-    cmp -s out english || fail "[$env] sostav-cli $args: output differs from the English: $(cat out)"
+    run "$env" $args
+    [[ $status -eq $english_status ]] || fail "[$env] $args: exit status $status, in English $english_status"
+    cmp -s out english || fail "[$env] $args: output differs from the English: $(cat out)"
   done
 done
 

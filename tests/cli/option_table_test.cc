@@ -14,6 +14,7 @@
 
 #include "cli/balda_options.h"
 #include "cli/cli_options.h"
+#include "cli/guess_options.h"
 #include "testing/regex.h"
 
 namespace {
@@ -119,6 +120,13 @@ std::vector<Program> Programs() {
          return error;
        },
        "sostav-balda.bash-completion", false},
+      {"sostav-guess", SyntaxOf(GuessOptionTable()), GuessUsage(),
+       [](const std::vector<std::string>& args) {
+         std::string error;
+         ParseGuessOptions(args, error);
+         return error;
+       },
+       "sostav-guess.bash-completion", false},
   };
 }
 

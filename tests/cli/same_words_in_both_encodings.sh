@@ -7,8 +7,7 @@
 set -euo pipefail
 cli=$1
 work=$2
-# Exit 77 is a skip to CTest: the test needs Debian's word list and iconv.
-[[ -f /usr/share/hunspell/ru_RU.dic ]] || { echo "skipped: hunspell-ru is not installed (scripts/setup.sh)"; exit 77; }
+# Exit 77 is a skip to CTest: the test needs iconv.
 command -v iconv > /dev/null || { echo "skipped: iconv (libc-bin) is not installed"; exit 77; }
 cp1251=${SOSTAV_DICTIONARY_DIR:?the folder of Word.txt}/Word.txt
 [[ -f $cp1251 ]] || { echo "no $cp1251: made by scripts/make-dictionary.sh" >&2; exit 1; }
@@ -16,16 +15,26 @@ mkdir -p "$work"
 utf8=$work/Word-utf8.txt
 iconv -f WINDOWS-1251 -t UTF-8 "$cp1251" > "$utf8"
 
-for word in ПЕРПЕНДИКУЛЯРНОСТЬ электрификация ОБОРОНОСПОСОБНОСТЬ ёж А; do
-  "$cli" "$word" "$cp1251" > "$work/cp1251.out" || [[ $? -eq 1 ]]
-  "$cli" "$word" "$utf8" > "$work/utf8.out" || [[ $? -eq 1 ]]
+# Each word with the exit status both searches give: 1 where no word is found.
+while read -r word expected; do
+  for encoding in cp1251 utf8; do
+    status=0
+    "$cli" "$word" "${!encoding}" > "$work/$encoding.out" || status=$?
+    [[ $status -eq $expected ]] || { echo "$word in $encoding: exit $status, not $expected" >&2; exit 1; }
+  done
   if ! cmp -s "$work/cp1251.out" "$work/utf8.out"; then
     echo "different words for $word:" >&2
     diff "$work/cp1251.out" "$work/utf8.out" | head >&2
     exit 1
   fi
   echo "$word: $(wc -l < "$work/cp1251.out") words, the same in both encodings"
-done
+done <<'WORDS'
+ПЕРПЕНДИКУЛЯРНОСТЬ 0
+электрификация 0
+ОБОРОНОСПОСОБНОСТЬ 0
+ёж 0
+А 1
+WORDS
 
 "$cli" ПЕРПЕНДИКУЛЯРНОСТЬ "$utf8" > "$work/found.out"
 for noun in КОТ ДУРЬ ПЕНСНЕ; do

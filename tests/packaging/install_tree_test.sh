@@ -26,7 +26,7 @@ done
 
 # The manual pages render without a warning; the one of sostav-cli holds every
 # option of its --help.
-for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window}; do
+for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess}; do
   file=$p/share/man/$page.1.gz
   [[ -f $file ]] || { fail "$page.1.gz missing"; continue; }
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)
@@ -70,6 +70,13 @@ for option in $("$p/bin/sostav-balda" --help | grep -o -- '--[a-z][a-z-]*' | sor
   grep -q -- "$option" <<< "$page" || fail "sostav-balda.1 lacks $option"
 done
 [[ -f $work/root$completions/sostav-balda ]] || fail "no bash completion of sostav-balda"
+# «5 букв»: the program, its manual page with every option, its completion.
+[[ -x $p/bin/sostav-guess ]] || fail "bin/sostav-guess missing"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$p/share/man/man1/sostav-guess.1.gz" 2>&1)
+for option in $("$p/bin/sostav-guess" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "$option" <<< "$page" || fail "sostav-guess.1 lacks $option"
+done
+[[ -f $work/root$completions/sostav-guess ]] || fail "no bash completion of sostav-guess"
 entry=$p/share/applications/io.github.sostav.Balda.desktop
 grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
 grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"

@@ -122,8 +122,13 @@ moves=$(in_root sh -c 'cd / && printf ".....\n.....\nбалда\n.....\n.....\n"
 [ "$(grep -c . <<< "$moves")" -eq 3 ] || fail "sostav-balda does not list three moves (got: $moves)"
 echo "$moves"
 
+phase "sostav-guess after a clue, with the installed nouns, in /"
+advice=$(in_root sh -c 'cd / && sostav-guess --json КАТЕР:-*--+') || fail "sostav-guess: exit status $?"
+grep -q '^{"candidates":18,' <<< "$advice" || fail "sostav-guess does not find 18 words (got: $advice)"
+in_root man -w sostav-guess || fail "man -w sostav-guess finds no page"
+
 phase "man -w"
-for page in sostav sostav-cli sostav-balda; do
+for page in sostav sostav-cli sostav-balda sostav-guess; do
   in_root man -w "$page" || fail "man -w $page finds no page"
   [[ $(in_root man -w -L ru "$page") == /usr/share/man/ru/man1/* ]] || fail "man -w -L ru $page finds no Russian page"
 done

@@ -128,6 +128,9 @@ TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
       {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
       {[] { BaldaForm->DictionaryPath = "missing.txt"; },
        "Не удаётся открыть словарь missing.txt: No such file or directory"},
+      // A dictionary that fails at its first read: the moves of part of it would pass for all.
+      {[] { BaldaForm->DictionaryPath = "/proc/self/mem"; },
+       "Словарь /proc/self/mem прочитан не до конца: Input/output error"},
   };
   for (const Row& row : rows) {
     BaldaForm->FormCreate();

@@ -66,6 +66,8 @@ void CloseByTitleBar(TForm* form) { testing_gui::CloseByTitleBar(platform::qt::W
 
 std::int64_t ShownMaximum(const TProgressBar* bar) { return platform::qt::Bar(bar)->maximum(); }
 
+std::int64_t ShownPosition(const TProgressBar* bar) { return platform::qt::Bar(bar)->value(); }
+
 TCursor ShownCursor() {
   const QCursor* cursor = QApplication::overrideCursor();
   if (cursor == nullptr) return crDefault;

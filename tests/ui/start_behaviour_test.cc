@@ -39,15 +39,14 @@ struct Moment {
 };
 
 /// Serves a dictionary from memory a little at a time, noting what the
-/// window shows at each read; can fail or throw once `failAt` bytes are read,
-/// and can claim any size.
+/// window shows at each read; can fail or throw once `failAt` bytes are read.
 class WatchedReader : public ByteReader {
  public:
   enum class Failure { None, ReadError, Exception };
 
   WatchedReader(std::string data, std::vector<Moment>* moments, Failure failure = Failure::None,
-                std::uint64_t failAt = 0, std::optional<std::uint64_t> size = std::nullopt)
-      : data_(std::move(data)), moments_(moments), failure_(failure), failAt_(failAt), size_(size) {}
+                std::uint64_t failAt = 0)
+      : data_(std::move(data)), moments_(moments), failure_(failure), failAt_(failAt) {}
 
   std::size_t Read(char* buffer, std::size_t size, std::error_code& error) override {
     moments_->push_back({drive::ShownCursor() == crHourGlass, MainForm->OutPutWindow->Visible(),
@@ -65,14 +64,13 @@ class WatchedReader : public ByteReader {
     return count;
   }
 
-  std::optional<std::uint64_t> Size() const override { return size_ ? size_ : data_.size(); }
+  std::optional<std::uint64_t> Size() const override { return data_.size(); }
 
  private:
   std::string data_;
   std::vector<Moment>* moments_;
   Failure failure_;
   std::uint64_t failAt_;
-  std::optional<std::uint64_t> size_;
   std::size_t offset_ = 0;
 };
 
@@ -324,18 +322,65 @@ TEST_F(StartBehaviourTest, ExceptionDuringTheScanIsShownAndTheWindowRestored) {
   ExpectRestored();
 }
 
+/// A dictionary of any size served at once: blanks, with КОТ at the end of
+/// every 16 MiB. Notes, at each read, how far it has served and the part of
+/// the bar its control shows.
+class BlanksReader : public ByteReader {
+ public:
+  static constexpr std::uint64_t kStride = std::uint64_t{16} << 20;
+  struct Seen {
+    std::uint64_t served;
+    double shown;
+  };
+  BlanksReader(std::uint64_t size, std::vector<Seen>* reads) : size_(size), reads_(reads) {}
+
+  std::size_t Read(char* buffer, std::size_t size, std::error_code&) override {
+    const auto maximum = static_cast<double>(drive::ShownMaximum(MainForm->ProgressBar));
+    reads_->push_back({offset_, static_cast<double>(drive::ShownPosition(MainForm->ProgressBar)) / maximum});
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(size, size_ - offset_));
+    std::memset(buffer, ' ', count);
+    // The bytes of each word that fall into this read.
+    for (std::uint64_t word = offset_ / kStride * kStride + kStride - kWord.size(); word < offset_ + count;
+         word += kStride) {
+      for (std::uint64_t at = std::max(word, offset_); at < std::min(word + kWord.size(), offset_ + count);
+           ++at)
+        buffer[at - offset_] = kWord[at - word];
+    }
+    offset_ += count;
+    return count;
+  }
+
+  std::optional<std::uint64_t> Size() const override { return size_; }
+
+ private:
+  static constexpr std::string_view kWord = "КОТ\r\n"_cp1251;
+
+  std::uint64_t size_;
+  std::vector<Seen>* reads_;
+  std::uint64_t offset_ = 0;
+};
+
 TEST_F(StartBehaviourTest, BarRunsOverADictionaryLargerThanItsIntRange) {
   constexpr std::uint64_t kSize = 5'000'000'000;
-  std::vector<Moment> moments;
-  UseSource([&] {
-    return std::make_unique<WatchedReader>(BigDictionary(0), &moments, WatchedReader::Failure::None, 0,
-                                           kSize);
-  });
+  MainForm->UpdatePeriod = 1;
+  std::vector<BlanksReader::Seen> reads;
+  UseSource([&] { return std::make_unique<BlanksReader>(kSize, &reads); });
   ClickStart();
-  EXPECT_EQ(Shown(), Lines({"КОТ"_cp1251, "ДУРЬ"_cp1251, "ПЕНСНЕ"_cp1251}));
+  EXPECT_EQ(Shown().size(), kSize / BlanksReader::kStride);
   EXPECT_EQ(MainForm->ProgressBar->Max(), static_cast<std::int64_t>(kSize));
   EXPECT_LE(drive::ShownMaximum(MainForm->ProgressBar), INT_MAX);
   EXPECT_GT(drive::ShownMaximum(MainForm->ProgressBar), 1 << 20);
+  // The bar as shown half-way through the reading and at its end (the last
+  // read finds the end): behind the reading by what the scan reads ahead
+  // and by the moves held back to one a frame, never ahead of it.
+  const auto halfWay =
+      std::find_if(reads.begin(), reads.end(), [&](const auto& r) { return r.served >= kSize / 2; });
+  ASSERT_NE(halfWay, reads.end());
+  EXPECT_GT(halfWay->shown, 0.25);
+  EXPECT_LE(halfWay->shown, 0.5);
+  ASSERT_EQ(reads.back().served, kSize);
+  EXPECT_GT(reads.back().shown, 0.75);
+  EXPECT_LE(reads.back().shown, 1.0);
   ExpectRestored();
 }
 

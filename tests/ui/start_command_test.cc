@@ -1,6 +1,7 @@
 // The Start command where it meets Qt's own ways or a POSIX file system: the
 // rest is in start_behaviour_test.cc, run on every backend.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -106,11 +107,39 @@ TEST_F(StartCommandTest, DictionaryThatCannotBeOpenedIsAnErrorAndNothingElseChan
   ExpectRestored();
 }
 
+/// While it lives, the process acts as the user nobody when it runs as
+/// root (as CI runs the tests), since root reads every file.
+class AsUnprivilegedUser {
+ public:
+  AsUnprivilegedUser() {
+    if (::geteuid() != 0) return;
+    const passwd* nobody = ::getpwnam("nobody");
+    switched_ = nobody != nullptr && ::seteuid(nobody->pw_uid) == 0;
+  }
+  ~AsUnprivilegedUser() {
+    if (switched_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+  AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+  AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+  bool Unprivileged() const { return ::geteuid() != 0; }
+
+ private:
+  bool switched_ = false;
+};
+
 TEST_F(StartCommandTest, DictionaryWithoutReadPermissionIsAnError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  // The folder open to all: it is the file that may not be read.
+  ASSERT_EQ(::chmod(".", 0711), 0);
   ASSERT_EQ(::chmod("Word.txt", 0), 0);
   DialogAnswers answers({Press(QMessageBox::Ok)});
-  ClickStart();
+  {
+    const AsUnprivilegedUser unprivileged;
+    ASSERT_TRUE(unprivileged.Unprivileged());
+    ClickStart();
+  }
   ASSERT_TRUE(answers.AllAnswered());
   EXPECT_TRUE(answers.Seen()[0].text.contains(QString::fromUtf8("«Word.txt»: нет доступа")));
   ExpectRestored();

@@ -120,6 +120,10 @@ std::int64_t ShownMaximum(const TProgressBar* bar) {
   return ::SendMessageW(bar->Native().Handle(), PBM_GETRANGE, FALSE, 0);
 }
 
+std::int64_t ShownPosition(const TProgressBar* bar) {
+  return ::SendMessageW(bar->Native().Handle(), PBM_GETPOS, 0, 0);
+}
+
 TCursor ShownCursor() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT) ? crHourGlass : crDefault; }
 
 void ProcessEvents() { platform::ProcessMessages(); }

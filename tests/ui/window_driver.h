@@ -55,6 +55,8 @@ std::vector<std::string> ListLines(const TMemo* memo);
 /// The maximum of the bar as its control holds it (a count of the steps
 /// it can show).
 std::int64_t ShownMaximum(const TProgressBar* bar);
+/// The position the bar's control shows, in the steps of ShownMaximum.
+std::int64_t ShownPosition(const TProgressBar* bar);
 /// The mouse cursor the application shows over its windows.
 TCursor ShownCursor();
 /// Whether the window system has `form` owned by `owner`'s window (kept

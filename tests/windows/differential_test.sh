@@ -2,10 +2,12 @@
 # sostav-cli.exe under Wine prints what the Linux sostav-cli prints, with the
 # same exit status, for a table of words and options on the three
 # dictionaries, a UTF-8 one and files with Cyrillic names and a name outside
-# Windows-1251. Line ends aside: the Windows program ends its lines with CR LF.
-# Then the faults only Windows has, or has its own way: a dictionary locked
-# by another program is in windows_file_reader_test; here a read error and the
-# output closed early.
+# Windows-1251: byte for byte on both streams, each LF of the Linux program a
+# CR LF of the Windows one. Then the faults only Windows has, or has its own
+# way: a dictionary locked by another program is in windows_file_reader_test
+# and locked_dictionary_test; here a read error and the output closed early;
+# and the words in a console, written as UTF-16 (a terminal of script(1) is
+# Wine's console).
 # Usage: differential_test.sh LINUX_CLI WINDOWS_CLI WORK_DIR
 set -euo pipefail
 set -f  # the cases hold blanks and patterns: no file names
@@ -73,7 +75,10 @@ cases=$(cat <<'CASES'
 CASES
 )
 
-normalise() { tr -d '\r' | grep -v '^Обработка заняла' || true; }
+# The reported time differs from run to run: its line is left out of both.
+without_time() { perl -ne 'print unless /^Обработка заняла /'; }
+# The Linux program's output as the Windows one writes it: CR LF line ends.
+with_crlf() { perl -pe 's/\n/\r\n/'; }
 args=()
 cases_run=0
 failed=0
@@ -87,29 +92,41 @@ while IFS= read -r line; do
   set -e
   cases_run=$((cases_run + 1))
   for stream in out err; do
-    normalise < "linux.$stream" > "linux.$stream.n"
-    normalise < "windows.$stream" > "windows.$stream.n"
+    without_time < "linux.$stream" | with_crlf > "linux.$stream.n"
+    without_time < "windows.$stream" > "windows.$stream.n"
   done
   if [[ $linux_status -ne $windows_status ]] || ! cmp -s linux.out.n windows.out.n || ! cmp -s linux.err.n windows.err.n; then
     echo "DIFFERENT: sostav-cli $line (exit $linux_status on Linux, $windows_status on Windows)" >&2
-    diff linux.out.n windows.out.n | head -5 >&2 || true
-    diff linux.err.n windows.err.n | head -5 >&2 || true
-    failed=$((failed + 1))
-  elif ! grep -q $'\r$' windows.out && [[ -s windows.out ]]; then
-    echo "LINE ENDS: sostav-cli $line wrote no CR LF" >&2
+    diff <(od -c linux.out.n) <(od -c windows.out.n) | head -5 >&2 || true
+    diff <(od -c linux.err.n) <(od -c windows.err.n) | head -5 >&2 || true
     failed=$((failed + 1))
   fi
 done <<< "$cases"
 
 # Standard input, a pipe and a file.
-"$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt > linux.out
-"$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt | tr -d '\r' > windows.out
+"$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt | with_crlf > linux.out
+"$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt > windows.out
 # shellcheck disable=SC2002 # a pipe, not a file, on standard input
-cat Word-utf8.txt | "$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - | tr -d '\r' > windows-pipe.out
-"$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-utf8.txt > linux-pipe.out
+cat Word-utf8.txt | "$wine" "$windows" ПЕРПЕНДИКУЛЯРНОСТЬ - > windows-pipe.out
+"$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-utf8.txt | with_crlf > linux-pipe.out
 cases_run=$((cases_run + 2))
 cmp -s linux.out windows.out || { echo "DIFFERENT: a file on standard input" >&2; failed=$((failed + 1)); }
 cmp -s linux-pipe.out windows-pipe.out || { echo "DIFFERENT: a pipe on standard input" >&2; failed=$((failed + 1)); }
+
+# A console: what Wine's console shows on a terminal wide enough for the
+# caption, less its escapes and CRs, is what the Linux program writes
+# (words, then the report). Bytes written into a console would be read in its code page,
+# not UTF-8, and show other letters.
+"$linux" -r ПЕРПЕНДИКУЛЯРНОСТЬ plain.txt > linux.out 2> linux.err
+cat linux.out linux.err | without_time > linux-console.out
+script -qec "stty cols 200; $(printf '%q ' "$wine" "$windows" -r ПЕРПЕНДИКУЛЯРНОСТЬ plain.txt)" /dev/null \
+  < /dev/null | perl -pe 's/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' | without_time > windows-console.out
+cases_run=$((cases_run + 1))
+if ! grep -qx 'КОТ' linux-console.out || ! cmp -s linux-console.out windows-console.out; then
+  echo "CONSOLE: the console shows other text than the Linux program writes" >&2
+  diff linux-console.out windows-console.out | head -5 >&2 || true
+  failed=$((failed + 1))
+fi
 
 # A read error: /proc/self/mem opens as a file but fails at its first read,
 # under Wine too (by its Unix name on drive Z:). Both say so and exit 2.

@@ -8,6 +8,9 @@
 //   installed_program_driver shortcut LNK             target=, workdir=, arguments=
 //   installed_program_driver start LNK                the window shown, started through the shortcut
 //   installed_program_driver search WORD              WORD typed in small letters, Enter, the search's end
+//   installed_program_driver painted LINES|-          the list as it is painted on the screen: no text
+//                                                     with -, else each row's text as long as its line
+//                                                     of LINES (UTF-8) is in the list's font
 //   installed_program_driver list OUT                 the result list's lines to OUT, in UTF-8
 //   installed_program_driver settings-open EXPECTED   "Настройки" chosen; the entry shows EXPECTED
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
@@ -18,8 +21,10 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -352,6 +357,113 @@ int Search(const std::wstring& word) {
   return 0;
 }
 
+/// Where the ink of each row of a list ends, in pixels from the list's left
+/// edge (-1: no ink), as the screen shows it: every pixel not of the
+/// window's colour is ink. Each row's edge pixels are left out, where a
+/// focus rectangle is drawn.
+std::vector<int> InkEnds(HWND list) {
+  RECT client;
+  ::GetClientRect(list, &client);
+  POINT origin{0, 0};
+  ::ClientToScreen(list, &origin);
+  const int width = client.right, height = client.bottom;
+  const HDC screen = ::GetDC(nullptr);
+  const HDC memory = ::CreateCompatibleDC(screen);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = ::CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  ::GdiFlush();
+  const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+  const DWORD background = GetRValue(window) << 16 | GetGValue(window) << 8 | GetBValue(window);
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  const int rowHeight = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  std::vector<int> ends;
+  for (int top = 0; rowHeight > 2 && top + rowHeight <= height; top += rowHeight) {
+    int end = -1;
+    for (int y = top + 1; y < top + rowHeight - 1; ++y) {
+      for (int x = 1; x < width - 1; ++x) {
+        if ((pixels[y * width + x] & 0xFFFFFF) != background) end = std::max(end, x);
+      }
+    }
+    ends.push_back(end);
+  }
+  ::SelectObject(memory, previous);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return ends;
+}
+
+/// Where text ends drawn 2 pixels in, as the program's list draws its lines,
+/// in a font of the description of the program's (8 point MS Sans Serif).
+/// The font that description finds may differ a little from the program's.
+int TextEnd(const std::wstring& line) {
+  const HDC screen = ::GetDC(nullptr);
+  const HFONT font =
+      ::CreateFontW(-::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                    FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+  const HGDIOBJ previous = ::SelectObject(screen, font);
+  SIZE size{};
+  ::GetTextExtentPoint32W(screen, line.c_str(), static_cast<int>(line.size()), &size);
+  ::SelectObject(screen, previous);
+  ::DeleteObject(font);
+  ::ReleaseDC(nullptr, screen);
+  return 2 + size.cx - 1;
+}
+
+int Painted(const std::wstring& expected) {
+  HWND main = MainWindowOrFail();
+  HWND list = ResultList(main);
+  BringToFront(main);
+  ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  std::this_thread::sleep_for(500ms);
+  std::vector<std::wstring> lines;
+  if (expected != L"-") {
+    std::ifstream file{std::filesystem::path(expected)};
+    for (std::string line; std::getline(file, line);) lines.push_back(windows_text::ToWideLossy(line));
+  }
+  const auto top = static_cast<std::size_t>(::SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+  const std::vector<int> ends = InkEnds(list);
+  if (ends.empty()) Fail("the list shows no row");
+  // Each row's text is as long as its line's, in the one scale of the two
+  // fonts: a row that shows another line is out of that scale.
+  std::vector<double> scales;
+  for (std::size_t row = 0; row < ends.size(); ++row) {
+    const std::size_t index = top + row;
+    const std::string where = "row " + std::to_string(row + 1) + " of the painted list";
+    if (index >= lines.size()) {
+      if (ends[row] >= 0) Fail(where + " holds text, where none should be");
+    } else if (ends[row] < 0) {
+      Fail(where + " is blank, not \"" + Utf8(lines[index]) + "\"");
+    } else {
+      scales.push_back(static_cast<double>(ends[row]) / TextEnd(lines[index]));
+    }
+  }
+  if (!scales.empty()) {
+    std::vector<double> sorted = scales;
+    std::sort(sorted.begin(), sorted.end());
+    const double scale = sorted[sorted.size() / 2];
+    if (scale < 0.7 || scale > 1.3)
+      Fail("the list's text is " + std::to_string(scale) + " times as wide as expected");
+    for (std::size_t row = 0; row < scales.size(); ++row) {
+      if (std::abs(scales[row] / scale - 1) > 0.15)
+        Fail("row " + std::to_string(row + 1) + " of the painted list does not show \"" +
+             Utf8(lines[top + row]) + "\": its text ends at " + std::to_string(ends[row]) + " pixels");
+    }
+  }
+  std::printf("%zu rows painted as expected\n", ends.size());
+  return 0;
+}
+
 int List(const std::wstring& out) {
   const std::wstring text = ListText(ResultList(MainWindowOrFail()));
   std::ofstream file(std::filesystem::path(out), std::ios::binary);
@@ -459,6 +571,7 @@ int wmain(int argc, wchar_t** argv) {
   if (step == L"shortcut") return Shortcut(arg(2));
   if (step == L"start") return Start(arg(2));
   if (step == L"search") return Search(arg(2));
+  if (step == L"painted") return Painted(arg(2));
   if (step == L"list") return List(arg(2));
   if (step == L"settings-open") return SettingsOpen(arg(2));
   if (step == L"settings-ok") return SettingsOk(arg(2));

@@ -5,8 +5,9 @@
 # and an entry in "Programs and Features"; sostav-cli.exe finds the words of
 # the installed Word.txt; the window, started as its shortcut starts it, lists
 # for ПЕРПЕНДИКУЛЯРНОСТЬ typed and Enter what the Linux sostav-cli lists for
-# the same dictionary; the settings window and the exit question work; the
-# silent uninstall leaves no file and no registry key behind.
+# the same dictionary, and paints those lines (and no text before); the
+# settings window and the exit question work; the silent uninstall leaves no
+# file, registry key or value behind.
 # The window's part needs an X display (xvfb-run); with SCREENSHOTS it saves
 # pictures of the main and settings windows there, each checked for being drawn.
 # Usage: installer_test.sh INSTALLER DRIVER LINUX_CLI WORK_DIR [SCREENSHOTS]
@@ -44,11 +45,17 @@ stop
 rm -rf "$work"
 mkdir -p "$work"
 
-# Every file of the prefix's drive, and every registry key, for the comparison after the uninstall.
+# Every file of the prefix's drive, and every registry key and value (a line
+# "[KEY] NAME=VALUE", a value written over several lines joined), for the
+# comparison after the uninstall.
 snapshot() {
   stop
   (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) > "$work/files-$1"
-  sed -n 's/^\(\[[^]]*\]\).*/\1/p' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | LC_ALL=C sort > "$work/keys-$1"
+  awk '/^\[/ { key = $0; sub(/\] [0-9]+$/, "]", key); print key; next }
+    /^(#|;;|WINE REGISTRY|$)/ { next }
+    { line = $0
+      while (line ~ /\\$/ && (getline more) > 0) { sub(/\\$/, "", line); sub(/^ +/, "", more); line = line more }
+      print key " " line }' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | LC_ALL=C sort > "$work/keys-$1"
 }
 
 phase "a fresh Wine prefix"
@@ -59,21 +66,18 @@ snapshot before
 
 phase "silent install"
 "$wine" "$installer" /S || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
-window=false
-[[ -f $install_dir/sostav.exe ]] && window=true
-for file in sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe \
+# The Windows build makes the window: the installer must hold it.
+for file in sostav.exe sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe \
   locale/ru/LC_MESSAGES/sostav.mo; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
-$window || echo "NOTE: this build has no window (sostav.exe): its shortcut and the window are not checked"
 
 phase "the entry in Programs and Features"
 "$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry $key"
 cat "$work/entry"
-icon=$($window && echo sostav.exe || echo sostav-cli.exe)
 for expected in "DisplayName=$name" "DisplayVersion=$version" "Publisher=The sostav developers" \
   "UninstallString=\"$windows_dir\\uninstall.exe\"" "QuietUninstallString=\"$windows_dir\\uninstall.exe\" /S" \
-  "DisplayIcon=$windows_dir\\$icon,0" "InstallLocation=$windows_dir"; do
+  "DisplayIcon=$windows_dir\\sostav.exe,0" "InstallLocation=$windows_dir"; do
   grep -qxF "$expected" "$work/entry" || fail "the uninstall entry lacks $expected"
 done
 
@@ -105,11 +109,12 @@ for language in russian english; do
     "$wine" "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
     expected="sostav-cli: invalid --limit '0': expected a number of words, at least 1"
   fi
-  said=$(tr -d '\r' < "$work/mistake" | head -n 1)
+  said=$(tr -d '\r' < "$work/mistake" | sed -n 1p)
   [[ $status -eq 2 && $said == "$expected" ]] || fail "sostav-cli.exe -n 0 in $language: exit status $status, '$said'"
 done
 
-if $window; then
+# The shortcut, and the window started through it.
+check_the_window() {
   phase "the Start-menu shortcut"
   [[ -f $shortcut ]] || fail "no shortcut \"$name\" in the Start menu"
   "$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$work/shortcut"
@@ -141,7 +146,10 @@ if $window; then
   phase "the window, started as its shortcut starts it"
   step() { "$wine" "$driver" "$@" || fail "window: $*"; }
   step start "$shortcut_dir\\$name.lnk"
+  # What the list paints: no text before the search, its words after it.
+  step painted -
   step search перпендикулярность
+  step painted "$linux_words"
   picture MainForm windows-main-window.png
   step list "$work/window-words"
   if cmp -s "$linux_words" "$work/window-words"; then
@@ -159,7 +167,8 @@ if $window; then
   step settings-cancel
   step exit no
   step exit yes
-fi
+}
+check_the_window
 
 phase "silent uninstall"
 "$wine" "$install_dir/uninstall.exe" /S
@@ -185,8 +194,8 @@ left=$(grep -vE '^\./windows/inf/[^/]+\.pnf$' <<< "$left" || true)
 # shellcheck disable=SC1003  # the .reg file's doubled backslashes
 left=$(comm -13 "$work/keys-before" "$work/keys-after" |
   grep -vE '^\[System\\\\CurrentControlSet\\\\(Control\\\\Class|Control\\\\DeviceClasses|Enum)\\\\' || true)
-[[ -z $left ]] || fail "registry keys left behind: $left"
-echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys as before the install"
+[[ -z $left ]] || fail "registry keys or values left behind: $left"
+echo "$(wc -l < "$work/files-after") paths and $(wc -l < "$work/keys-after") registry keys and values as before the install"
 
 [[ $failed -eq 0 ]] && phase "the installer installs, the program works, and the uninstaller leaves nothing behind"
 exit $failed

@@ -15,12 +15,8 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 rm -rf "$work"
 mkdir -p "$work/unpacked" "$work/elsewhere"
-expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe locale/ru/LC_MESSAGES/sostav.mo)
-if unzip -Z1 "$zip" | grep -qx sostav.exe; then
-  expected=$(printf '%s\nsostav.exe\n' "$expected")
-else
-  echo "NOTE: this build has no window (sostav.exe)"
-fi
+# The Windows build makes the window: the zip must hold it.
+expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe locale/ru/LC_MESSAGES/sostav.mo)
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [[ $listed == "$(LC_ALL=C sort <<< "$expected")" ]] || fail "the zip holds: $(tr '\n' ' ' <<< "$listed")"
 unzip -q "$zip" -d "$work/unpacked"

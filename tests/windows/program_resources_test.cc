@@ -7,8 +7,11 @@
 
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "tests/windows/build_dir.h"
 
 namespace {
 
@@ -25,12 +28,6 @@ std::vector<fs::path> Programs() {
     start = end + 1;
   }
   return programs;
-}
-
-fs::path BuildDir() {
-  wchar_t self[MAX_PATH];
-  const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return fs::path(std::wstring(self, length)).parent_path().parent_path().parent_path();
 }
 
 std::wstring Widen(const std::string& text) { return fs::path(text).wstring(); }
@@ -66,22 +63,34 @@ TEST_P(ProgramResources, VersionNamesTheApplication) {
   EXPECT_FALSE(VersionString(program, L"FileDescription").empty());
 }
 
+/// The square sizes the icon group 1 of `module` holds an image for, read
+/// from the group's directory (a width of 0 there is 256 pixels).
+std::set<int> IconGroupSizes(HMODULE module) {
+  HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  if (found == nullptr) return {};
+  const auto* data = static_cast<const unsigned char*>(::LockResource(::LoadResource(module, found)));
+  const DWORD length = ::SizeofResource(module, found);
+  // A 6-byte header (reserved, type, count), then 14 bytes an image: width, height, ...
+  constexpr DWORD kHeader = 6, kEntry = 14;
+  if (data == nullptr || length < kHeader) return {};
+  const int count = data[4] | data[5] << 8;
+  std::set<int> sizes;
+  for (int i = 0; i < count && kHeader + (i + 1) * kEntry <= length; ++i) {
+    const unsigned char* entry = data + kHeader + i * kEntry;
+    const int width = entry[0] == 0 ? 256 : entry[0];
+    const int height = entry[1] == 0 ? 256 : entry[1];
+    if (width == height) sizes.insert(width);
+  }
+  return sizes;
+}
+
 TEST_P(ProgramResources, CarriesIconAndManifest) {
   HMODULE module = ::LoadLibraryExW(Program().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(module, nullptr) << Program();
-  // The icon in every size Windows shows, from 16 to 256 pixels.
-  for (int size : {16, 32, 48, 256}) {
-    HICON icon = static_cast<HICON>(::LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
-    ASSERT_NE(icon, nullptr) << size;
-    ICONINFO info{};
-    ASSERT_TRUE(::GetIconInfo(icon, &info));
-    BITMAP bitmap{};
-    ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-    EXPECT_EQ(bitmap.bmWidth, size);
-    ::DeleteObject(info.hbmColor);
-    ::DeleteObject(info.hbmMask);
-    ::DestroyIcon(icon);
-  }
+  // The icon in every size Windows shows, from 16 to 256 pixels, each an
+  // image of its own: LoadImage would scale any one image to the size asked.
+  const std::set<int> sizes = IconGroupSizes(module);
+  for (int size : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(size)) << size;
   HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
   ASSERT_NE(found, nullptr);
   const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(module, found))),

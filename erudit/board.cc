@@ -1,0 +1,39 @@
+#include "erudit/board.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/cp1251.h"
+#include "game/text_lines.h"
+
+namespace erudit {
+
+bool Board::IsEmpty() const {
+  return std::none_of(tiles.begin(), tiles.end(), [](const Tile& tile) { return tile.letter != 0; });
+}
+
+int Rack::Size() const { return std::accumulate(counts.begin(), counts.end(), stars); }
+
+std::optional<Rack> ParseRack(std::string_view text, std::string& error) {
+  Rack rack;
+  for (const char c : text) {
+    if (c == '*') {
+      ++rack.stars;
+    } else if (const auto letter =
+                   LetterOf(static_cast<char>(cp1251::UpperByte(static_cast<unsigned char>(c))))) {
+      ++rack.counts[static_cast<std::size_t>(*letter)];
+    } else {
+      error = "the rack holds " + ShownByte(static_cast<unsigned char>(c)) +
+              ", which is no tile (a rack holds Russian letters and * for a star)";
+      return std::nullopt;
+    }
+  }
+  const int size = rack.Size();
+  if (size < 1 || size > kRackSize) {
+    error = "the rack has " + std::to_string(size) + " tiles, but it holds 1 to " + std::to_string(kRackSize);
+    return std::nullopt;
+  }
+  return rack;
+}
+
+}  // namespace erudit
