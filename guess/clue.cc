@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "base/cp1251.h"
+#include "base/translation.h"
 #include "guess/letters.h"
 
 namespace guess {
 
 namespace {
 
-std::string Place(std::size_t index) { return "letter " + std::to_string(index + 1); }
+// The messages are translated from UTF-8 into the guess's Windows-1251.
+std::string Place(std::size_t index) { return cp1251::FromUtf8(_("letter ")) + std::to_string(index + 1); }
 
 /// The text as typed, quoted, to begin a message. (Built by appending:
 /// GCC 12 warns of overlapping copies, wrongly, in a literal + a temporary.)
@@ -26,8 +29,9 @@ std::optional<std::string> AbsentBeforeElsewhere(const Clue& clue) {
     if (clue.marks[i] != Mark::kAbsent) continue;
     for (std::size_t j = i + 1; j < kLength; ++j) {
       if (clue.guess[j] == clue.guess[i] && clue.marks[j] == Mark::kElsewhere) {
-        return std::string(1, clue.guess[i]) + " is marked absent as " + Place(i) + " but elsewhere as " +
-               Place(j) + ": copies of a letter are marked elsewhere from the left";
+        return std::string(1, clue.guess[i]) + cp1251::FromUtf8(_(" is marked absent as ")) + Place(i) +
+               cp1251::FromUtf8(_(" but elsewhere as ")) + Place(j) +
+               cp1251::FromUtf8(_(": copies of a letter are marked elsewhere from the left"));
       }
     }
   }
@@ -59,32 +63,34 @@ bool AnyWordGives(const Clue& clue) {
 std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& error) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
-    error = Quoted(text) + " is no GUESS:MARKS (five letters, a colon, five marks)";
+    error = Quoted(text) + cp1251::FromUtf8(_(" is no GUESS:MARKS (five letters, a colon, five marks)"));
     return std::nullopt;
   }
   Clue clue;
   clue.guess = GameSpelling(text.substr(0, colon), keepYo);
   for (const char letter : clue.guess) {
     if (!IsRussianCapital(letter)) {
-      error = Quoted(text) + ": '" + std::string(1, letter) + "' is not a Russian letter";
+      error =
+          Quoted(text) + ": '" + std::string(1, letter) + cp1251::FromUtf8(_("' is not a Russian letter"));
       return std::nullopt;
     }
   }
   if (clue.guess.size() != kLength) {
-    error = Quoted(text) + ": the guess has " + std::to_string(clue.guess.size()) + " letters, not " +
-            std::to_string(kLength);
+    error = Quoted(text) + cp1251::FromUtf8(_(": the guess has ")) + std::to_string(clue.guess.size()) +
+            cp1251::FromUtf8(_(" letters, not ")) + std::to_string(kLength);
     return std::nullopt;
   }
   const std::string_view signs = text.substr(colon + 1);
   for (const char sign : signs) {
     if (!MarkOfSign(sign)) {
       error = Quoted(text) + ": '" + std::string(1, sign) +
-              "' is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)";
+              cp1251::FromUtf8(_("' is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)"));
       return std::nullopt;
     }
   }
   if (signs.size() != kLength) {
-    error = Quoted(text) + ": " + std::to_string(signs.size()) + " marks, not " + std::to_string(kLength);
+    error = Quoted(text) + ": " + std::to_string(signs.size()) + cp1251::FromUtf8(_(" marks, not ")) +
+            std::to_string(kLength);
     return std::nullopt;
   }
   for (std::size_t i = 0; i < kLength; ++i) clue.marks[i] = *MarkOfSign(signs[i]);
@@ -93,9 +99,9 @@ std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& e
     return std::nullopt;
   }
   if (!AnyWordGives(clue)) {
-    error = Quoted(text) +
-            ": no word gives these marks (a letter marked elsewhere more often "
-            "than the places left for it)";
+    error =
+        Quoted(text) + cp1251::FromUtf8(_(": no word gives these marks (a letter marked elsewhere more often "
+                                          "than the places left for it)"));
     return std::nullopt;
   }
   return clue;

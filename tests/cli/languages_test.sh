@@ -58,6 +58,7 @@ for env in "${ru_locales[@]}"; do
   expect "$env" 2 err "^sostav-balda: слишком много аргументов: 'c'$" "$balda" a b c
   expect "$env" 0 out '^Использование: sostav-guess ' "$guess" --help
   expect "$env" 2 err "^sostav-guess: --stats и --solve нельзя дать вместе$" "$guess" --stats --solve=кобра
+  expect "$env" 2 err "^sostav-guess: 'КАТЕР:\+\+': 2 — число отметок, а не 5$" "$guess" --words=five.txt КАТЕР:++
   # The position's and the values file's messages, from the libraries under the programs.
   expect "$env" 2 err "^sostav-balda: short.txt: в поле один ряд \(строка 1\): поддерживаются поля от 3 до 10 рядов$" \
     "$balda" short.txt dict.txt
