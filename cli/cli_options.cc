@@ -12,7 +12,7 @@ using Definition = OptionDefinition<CliOptions>;
 /// A number of letters, for --min-length and --max-length.
 std::string SetLength(std::optional<std::size_t>& length, const OptionValue& value) {
   length = ParseCount(value.text, 0);
-  return length ? "" : value.Invalid(_("a number of letters"));
+  return length ? "" : value.InvalidCount(_("a number of letters"));
 }
 
 // The choices of --sort and --encoding, each name beside its value.
@@ -76,7 +76,7 @@ const Definition kOptions[] = {
     {{'n', "limit", "N", N_("at most N words, after sorting")},
      [](CliOptions& o, const OptionValue& v) -> std::string {
        o.game.limit = ParseCount(v.text, 1);
-       return o.game.limit ? "" : v.Invalid(_("a number of words, at least 1"));
+       return o.game.limit ? "" : v.InvalidCount(_("a number of words, at least 1"));
      }},
     {{'c', "count", "", N_("print only the number of words found")},
      Switch<&CliOptions::game, &GameOptions::count>},

@@ -4,13 +4,19 @@
 #include <io.h>
 
 #include <cstdio>
+#include <string>
 
 #include "base/windows_text.h"
 #include "cli/cli.h"
+#include "cli/os/program_io.h"
 #include "cli/program.h"
 
 int wmain(int argc, wchar_t** argv) {
   program_frame::UseUserLocale();
   ::_setmode(::_fileno(stdin), _O_BINARY);
+  if (const std::string problem = windows_text::ArgumentsProblem(argc, argv); !problem.empty()) {
+    WriteText(stderr, "sostav-cli: " + problem + "\n");
+    return 2;
+  }
   return RunCli(windows_text::Arguments(argc, argv), stdout, stderr);
 }

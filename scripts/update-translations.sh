@@ -8,3 +8,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/po/xgettext.sh"
 sostav_xgettext "$root" "$root/po/sostav.pot"
 msgmerge --quiet --no-wrap --update --backup=none --no-fuzzy-matching "$root/po/ru.po" "$root/po/sostav.pot"
+# Translations of messages the sources no longer have go.
+msgattrib --no-obsolete --no-wrap --output-file="$root/po/ru.po" "$root/po/ru.po"

@@ -82,5 +82,16 @@ grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav
 grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"
 grep -qx "StartupWMClass=sostav-balda-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
 
+# «Слова из слова»: the window, its manual page and its desktop entry.
+[[ -x $p/bin/sostav-slova ]] || fail "bin/sostav-slova missing"
+file=$p/share/man/man1/sostav-slova.1.gz
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null) || fail "no manual page of sostav-slova"
+[[ -z $warnings ]] || fail "man sostav-slova: $warnings"
+entry=$p/share/applications/io.github.sostav.Slova.desktop
+grep -qx "Exec=sostav-slova" "$entry" || fail "$entry: Exec is not sostav-slova"
+grep -qx "Name[[]ru[]]=Слова из слова" "$entry" || fail "$entry: its Russian name is not Слова из слова"
+grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
+grep -qx "StartupWMClass=sostav-slova" "$entry" || fail "$entry: StartupWMClass is not the window's class"
+
 [[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
 exit $failed
