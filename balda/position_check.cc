@@ -4,6 +4,7 @@
 
 #include "base/character_names.h"
 #include "base/cp1251.h"
+#include "base/translation.h"
 
 namespace balda {
 
@@ -77,48 +78,50 @@ std::optional<PositionError> AddPlayedWords(std::string_view text, std::vector<s
 }
 
 std::string PositionErrorText(const PositionError& error) {
-  std::string where = error.line >= 0 ? "line " + std::to_string(error.line + 1) : std::string();
+  std::string where = error.line >= 0 ? _("line ") + std::to_string(error.line + 1) : std::string();
   const auto after = [&](std::string text) { return where.empty() ? text : where + ": " + text; };
   switch (error.fault) {
     case PositionFault::kUtf16:
-      return "the position is UTF-16 text (Notepad's \"Unicode\"), which is not read: save it as UTF-8 or "
-             "ANSI (Windows-1251)";
+      return _(
+          "the position is UTF-16 text (Notepad's \"Unicode\"), which is not read: save it as UTF-8 or "
+          "ANSI (Windows-1251)");
     case PositionFault::kMixedEncodings:
-      return where + ", byte " + std::to_string(error.column + 1) + ": " + Byte(error.byte) +
-             " is not valid UTF-8, and the position is no field in Windows-1251 either: it mixes the two "
-             "encodings";
+      return where + _(", byte ") + std::to_string(error.column + 1) + ": " + Byte(error.byte) +
+             _(" is not valid UTF-8, and the position is no field in Windows-1251 either: it mixes the two "
+               "encodings");
     case PositionFault::kInvalidUtf8:
-      return where + ", byte " + std::to_string(error.column + 1) + ": " + Byte(error.byte) +
-             " is not valid UTF-8";
+      return where + _(", byte ") + std::to_string(error.column + 1) + ": " + Byte(error.byte) +
+             _(" is not valid UTF-8");
     case PositionFault::kNoField:
-      return "the position has no field: its first line must be the field's first row";
+      return _("the position has no field: its first line must be the field's first row");
     case PositionFault::kRowCount: {
       const std::string count = std::to_string(error.count);
-      return "the field has " +
-             (error.count == 1 ? "1 row (line 1)" : count + " rows (lines 1-" + count + ")") +
-             ": fields of " + std::to_string(kMinSize) + " to " + std::to_string(kMaxSize) +
-             " rows are supported";
+      return _("the field has ") +
+             (error.count == 1 ? _("1 row (line 1)") : count + _(" rows (lines 1-") + count + ")") +
+             _(": fields of ") + std::to_string(kMinSize) + _(" to ") + std::to_string(kMaxSize) +
+             _(" rows are supported");
     }
     case PositionFault::kNoEmptyLineAfter:
-      return after("the field of " + std::to_string(error.count) + " rows ends on line " +
+      return after(_("the field of ") + std::to_string(error.count) + _(" rows ends on line ") +
                    std::to_string(error.count) +
-                   ", but no empty line follows it: the words played come after an empty line");
+                   _(", but no empty line follows it: the words played come after an empty line"));
     case PositionFault::kNotSquare:
-      return after("row " + std::to_string(error.row + 1) + " has " + std::to_string(error.count) +
-                   " cells, but the field has " + std::to_string(error.size) + " rows: a field is square");
+      return after(_("row ") + std::to_string(error.row + 1) + _(" has ") + std::to_string(error.count) +
+                   _(" cells, but the field has ") + std::to_string(error.size) +
+                   _(" rows: a field is square"));
     case PositionFault::kNotALetter: {
-      const std::string cell = "cell " + Cell(error);
+      const std::string cell = _("cell ") + Cell(error);
       return (where.empty() ? cell : where + ", " + cell) + ": " + CharacterInMessage(error.character) +
-             " is not a Russian letter (a cell holds a letter or '.')";
+             _(" is not a Russian letter (a cell holds a letter or '.')");
     }
     case PositionFault::kNoStartWord:
-      return after("the middle row holds no whole word (" + Cell(error) +
-                   " is empty) while letters stand elsewhere: a game starts with a word there");
+      return after(_("the middle row holds no whole word (") + Cell(error) +
+                   _(" is empty) while letters stand elsewhere: a game starts with a word there"));
     case PositionFault::kPlayedNotALetter:
-      return after("the played word holds " + CharacterInMessage(error.character) +
-                   ", which is not a Russian letter");
+      return after(_("the played word holds ") + CharacterInMessage(error.character) +
+                   _(", which is not a Russian letter"));
   }
-  return "the position is no field";
+  return _("the position is no field");
 }
 
 }  // namespace balda

@@ -7,6 +7,7 @@
 #include "balda/move_format.h"
 #include "balda/position.h"
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "cli/balda_options.h"
 #include "cli/os/program_io.h"
 #include "cli/program.h"
@@ -28,7 +29,7 @@ std::optional<std::string> ReadPosition(const std::string& path, std::string& pr
   }
   auto text = ReadSmall(*source, kMaxPositionSize, error);
   if (error == std::errc::file_too_large) {
-    problem = InputName(path) + ": larger than 64 KiB, which no position is";
+    problem = InputName(path) + _(": larger than 64 KiB, which no position is");
   } else if (error) {
     problem = InputName(path) + ": " + error.message();
   }
@@ -48,7 +49,7 @@ int ListMoves(const ProgramRun& run, const BaldaOptions& options) {
   const balda::MoveList list = balda::FindMoves(dictionary, position->field, position->played, options.rules);
   if (!list.scan.Complete()) {
     // The moves of part of the dictionary would pass for all of them.
-    return run.Fail(ReadErrorMessage(options.dictionary, list.scan, "no moves listed"));
+    return run.Fail(ReadErrorMessage(options.dictionary, list.scan, _("no moves listed")));
   }
 
   std::string lines;
@@ -59,7 +60,7 @@ int ListMoves(const ProgramRun& run, const BaldaOptions& options) {
                           : cp1251::ToUtf8(balda::MoveText(position->field.size, move));
     lines += '\n';
   }
-  if (!WriteText(run.out(), lines)) return run.Fail("cannot write the moves to standard output");
+  if (!WriteText(run.out(), lines)) return run.Fail(_("cannot write the moves to standard output"));
   return list.moves.empty() ? exit_status::kNothingFound : exit_status::kFound;
 }
 

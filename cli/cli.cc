@@ -6,6 +6,7 @@
 
 #include "base/character_names.h"
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "base/utf8.h"
 #include "cli/cli_options.h"
 #include "cli/game_setup.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kStandardInput = 0;
 
-constexpr const char* kCannotWriteWords = "cannot write the found words to standard output";
+constexpr const char* kCannotWriteWords = N_("cannot write the found words to standard output");
 
 /// Thrown out of the search when the found words cannot be written: an
 /// endless input must not be read on for nobody.
@@ -107,17 +108,17 @@ std::optional<std::string> SearchableWord(std::string_view utf8, std::string& pr
     if (*c == utf8::kInvalid) {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(utf8[at]));
-      problem = "the word is not valid UTF-8 (byte " + std::string(byte) + " at " + std::to_string(at) +
-                "): it cannot be searched";
+      problem = _("the word is not valid UTF-8 (byte ") + std::string(byte) + _(" at ") + std::to_string(at) +
+                _("): it cannot be searched");
       return std::nullopt;
     }
     if (!cp1251::FromUnicode(*c)) {
-      problem = "the word holds " + CharacterInMessage(*c, true) +
-                ", which Windows-1251 lacks: it cannot be searched";
+      problem = _("the word holds ") + CharacterInMessage(*c, true) +
+                _(", which Windows-1251 lacks: it cannot be searched");
       return std::nullopt;
     }
   }
-  problem = "the word cannot be searched";
+  problem = _("the word cannot be searched");
   return std::nullopt;
 }
 
@@ -163,7 +164,7 @@ class CliRun {
       // A count is a promise of completeness, as a total is: none after a read error.
       if (shaped_ && (result_.Complete() || !options_.game.count)) shaped_->Finish();
     } catch (const OutputFailed&) {
-      return kCannotWriteWords;
+      return _(kCannotWriteWords);
     }
     found_ = shaped_ ? static_cast<std::int64_t>(shaped_->listed()) : result_.found;
     written_ = writer_.Flush();
@@ -184,10 +185,10 @@ class CliRun {
       reported = WriteText(run_.err(), report);
     }
     if (!result_.Complete())
-      return ReadErrorMessage(options_.dictionary, result_, "the search is incomplete");
-    if (!written_) return kCannotWriteWords;
+      return ReadErrorMessage(options_.dictionary, result_, _("the search is incomplete"));
+    if (!written_) return _(kCannotWriteWords);
     // Standard error itself failed: the message is for the record only.
-    if (!reported) return "cannot write the report to standard error";
+    if (!reported) return _("cannot write the report to standard error");
     return "";
   }
 

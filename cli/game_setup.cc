@@ -4,6 +4,7 @@
 
 #include "base/character_names.h"
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "base/utf8.h"
 #include "search/byte_reader.h"
 
@@ -14,18 +15,18 @@ namespace {
 std::string FirstLacking(std::string_view utf8) {
   utf8::Decoder decoder(utf8);
   while (const auto c = decoder.Next()) {
-    if (*c == utf8::kInvalid) return "a byte that is not UTF-8";
+    if (*c == utf8::kInvalid) return _("a byte that is not UTF-8");
     if (!cp1251::FromUnicode(*c)) return CharacterInMessage(*c, true);
   }
-  return "a character";
+  return _("a character");
 }
 
 /// Letters given on the command line (UTF-8), upper-cased like WORD.
 std::optional<std::string> Letters(const std::string& utf8, std::string_view option, std::string& error) {
   const auto letters = cp1251::FromUtf8Exact(utf8);
   if (!letters) {
-    error =
-        std::string(option) + " '" + utf8 + "' holds " + FirstLacking(utf8) + ", which Windows-1251 lacks";
+    error = std::string(option) + " '" + utf8 + _("' holds ") + FirstLacking(utf8) +
+            _(", which Windows-1251 lacks");
     return std::nullopt;
   }
   return cp1251::UpperCase(*letters);
@@ -37,7 +38,7 @@ std::optional<std::string> FilterLetters(const std::string& utf8, std::string_vi
                                          std::string& error) {
   auto letters = Letters(utf8, option, error);
   if (letters && blanks && letters->find('?') != std::string::npos) {
-    error = std::string(option) + " '" + utf8 + "' holds '?', a blank, which is no letter";
+    error = std::string(option) + " '" + utf8 + _("' holds '?', a blank, which is no letter");
     return std::nullopt;
   }
   return letters;
@@ -54,13 +55,13 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& e
   const auto source = OpenFileReader(path, failure, FileKinds::RegularFilesOnly);
   if (!source) {
     error = path + ": " +
-            (failure.category() == NotRegularFileCategory() ? "not a regular file" : failure.message());
+            (failure.category() == NotRegularFileCategory() ? _("not a regular file") : failure.message());
     return std::nullopt;
   }
   auto text = ReadSmall(*source, kMaxValuesFileSize, failure);
   if (failure == std::errc::file_too_large) {
-    error = path + ": larger than " + std::to_string(kMaxValuesFileSize / 1024) +
-            " KiB, too large for a table of letter values";
+    error = path + _(": larger than ") + std::to_string(kMaxValuesFileSize / 1024) +
+            _(" KiB, too large for a table of letter values");
   } else if (failure) {
     error = path + ": " + failure.message();
   }
@@ -105,7 +106,7 @@ std::string CompleteGameOptions(const SourceWord& source, CliOptions& options) {
     for (unsigned char a : *include) {
       for (unsigned char b : *exclude) {
         if (folding[a] == folding[b]) {
-          return "--include and --exclude both name '" +
+          return _("--include and --exclude both name '") +
                  cp1251::ToUtf8(std::string(1, static_cast<char>(a))) + "'";
         }
       }

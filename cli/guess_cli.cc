@@ -1,6 +1,7 @@
 #include "cli/guess_cli.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <numeric>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "base/cp1251.h"
 #include "base/excerpt.h"
+#include "base/translation.h"
 #include "cli/guess_options.h"
 #include "cli/os/program_io.h"
 #include "cli/program.h"
@@ -30,7 +32,7 @@ std::optional<std::vector<std::string>> ReadWords(const ProgramRun& run, const s
   if (!problem.empty()) return std::nullopt;
   guess::WordList list = guess::ReadWordList(dictionary, keepYo);
   if (!list.scan.Complete()) {
-    problem = ReadErrorMessage(path, list.scan, "no word listed");
+    problem = ReadErrorMessage(path, list.scan, _("no word listed"));
     return std::nullopt;
   }
   return std::move(list.words);
@@ -45,10 +47,11 @@ std::string JsonString(const std::string& cp1251Text) {
   return json;
 }
 
+/// Four decimals with a point, whatever the locale: scripts read it, JSON needs it.
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.4f", value);
-  return text;
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr;
+  return std::string(text, end);
 }
 
 std::string AdviceText(const guess::Advice& advice, const GuessOptions& options) {
@@ -111,7 +114,7 @@ int Play(const ProgramRun& run, const GuessOptions& options, const std::vector<s
     const auto found =
         std::find(words.begin(), words.end(), guess::GameSpelling(hidden.value_or(""), options.keepYo));
     if (!hidden || found == words.end()) {
-      return run.Fail(QuotedExcerpt(options.solve) + " is no word of the list");
+      return run.Fail(QuotedExcerpt(options.solve) + _(" is no word of the list"));
     }
     for (const guess::Turn& turn :
          guess::PlayGame(strategy, opening, static_cast<int>(found - words.begin()))) {
@@ -121,7 +124,7 @@ int Play(const ProgramRun& run, const GuessOptions& options, const std::vector<s
                            : cp1251::ToUtf8(word) + " " + marks + "\n";
     }
   }
-  if (!WriteText(run.out(), text)) return run.Fail("cannot write to standard output");
+  if (!WriteText(run.out(), text)) return run.Fail(_("cannot write to standard output"));
   return exit_status::kFound;
 }
 
@@ -136,20 +139,21 @@ int Advise(const ProgramRun& run, const GuessOptions& options) {
     more = std::move(*guesses);
   }
   if (options.stats || !options.solve.empty()) {
-    if (words->empty()) return run.Fail(InputName(options.words) + ": no word of five letters");
+    if (words->empty()) return run.Fail(InputName(options.words) + _(": no word of five letters"));
     return Play(run, options, *words, more);
   }
   std::vector<guess::Clue> clues;
   for (const std::string& typed : options.clues) {
     const std::optional<std::string> text = cp1251::FromUtf8Exact(typed);
-    if (!text) return run.Fail(QuotedExcerpt(typed) + ": a letter that is no Russian letter");
+    if (!text) return run.Fail(QuotedExcerpt(typed) + _(": a letter that is no Russian letter"));
     std::string error;
     const auto clue = guess::ParseClue(*text, options.keepYo, error);
     if (!clue) return run.Fail(QuotedExcerpt(typed) + ": " + cp1251::ToUtf8(error));
     clues.push_back(*clue);
   }
   const guess::Advice advice = guess::Advise(*words, more, clues, options.hard);
-  if (!WriteText(run.out(), AdviceText(advice, options))) return run.Fail("cannot write to standard output");
+  if (!WriteText(run.out(), AdviceText(advice, options)))
+    return run.Fail(_("cannot write to standard output"));
   return advice.candidates.empty() ? exit_status::kNothingFound : exit_status::kFound;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "base/translation.h"
+
 OptionParser::OptionParser(const char* program, const std::vector<std::string>& args,
                            std::span<const OptionSyntax> table)
     : table_(table), storage_(args) {
@@ -40,15 +42,15 @@ int OptionParser::Next() {
 
 std::string OptionParser::Mistake() const {
   const std::string arg = argv_[static_cast<std::size_t>(optind - 1)];
-  if (result_ == ':') return "option '" + arg + "' needs a value";
+  if (result_ == ':') return _("option '") + arg + _("' needs a value");
   // '?': an unknown option, or a value given to one that takes none.
   const bool known =
       optopt >= kFirstLongOnly ||
       (optopt > 0 && optopt != ':' &&
        std::string_view(shortOptions_).substr(1).find(static_cast<char>(optopt)) != std::string_view::npos);
-  if (known) return "option '" + arg.substr(0, arg.find('=')) + "' takes no value";
-  if (optopt != 0) return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
-  return "unknown option '" + arg + "'";
+  if (known) return _("option '") + arg.substr(0, arg.find('=')) + _("' takes no value");
+  if (optopt != 0) return _("unknown option '") + "-" + std::string(1, static_cast<char>(optopt)) + "'";
+  return _("unknown option '") + arg + "'";
 }
 
 std::vector<std::string> OptionParser::Operands() const {

@@ -1,5 +1,7 @@
 #include "cli/option_table.h"
 
+#include "base/translation.h"
+
 namespace {
 
 // The column where the help of each option starts.
@@ -8,19 +10,19 @@ constexpr std::size_t kHelpColumn = 27;
 }  // namespace
 
 std::string OptionValue::Invalid(std::string_view expected) const {
-  return "invalid " + option.LongForm() + " '" + text + "': expected " + std::string(expected);
+  return _("invalid ") + option.LongForm() + " '" + text + _("': expected ") + std::string(expected);
 }
 
 std::string OptionValue::InvalidCount(std::string_view expected) const {
   const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
   if (!digits || ParseCount(text, 0)) return Invalid(expected);
-  return "invalid " + option.LongForm() + " '" + text + "': too large";
+  return _("invalid ") + option.LongForm() + " '" + text + _("': too large");
 }
 
 std::string ChoiceList(std::span<const std::string_view> choices) {
   std::string list;
   for (std::size_t i = 0; i < choices.size(); ++i) {
-    if (i > 0) list += i + 1 < choices.size() ? ", " : " or ";
+    if (i > 0) list += i + 1 < choices.size() ? ", " : _(" or ");
     list += choices[i];
   }
   return list;
@@ -38,13 +40,14 @@ std::optional<std::size_t> FindChoice(const OptionSyntax& option, const std::str
 std::string OptionHelp(std::span<const OptionSyntax> table) {
   std::string text;
   for (const OptionSyntax& o : table) {
-    if (!o.heading.empty()) text.append("\n").append(o.heading).append("\n");
+    if (!o.heading.empty()) text.append("\n").append(_(o.heading)).append("\n");
     std::string line = "  ";
     line += o.shortName != 0 ? std::string{'-', o.shortName, ',', ' '} : std::string(4, ' ');
     line += o.LongForm();
     if (!o.value.empty()) line.append("=").append(o.value);
     line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
-    for (std::string_view help = o.help;;) {
+    const std::string translated = _(o.help);
+    for (std::string_view help = translated;;) {
       const auto end = help.find('\n');
       line += help.substr(0, end);
       text += line + "\n";

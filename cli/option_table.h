@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/translation.h"
 #include "cli/option_parser.h"
 
 /// The value given to an option, for the option's action.
@@ -84,11 +85,11 @@ inline constexpr auto TakeChoice = &option_actions::SetChoice<Values, Path...>;
 
 /// The last two options of every program, for Options with `help` and `version`.
 template <class Options>
-inline constexpr OptionDefinition<Options> kHelpOption{{'h', "help", "", "display this help and exit"},
+inline constexpr OptionDefinition<Options> kHelpOption{{'h', "help", "", N_("display this help and exit")},
                                                        Switch<&Options::help>};
 template <class Options>
 inline constexpr OptionDefinition<Options> kVersionOption{
-    {'V', "version", "", "output version information and exit"}, Switch<&Options::version>};
+    {'V', "version", "", N_("output version information and exit")}, Switch<&Options::version>};
 
 /// "a, b or c".
 std::string ChoiceList(std::span<const std::string_view> choices);

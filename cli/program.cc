@@ -1,8 +1,10 @@
 #include "cli/program.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <new>
 
+#include "base/translation.h"
 #include "cli/os/program_io.h"
 #include "search/scan/map_window_setting.h"
 
@@ -36,35 +38,40 @@ std::string ProgramRun::OpenDictionary(DictionaryScan& scan, const std::string& 
   return InputName(path) + ": " + (error ? error : scan.OpenError()).message();
 }
 
-std::string InputName(const std::string& path) { return path == "-" ? "(standard input)" : path; }
+std::string InputName(const std::string& path) { return path == "-" ? _("(standard input)") : path; }
 
 std::string ReadErrorMessage(const std::string& path, const ScanResult& result,
                              std::string_view consequence) {
-  return InputName(path) + ": read error after " + std::to_string(result.wordsRead) + " words, " +
+  return InputName(path) + _(": read error after ") + std::to_string(result.wordsRead) + _(" words, ") +
          std::string(consequence) + ": " + result.error.message();
 }
 
 namespace program_frame {
 
 int Guarded(const char* name, std::FILE* err, const std::function<int()>& body) {
+  // Worded before: said without asking for more memory, as stderr is unbuffered.
+  const std::string outOfMemory = std::string(name) + _(": out of memory\n");
   try {
     return body();
   } catch (const std::bad_alloc&) {
-    // Said without asking for more memory: stderr is unbuffered.
-    std::fputs(name, err);
-    std::fputs(": out of memory\n", err);
+    std::fputs(outOfMemory.c_str(), err);
     return exit_status::kError;
   }
 }
 
 int Mistake(const ProgramRun& run, const std::string& problem) {
   run.Fail(problem);
-  WriteText(run.err(), std::string("Try '") + run.name() + " --help' for more information.\n");
+  WriteText(run.err(), _("Try '") + run.name() + _(" --help' for more information.\n"));
   return exit_status::kError;
 }
 
 int Answer(const ProgramRun& run, const std::string& text) {
-  return WriteText(run.out(), text) ? exit_status::kFound : run.Fail("cannot write to standard output");
+  return WriteText(run.out(), text) ? exit_status::kFound : run.Fail(_("cannot write to standard output"));
+}
+
+void UseUserLocale() {
+  std::setlocale(LC_ALL, "");
+  translation::Start();
 }
 
 std::string VersionText(const char* name) { return std::string(name) + " " + SOSTAV_VERSION + "\n"; }

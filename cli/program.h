@@ -90,6 +90,10 @@ int Mistake(const ProgramRun& run, const std::string& problem);
 /// Writes --help's or --version's text; returns the exit status.
 int Answer(const ProgramRun& run, const std::string& text);
 
+/// Takes the user's locale (the decimal separator of a time) and language
+/// (the messages); called first by every program's main.
+void UseUserLocale();
+
 /// "NAME VERSION\n".
 std::string VersionText(const char* name);
 

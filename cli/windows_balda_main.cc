@@ -8,8 +8,10 @@
 #include "base/windows_text.h"
 #include "cli/balda_cli.h"
 #include "cli/os/program_io.h"
+#include "cli/program.h"
 
 int wmain(int argc, wchar_t** argv) {
+  program_frame::UseUserLocale();
   ::_setmode(::_fileno(stdin), _O_BINARY);
   if (const std::string problem = windows_text::ArgumentsProblem(argc, argv); !problem.empty()) {
     WriteText(stderr, "sostav-balda: " + problem + "\n");

@@ -3,17 +3,16 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 
 #include "base/windows_text.h"
 #include "cli/cli.h"
 #include "cli/os/program_io.h"
+#include "cli/program.h"
 
 int wmain(int argc, wchar_t** argv) {
-  // The decimal separator of the reported time follows the user's locale.
-  std::setlocale(LC_ALL, "");
+  program_frame::UseUserLocale();
   ::_setmode(::_fileno(stdin), _O_BINARY);
   if (const std::string problem = windows_text::ArgumentsProblem(argc, argv); !problem.empty()) {
     WriteText(stderr, "sostav-cli: " + problem + "\n");

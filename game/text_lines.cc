@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "base/utf8.h"
 #include "search/text_encoding.h"
 
@@ -32,22 +33,24 @@ std::optional<std::string> LineToCp1251(std::string_view utf8, std::size_t index
     char code[16];
     if (*c == utf8::kInvalid) {
       std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(utf8[at]));
-      error = LineLabel(index) + ": byte " + code + " is not valid UTF-8";
+      error = LineLabel(index) + cp1251::FromUtf8(_(": byte ")) + code +
+              cp1251::FromUtf8(_(" is not valid UTF-8"));
       return std::nullopt;
     }
     if (!cp1251::FromUnicode(*c)) {
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
-      error = LineLabel(index) + ": " + code + " is not a Russian letter";
+      error = LineLabel(index) + ": " + code + cp1251::FromUtf8(_(" is not a Russian letter"));
       return std::nullopt;
     }
   }
-  error = LineLabel(index) + ": not valid UTF-8";
+  error = LineLabel(index) + cp1251::FromUtf8(_(": not valid UTF-8"));
   return std::nullopt;
 }
 
 }  // namespace
 
-std::string LineLabel(std::size_t index) { return "line " + std::to_string(index + 1); }
+// Translated from UTF-8 into the lines' Windows-1251.
+std::string LineLabel(std::size_t index) { return cp1251::FromUtf8(_("line ")) + std::to_string(index + 1); }
 
 std::string ShownByte(unsigned char byte) {
   if (byte >= 0x20 && byte != 0x7F && byte != 0x98) return std::string{'\'', static_cast<char>(byte), '\''};

@@ -5,6 +5,7 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "base/excerpt.h"
+#include "base/translation.h"
 #include "game/blank_marks.h"
 
 namespace {
@@ -55,21 +56,22 @@ std::optional<TileValues> TileValues::Parse(std::string_view text, std::string& 
     const auto [rest, problem] =
         std::from_chars(valueText.data(), valueText.data() + valueText.size(), value);
     // The line is quoted short and escaped: it may come from a binary file.
-    const std::string where = "line " + std::to_string(lineNumber) + ": " + QuotedExcerpt(line) + ": ";
+    const std::string where = _("line ") + std::to_string(lineNumber) + ": " + QuotedExcerpt(line) + ": ";
     // A letter has a small and a capital form; '?' (a blank) and digits have none.
     const auto capital =
         letter && letter->size() == 1 ? cp1251::UpperByte(static_cast<unsigned char>((*letter)[0])) : 0;
     if (capital == 0 || LowerByte(capital) == capital) {
-      error = where + "expected one letter, then its value";
+      error = where + _("expected one letter, then its value");
       return std::nullopt;
     }
     if (valueText.empty() || problem != std::errc() || rest != valueText.data() + valueText.size() ||
         value < 0 || value > kMaxValue) {
-      error = where + "expected a value from 0 to " + std::to_string(kMaxValue) + " after the letter";
+      error = where + _("expected a value from 0 to ") + std::to_string(kMaxValue) + _(" after the letter");
       return std::nullopt;
     }
     if (givenOnLine[capital] != 0) {
-      error = where + "the letter's value was already given on line " + std::to_string(givenOnLine[capital]);
+      error =
+          where + _("the letter's value was already given on line ") + std::to_string(givenOnLine[capital]);
       return std::nullopt;
     }
     givenOnLine[capital] = lineNumber;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/cp1251.h"
+#include "base/translation.h"
 #include "game/text_lines.h"
 #include "guess/letters.h"
 
@@ -9,7 +11,8 @@ namespace guess {
 
 namespace {
 
-std::string Place(std::size_t index) { return "letter " + std::to_string(index + 1); }
+// The messages are translated from UTF-8 into the guess's Windows-1251.
+std::string Place(std::size_t index) { return cp1251::FromUtf8(_("letter ")) + std::to_string(index + 1); }
 
 /// A copy of a letter marked absent left of one marked elsewhere: the game
 /// marks copies elsewhere from the left, so no word gives that.
@@ -18,8 +21,9 @@ std::optional<std::string> AbsentBeforeElsewhere(const Clue& clue) {
     if (clue.marks[i] != Mark::kAbsent) continue;
     for (std::size_t j = i + 1; j < kLength; ++j) {
       if (clue.guess[j] == clue.guess[i] && clue.marks[j] == Mark::kElsewhere) {
-        return std::string(1, clue.guess[i]) + " is marked absent as " + Place(i) + " but elsewhere as " +
-               Place(j) + ": copies of a letter are marked elsewhere from the left";
+        return std::string(1, clue.guess[i]) + cp1251::FromUtf8(_(" is marked absent as ")) + Place(i) +
+               cp1251::FromUtf8(_(" but elsewhere as ")) + Place(j) +
+               cp1251::FromUtf8(_(": copies of a letter are marked elsewhere from the left"));
       }
     }
   }
@@ -51,31 +55,32 @@ bool AnyWordGives(const Clue& clue) {
 std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& error) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
-    error = "no GUESS:MARKS (five letters, a colon, five marks)";
+    error = cp1251::FromUtf8(_("no GUESS:MARKS (five letters, a colon, five marks)"));
     return std::nullopt;
   }
   Clue clue;
   clue.guess = GameSpelling(text.substr(0, colon), keepYo);
   for (const char letter : clue.guess) {
     if (!IsRussianCapital(letter)) {
-      error = ShownByte(static_cast<unsigned char>(letter)) + " is not a Russian letter";
+      error = ShownByte(static_cast<unsigned char>(letter)) + cp1251::FromUtf8(_(" is not a Russian letter"));
       return std::nullopt;
     }
   }
   if (clue.guess.size() != kLength) {
-    error = "the guess has " + std::to_string(clue.guess.size()) + " letters, not " + std::to_string(kLength);
+    error = cp1251::FromUtf8(_("the guess has ")) + std::to_string(clue.guess.size()) +
+            cp1251::FromUtf8(_(" letters, not ")) + std::to_string(kLength);
     return std::nullopt;
   }
   const std::string_view signs = text.substr(colon + 1);
   for (const char sign : signs) {
     if (!MarkOfSign(sign)) {
       error = ShownByte(static_cast<unsigned char>(sign)) +
-              " is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)";
+              cp1251::FromUtf8(_(" is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)"));
       return std::nullopt;
     }
   }
   if (signs.size() != kLength) {
-    error = std::to_string(signs.size()) + " marks, not " + std::to_string(kLength);
+    error = std::to_string(signs.size()) + cp1251::FromUtf8(_(" marks, not ")) + std::to_string(kLength);
     return std::nullopt;
   }
   for (std::size_t i = 0; i < kLength; ++i) clue.marks[i] = *MarkOfSign(signs[i]);
@@ -85,8 +90,8 @@ std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& e
   }
   if (!AnyWordGives(clue)) {
     error =
-        "no word gives these marks (a letter marked elsewhere more often "
-        "than the places left for it)";
+        cp1251::FromUtf8(_("no word gives these marks (a letter marked elsewhere more often "
+                           "than the places left for it)"));
     return std::nullopt;
   }
   return clue;

@@ -26,6 +26,9 @@ packages=(
   x11-apps netpbm
   # the dictionaries' sources and tools (scripts/make-dictionary.sh)
   hunspell-ru hunspell-tools apertium-bel-rus apertium-rus-ukr lttoolbox lttoolbox-dev mueller7-dict
+  # the command-line programs' translations (xgettext, msgfmt), the Russian locale their tests make
+  # (localedef) and help2man's Russian for their Russian manual pages
+  gettext locales liblocale-gettext-perl
   # The Debian package, its checks, and the fresh Debian root it is tested in.
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin help2man man-db bash-completion debootstrap
 )

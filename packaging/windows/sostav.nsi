@@ -113,9 +113,11 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
   !insertmacro ${DO} "Word-forms.txt"
   !insertmacro ${DO} "LICENSE.txt"
   !insertmacro ${DO} "copyright.txt"
+  ; The Russian messages of sostav-cli, where it looks for them.
+  !insertmacro ${DO} "locale\ru\LC_MESSAGES\sostav.mo"
 !macroend
 !macro Install NAME
-  File "${FILES}\${NAME}"
+  File "/oname=${NAME}" "${FILES}\${NAME}"
 !macroend
 !macro Remove NAME
   Delete "$INSTDIR\${NAME}"
@@ -192,6 +194,7 @@ FunctionEnd
 Section
   Call StopIfRunning
   SetOutPath "$INSTDIR"
+  CreateDirectory "$INSTDIR\locale\ru\LC_MESSAGES"
   !insertmacro InstalledFiles Install
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; The shortcuts' working folder is the output path: the installation folder.
@@ -229,6 +232,9 @@ Section "Uninstall"
   Call un.StopIfRunning
   !insertmacro InstalledFiles Remove
   Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR\locale\ru\LC_MESSAGES"
+  RMDir "$INSTDIR\locale\ru"
+  RMDir "$INSTDIR\locale"
   Delete "${SHORTCUT}"
   Delete "${BALDA_SHORTCUT}"
   Delete "${CONSOLE_SHORTCUT}"

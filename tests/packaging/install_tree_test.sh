@@ -26,12 +26,14 @@ done
 
 # The manual pages render without a warning; the one of sostav-cli holds every
 # option of its --help.
-for page in sostav sostav-cli; do
-  file=$p/share/man/man1/$page.1.gz
-  [[ -f $file ]] || { fail "man1/$page.1.gz missing"; continue; }
+for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess}; do
+  file=$p/share/man/$page.1.gz
+  [[ -f $file ]] || { fail "$page.1.gz missing"; continue; }
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)
   [[ -z $warnings ]] || fail "man $page: $warnings"
 done
+# The Russian messages, where gettext looks for them.
+[[ -s $p/share/locale/ru/LC_MESSAGES/sostav.mo ]] || fail "share/locale/ru/LC_MESSAGES/sostav.mo missing"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$p/share/man/man1/sostav-cli.1.gz" 2> /dev/null)
 for option in $("$p/bin/sostav-cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -q -- "$option" <<< "$page" || fail "sostav-cli.1 lacks $option"

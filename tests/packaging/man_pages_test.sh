@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The manual pages as man shows them in a UTF-8 locale: each Russian word of
-# sostav-cli --help is there in its letters (help2man run in the C locale puts
-# "?" for each), and no section or example comes twice.
-# Usage: man_pages_test.sh SOSTAV_CLI SOSTAV_CLI_PAGE [SOSTAV_PAGE]
+# The manual pages as man shows them in a UTF-8 locale, in English and in
+# Russian: each Russian word of sostav-cli --help in that language is there in
+# its letters (help2man run in the C locale puts "?" for each), and no section
+# or example comes twice.
+# Usage: man_pages_test.sh SOSTAV_CLI LOCPATH TEXTDOMAINDIR PAGES_DIR [WINDOW]
+#   PAGES_DIR: the packaging build's folder, with en/ and ru/; WINDOW: "window" when sostav.1 is built
 set -uo pipefail
-cli=$1 cli_page=$2 window_page=${3:-}
+cli=$1 pages=$4 window=${5:-}
+export LOCPATH=$2 TEXTDOMAINDIR=$3
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -18,21 +21,29 @@ check_sections() {
 }
 
 letters=АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя
-page=$(show "$cli_page")
-[[ -n $page ]] || fail "man shows nothing of $cli_page"
-missing=$(LANG=C.UTF-8 "$cli" --help | LC_ALL=C.UTF-8 grep -o "[$letters]\+" | sort -u |
-  while IFS= read -r word; do grep -qF -- "$word" <<< "$page" || echo "$word"; done)
-[[ -z $missing ]] || fail "sostav-cli(1) lacks these words of --help: $(echo $missing)"
-[[ $page != *'??'* ]] || fail "sostav-cli(1) has '??' where letters belong: $(grep -m 3 -F '??' <<< "$page")"
-check_sections "$cli_page"
-twice=$(grep -E '^ *sostav-cli ' <<< "$page" | sed 's/^ *//' | sort | uniq -d)
-[[ -z $twice ]] || fail "sostav-cli(1) gives an example twice: $twice"
+for language in en:C.UTF-8 ru:ru_RU.UTF-8; do
+  locale=${language#*:} language=${language%:*}
+  cli_page=$pages/$language/sostav-cli.1.gz
+  page=$(show "$cli_page")
+  [[ -n $page ]] || fail "man shows nothing of $cli_page"
+  # help2man makes "Использование:" the synopsis and "Примеры:" a section of its own name.
+  missing=$(env -u LANGUAGE LC_ALL="$locale" "$cli" --help | sed -e 's/^Использование: //' -e '/^Примеры:$/d' |
+    LC_ALL=C.UTF-8 grep -o "[$letters]\+" | sort -u |
+    while IFS= read -r word; do grep -qF -- "$word" <<< "$page" || echo "$word"; done)
+  [[ -z $missing ]] || fail "$language/sostav-cli(1) lacks these words of --help: $(echo $missing)"
+  [[ $page != *'??'* ]] || fail "$language/sostav-cli(1) has '??' where letters belong: $(grep -m 3 -F '??' <<< "$page")"
+  check_sections "$cli_page"
+  twice=$(grep -E '^ *sostav-cli ' <<< "$page" | sed 's/^ *//' | sort | uniq -d)
+  [[ -z $twice ]] || fail "$language/sostav-cli(1) gives an example twice: $twice"
 
-if [[ -n $window_page ]]; then
-  page=$(show "$window_page")
-  [[ $page == *"Программа составления слов"* ]] || fail "sostav(1) does not name the window in Russian letters"
-  check_sections "$window_page"
-fi
+  if [[ -n $window ]]; then
+    page=$(show "$pages/$language/sostav.1.gz")
+    [[ $page == *"Программа составления слов"* ]] || fail "$language/sostav(1) does not name the window in Russian letters"
+    check_sections "$pages/$language/sostav.1.gz"
+  fi
+done
+# The Russian page is Russian: its description is --help's in Russian.
+[[ $(show "$pages/ru/sostav-cli.1.gz") == *"Выводит все слова СЛОВАРЯ"* ]] || fail "ru/sostav-cli(1) is not in Russian"
 
 [[ $failures -eq 0 ]] && echo "the manual pages show their Russian letters, each section once"
 exit $((failures > 0))

@@ -128,8 +128,9 @@ grep -q '^{"candidates":18,' <<< "$advice" || fail "sostav-guess does not find 1
 in_root man -w sostav-guess || fail "man -w sostav-guess finds no page"
 
 phase "man -w"
-for page in sostav sostav-cli sostav-balda; do
+for page in sostav sostav-cli sostav-balda sostav-guess; do
   in_root man -w "$page" || fail "man -w $page finds no page"
+  [[ $(in_root man -w -L ru "$page") == /usr/share/man/ru/man1/* ]] || fail "man -w -L ru $page finds no Russian page"
 done
 
 phase "the desktop entry's command in its folder, offscreen"

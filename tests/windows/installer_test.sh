@@ -86,7 +86,7 @@ phase "silent install"
 "$wine" "$installer" /S "/D=$windows_dir" || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 # The Windows build makes the windows: the installer must hold them.
 for file in sostav.exe sostav-balda-window.exe sostav-cli.exe sostav-balda.exe Word.txt Word-all.txt Word-forms.txt \
-  LICENSE.txt copyright.txt uninstall.exe; do
+  LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
 
@@ -140,6 +140,27 @@ done
 tr -d '\r' < "$work/console-out" > "$work/console-out.n"
 [[ $(cat "$work/console-out.n") == "sostav-cli $version"$'\n'"$(wc -l < "$linux_words")" ]] ||
   fail "the console shows: $(cat "$work/console-out.n")"
+
+phase "sostav-cli.exe in Russian for a Russian interface language, in English else"
+# Wine takes the user's interface language from the Unix locale: a Russian one, made here.
+mkdir -p "$work/locales"
+localedef --inputfile=ru_RU --charmap=UTF-8 "$work/locales/ru_RU.UTF-8" || fail "cannot make the Russian locale"
+in_russian() { LOCPATH=$work/locales LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all /usr/lib/wine/wine64 "$@"; }
+in_russian "$windows_dir\\sostav-cli.exe" --help > "$work/help" || fail "sostav-cli.exe --help in Russian: exit status $?"
+usage=$(tr -d '\r' < "$work/help" | sed -n 1p)
+[[ $usage == "Использование: sostav-cli [ПАРАМЕТРЫ] СЛОВО [СЛОВАРЬ]" ]] || fail "sostav-cli.exe --help in Russian: $usage"
+for language in russian english; do
+  status=0
+  if [[ $language == russian ]]; then
+    in_russian "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
+    expected="sostav-cli: неверное значение --limit '0': ожидается число слов, не меньше 1"
+  else
+    "$wine" "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
+    expected="sostav-cli: invalid --limit '0': expected a number of words, at least 1"
+  fi
+  said=$(tr -d '\r' < "$work/mistake" | sed -n 1p)
+  [[ $status -eq 2 && $said == "$expected" ]] || fail "sostav-cli.exe -n 0 in $language: exit status $status, '$said'"
+done
 
 # The shortcut, and the window started through it.
 check_the_window() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The portable zip as a user unpacks it: exactly the programs, Word.txt
-# and the licences, in one folder of its own; unpacked on the desktop of a
-# user with a Cyrillic name, sostav-cli.exe started from another folder finds
-# Word.txt beside itself and lists what the Linux sostav-cli lists.
+# and the licences, and the Russian messages in their folder, in one folder
+# of its own; unpacked on the desktop of a user with a Cyrillic name,
+# sostav-cli.exe started from another folder finds Word.txt beside itself
+# and lists what the Linux sostav-cli lists.
 # Usage: portable_zip_test.sh ZIP LINUX_CLI WORK_DIR
 set -euo pipefail
 zip=$(realpath "$1")
@@ -18,8 +19,8 @@ desktop="$work/Пользователь/Рабочий стол"
 mkdir -p "$desktop" "$work/elsewhere"
 folder=$(basename "$zip" .zip)
 # The Windows build makes the windows: the zip must hold them.
-expected=$(printf "$folder/%s\n" '' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe sostav-balda.exe \
-  sostav-balda-window.exe sostav-guess.exe)
+expected=$(printf "$folder/%s\n" LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe sostav-balda.exe \
+  sostav-balda-window.exe sostav-guess.exe locale/ru/LC_MESSAGES/sostav.mo)
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [[ $listed == "$(LC_ALL=C sort <<< "$expected")" ]] || fail "the zip holds: $(tr '\n' ' ' <<< "$listed")"
 unzip -q "$zip" -d "$desktop"
