@@ -21,10 +21,21 @@ trap cleanup EXIT
 
 # A window manager of our own, unless the display has one already.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Started again when it ends at once: an X server that resets as the
+# previous test's last client leaves refuses connections for a moment.
 if ! wm_running; then
-  openbox --sm-disable >"$work.openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 300); do wm_running && break; sleep 0.1; done
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$work.openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do
+      wm_running && break 2
+      kill -0 "${pids[-1]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "${pids[-1]}" 2>/dev/null && break  # running, yet no window manager: no use starting another
+    echo "openbox ended at once (attempt $attempt): $(cat "$work.openbox.log")" >&2
+    sleep 1
+  done
   wm_running || stop "openbox did not start: $(cat "$work.openbox.log")"
 fi
 
