@@ -123,10 +123,10 @@ only, and the bonus when it uses a whole rack of seven.
 Each move is a line of UTF-8: the main word (the letters of stars small),
 the score, the row and column of its first letter and its direction, and
 the tiles put with their squares, tabs between them, so that
-  бРОМ  14  8.6 across  б8.6 Р8.7 М8.9
-puts a star as Б in row 8, column 6, Р in column 7 and М in column 9,
-beside the О already in column 8. Rows and columns count from 1 at the top
-left; a move of one tile takes the direction of its longer word.
+  ДОМКрАТ  10  8.7 across  К8.10 р8.11 А8.12 Т8.13
+makes ДОМКРАТ of the ДОМ standing in row 8, columns 7 to 9: it puts К in
+column 10, a star as Р in column 11, А and Т. Rows and columns count from 1
+at the top left; a move of one tile takes the direction of its longer word.
 )" + OptionHelp(SyntaxOf(EruditOptionTable())) +
          R"(
 Exit status:
