@@ -56,6 +56,7 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
     !insertmacro ${DO} "sostav.exe"
   !endif
   !insertmacro ${DO} "sostav-cli.exe"
+  !insertmacro ${DO} "sostav-erudit.exe"
   !insertmacro ${DO} "Word.txt"
   !insertmacro ${DO} "Word-all.txt"
   !insertmacro ${DO} "Word-forms.txt"

@@ -122,8 +122,14 @@ moves=$(in_root sh -c 'cd / && printf ".....\n.....\nбалда\n.....\n.....\n"
 [ "$(grep -c . <<< "$moves")" -eq 3 ] || fail "sostav-balda does not list three moves (got: $moves)"
 echo "$moves"
 
+phase "sostav-erudit on an empty board from standard input, in /"
+moves=$(in_root sh -c 'cd / && for i in $(seq 15); do echo ...............; done | sostav-erudit -n 3 - КОТ*') ||
+  fail "sostav-erudit: exit status $?"
+[ "$(grep -c . <<< "$moves")" -eq 3 ] || fail "sostav-erudit does not list three moves (got: $moves)"
+echo "$moves"
+
 phase "man -w"
-for page in sostav sostav-cli sostav-balda; do
+for page in sostav sostav-cli sostav-balda sostav-erudit; do
   in_root man -w "$page" || fail "man -w $page finds no page"
 done
 

@@ -70,6 +70,7 @@ phase "silent install"
 for file in sostav.exe sostav-cli.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
+[[ -s $install_dir/sostav-erudit.exe ]] || fail "sostav-erudit.exe is not installed"
 
 phase "the entry in Programs and Features"
 "$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry $key"

@@ -16,6 +16,7 @@ rm -rf "$work"
 mkdir -p "$work/unpacked" "$work/elsewhere"
 # The Windows build makes the window: the zip must hold it.
 expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe)
+expected+=$'\n'sostav-erudit.exe
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [[ $listed == "$(LC_ALL=C sort <<< "$expected")" ]] || fail "the zip holds: $(tr '\n' ' ' <<< "$listed")"
 unzip -q "$zip" -d "$work/unpacked"
