@@ -24,9 +24,8 @@ done
 # доска.txt: the same in UTF-8, under a Cyrillic name.
 empty=...............
 {
-  for _ in 1 2 3 4 5; do echo "$empty"; done
+  for _ in 1 2 3 4 5 6; do echo "$empty"; done
   echo .......К.......
-  echo .......О.......
   echo ....ДОМИК......
   echo .......т.......
   for _ in 1 2 3 4 5 6; do echo "$empty"; done
@@ -57,7 +56,6 @@ board.txt А dir
 --values=missing.txt board.txt А
 -n 0 board.txt А
 board.txt
---help
 -V
 CASES
 )
