@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cli/encoding_choice.h"
 #include "search/default_dictionary.h"
 
 namespace {
@@ -14,15 +15,10 @@ std::string SetLength(std::optional<std::size_t>& length, const OptionValue& val
   return length ? "" : value.Invalid("a number of letters");
 }
 
-// The choices of --sort and --encoding, each name beside its value.
+// The choices of --sort, each name beside its value (--encoding's are in encoding_choice.h).
 constexpr std::string_view kSortKeyNames[] = {"dictionary", "length", "alphabet", "score"};
 constexpr SortKey kSortKeys[] = {SortKey::kDictionary, SortKey::kLength, SortKey::kAlphabet, SortKey::kScore};
 static_assert(std::size(kSortKeyNames) == std::size(kSortKeys));
-// The last two are other spellings of the second and third.
-constexpr std::string_view kEncodingNames[] = {"auto", "cp1251", "utf-8", "windows-1251", "utf8"};
-constexpr std::optional<TextEncoding> kEncodings[] = {std::nullopt, TextEncoding::Cp1251, TextEncoding::Utf8,
-                                                      TextEncoding::Cp1251, TextEncoding::Utf8};
-static_assert(std::size(kEncodingNames) == std::size(kEncodings));
 
 const Definition kOptions[] = {
     {{0, "no-blanks", "",
@@ -107,11 +103,7 @@ const Definition kOptions[] = {
       "{\"count\":N}"},
      Switch<&CliOptions::game, &GameOptions::format, &WordFormat::json>},
 
-    {{0, "encoding", "ENCODING",
-      "how the dictionary is written: auto (the default:\n"
-      "UTF-8 when it starts with a byte-order mark or with\n"
-      "valid UTF-8 text, else Windows-1251), cp1251, utf-8",
-      "Dictionary and report:", kEncodingNames},
+    {{0, "encoding", "ENCODING", kEncodingHelp, "Dictionary and report:", kEncodingNames},
      TakeChoice<kEncodings, &CliOptions::encoding>},
     {{'r', "report", "",
       "after the search, print the caption, the total and\n"

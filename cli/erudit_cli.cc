@@ -84,7 +84,7 @@ int ListMoves(const ProgramRun& run, const EruditOptions& options) {
   if (!board) return run.Fail(InputName(options.board) + ": " + cp1251::ToUtf8(problem));
 
   DictionaryScan dictionary;
-  problem = run.OpenDictionary(dictionary, options.dictionary);
+  problem = run.OpenDictionary(dictionary, options.dictionary, options.encoding);
   if (!problem.empty()) return run.Fail(problem);
   ScanResult scan;
   const erudit::Lexicon lexicon = erudit::ReadLexicon(dictionary, rules->yoAsYe, scan);

@@ -1,5 +1,6 @@
 #include "cli/erudit_options.h"
 
+#include "cli/encoding_choice.h"
 #include "search/default_dictionary.h"
 
 namespace {
@@ -64,6 +65,8 @@ const OptionDefinition<EruditOptions> kOptions[] = {
       "Ё is read as Е, on the board, in the rack and in\n"
       "the dictionary; a Ё tile keeps its value"},
      Switch<&EruditOptions::yoAsYe>},
+    {{0, "encoding", "ENCODING", kEncodingHelp, "Dictionary:", kEncodingNames},
+     TakeChoice<kEncodings, &EruditOptions::encoding>},
     kHelpOption<EruditOptions>,
     kVersionOption<EruditOptions>,
 };

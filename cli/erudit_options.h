@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/option_table.h"
+#include "search/text_encoding.h"
 
 struct EruditOptions {
   std::string board;                    ///< a path, or "-" for standard input
@@ -17,6 +18,7 @@ struct EruditOptions {
   std::optional<std::string> premiumsFile;
   int bonus = 15;
   bool yoAsYe = false;
+  std::optional<TextEncoding> encoding;  ///< of the dictionary; nothing: tell from its start
   std::size_t minLength = 2;
   std::optional<std::size_t> limit;
   bool json = false;

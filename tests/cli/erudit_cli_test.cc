@@ -72,6 +72,16 @@ TEST_F(EruditCliTest, DictionaryFromStandardInput) {
   EXPECT_EQ(result.out, "ДОМА\t6\t8.7 across\tА8.10\n");
 }
 
+TEST_F(EruditCliTest, DictionaryEncodingAsTold) {
+  WriteFile("utf8.txt", "ДОМ\nДОМА\n");
+  EXPECT_EQ(Run({"board.txt", "А", "utf8.txt"}).out, "ДОМА\t6\t8.7 across\tА8.10\n");
+  EXPECT_EQ(Run({"--encoding=utf-8", "board.txt", "А", "utf8.txt"}).out, "ДОМА\t6\t8.7 across\tА8.10\n");
+  // Read as Windows-1251, its bytes make no word of Russian capitals.
+  const auto misread = Run({"--encoding=cp1251", "board.txt", "А", "utf8.txt"});
+  EXPECT_EQ(misread.status, 1);
+  EXPECT_EQ(misread.out, "");
+}
+
 TEST_F(EruditCliTest, NoMoveIsExitOne) {
   const auto result = Run({"board.txt", "Ъ"});
   EXPECT_EQ(result.status, 1);

@@ -122,8 +122,11 @@ std::vector<Program> Programs() {
        "sostav-balda.bash-completion", false},
       {"sostav-erudit", SyntaxOf(EruditOptionTable()), EruditUsage(),
        [](const std::vector<std::string>& args) {
+         // BOARD first: the cases' one operand is then the rack.
+         std::vector<std::string> withBoard{"board.txt"};
+         withBoard.insert(withBoard.end(), args.begin(), args.end());
          std::string error;
-         ParseEruditOptions(args, error);
+         ParseEruditOptions(withBoard, error);
          return error;
        },
        "sostav-erudit.bash-completion", true},

@@ -46,6 +46,7 @@ empty.txt АБРИКОС
 -m 5 --bonus=50 board.txt КОРОВАЙ Word-all.txt
 --yo board.txt ЁЖИК
 --premiums=premiums.txt --values=очки.txt board.txt КАША
+--encoding=utf-8 board.txt КОТ*ЕРА
 typo.txt ЪЪ
 board.txt ЪЪЪ
 short.txt А
