@@ -1,9 +1,10 @@
 #include "balda/move_search.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <unordered_set>
+
+#include "balda/chain_tracer.h"
 
 namespace balda {
 
@@ -18,83 +19,6 @@ int LetterRank(char letter) {
   if (letter == kCapitalYo) return (static_cast<unsigned char>(kCapitalYe) - 0xC0) * 2 + 1;
   return (byte - 0xC0) * 2;
 }
-
-/// Traces one word over the field through one new cell.
-class ChainTracer {
- public:
-  ChainTracer(const Field& field, bool diagonal) : field_(field) {
-    for (int cell = 0; cell < field.CellCount(); ++cell)
-      neighbours_.push_back(Neighbours(field.size, cell, diagonal));
-  }
-
-  /// Whether `word`, its letter `at` put into the empty `cell`, lies on the
-  /// field; the chain is then in chain().
-  bool Trace(std::string_view word, std::size_t at, int cell) {
-    word_ = word;
-    at_ = at;
-    cell_ = cell;
-    forward_.clear();
-    backward_.clear();
-    // A failed trace takes its marks back on the way; a found chain keeps
-    // them, and they are taken back here.
-    used_[static_cast<std::size_t>(cell)] = true;
-    const bool found = Forward(cell, at + 1);
-    for (const int taken : forward_) used_[static_cast<std::size_t>(taken)] = false;
-    for (const int taken : backward_) used_[static_cast<std::size_t>(taken)] = false;
-    used_[static_cast<std::size_t>(cell)] = false;
-    return found;
-  }
-
-  std::vector<int> chain() const {
-    std::vector<int> chain(backward_.rbegin(), backward_.rend());
-    chain.push_back(cell_);
-    chain.insert(chain.end(), forward_.begin(), forward_.end());
-    return chain;
-  }
-
- private:
-  // The letters after the new one, then, for each way they lie, those before.
-  bool Forward(int from, std::size_t next) {
-    if (next == word_.size()) return Backward(cell_, at_);
-    for (const int cell : neighbours_[static_cast<std::size_t>(from)]) {
-      if (!Step(cell, next)) continue;
-      forward_.push_back(cell);
-      if (Forward(cell, next + 1)) return true;
-      forward_.pop_back();
-      used_[static_cast<std::size_t>(cell)] = false;
-    }
-    return false;
-  }
-
-  // `left` letters before the new one are still to be found.
-  bool Backward(int from, std::size_t left) {
-    if (left == 0) return true;
-    for (const int cell : neighbours_[static_cast<std::size_t>(from)]) {
-      if (!Step(cell, left - 1)) continue;
-      backward_.push_back(cell);
-      if (Backward(cell, left - 1)) return true;
-      backward_.pop_back();
-      used_[static_cast<std::size_t>(cell)] = false;
-    }
-    return false;
-  }
-
-  // Takes `cell` for the word's letter `index` when it holds it and is free.
-  bool Step(int cell, std::size_t index) {
-    const auto at = static_cast<std::size_t>(cell);
-    if (used_[at] || field_.cells[at] != word_[index]) return false;
-    used_[at] = true;
-    return true;
-  }
-
-  const Field& field_;
-  std::vector<std::vector<int>> neighbours_;
-  std::array<bool, kMaxSize * kMaxSize> used_{};
-  std::string_view word_;
-  std::size_t at_ = 0;
-  int cell_ = 0;
-  std::vector<int> forward_, backward_;
-};
 
 /// The empty cells that touch a filled one by a side.
 std::vector<int> OpenCells(const Field& field) {

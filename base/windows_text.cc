@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 namespace windows_text {
 
 bool ToWide(std::string_view utf8, std::wstring& wide) {
@@ -36,6 +38,26 @@ std::vector<std::string> Arguments(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(ToUtf8(argv[i]));
   return args;
+}
+
+std::string ArgumentsProblem(int argc, wchar_t** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::wstring_view arg(argv[i]);
+    for (std::size_t at = 0; at < arg.size(); ++at) {
+      const bool high = arg[at] >= 0xD800 && arg[at] < 0xDC00;
+      const bool low = arg[at] >= 0xDC00 && arg[at] < 0xE000;
+      if (high && at + 1 < arg.size() && arg[at + 1] >= 0xDC00 && arg[at + 1] < 0xE000) {
+        ++at;  // a pair: one character
+        continue;
+      }
+      if (!high && !low) continue;
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(arg[at]));
+      return "argument " + std::to_string(i) + " holds an unpaired UTF-16 surrogate (" + code +
+             ") at character " + std::to_string(at + 1);
+    }
+  }
+  return {};
 }
 
 }  // namespace windows_text

@@ -20,4 +20,10 @@ std::string ToUtf8(std::wstring_view wide);
 /// wmain's arguments after the program's name, in UTF-8.
 std::vector<std::string> Arguments(int argc, wchar_t** argv);
 
+/// Why an argument cannot be taken: one holding a surrogate without its
+/// pair, which no UTF-8 spells (it would become U+FFFD, a character or a
+/// file name never given): "argument 2 holds an unpaired UTF-16 surrogate
+/// (0xD83D) at character 4". "" when every argument can be taken.
+std::string ArgumentsProblem(int argc, wchar_t** argv);
+
 }  // namespace windows_text

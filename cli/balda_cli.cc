@@ -40,7 +40,7 @@ int ListMoves(const ProgramRun& run, const BaldaOptions& options) {
   const auto text = ReadPosition(options.position, problem);
   if (!text) return run.Fail(problem);
   const auto position = balda::ParsePosition(*text, problem);
-  if (!position) return run.Fail(InputName(options.position) + ": " + cp1251::ToUtf8(problem));
+  if (!position) return run.Fail(InputName(options.position) + ": " + problem);
 
   DictionaryScan dictionary;
   problem = run.OpenDictionary(dictionary, options.dictionary);

@@ -7,7 +7,7 @@ namespace {
 /// A number from 1 up, for --min-length and --limit.
 std::optional<std::size_t> Count(const OptionValue& value, std::string& error) {
   auto count = ParseCount(value.text, 1);
-  if (!count) error = value.Invalid("a number, at least 1");
+  if (!count) error = value.InvalidCount("a number, at least 1");
   return count;
 }
 
@@ -71,7 +71,8 @@ POSITION is a text file, or "-" (the default) for standard input: N lines
 of N cells (a letter, or '.' for an empty cell; spaces between cells are
 ignored), the start word in the middle row (the upper of the two middle
 rows of an even size), then, after an empty line, the words already
-played, one a line. Fields of 3 to 10 rows; the start word counts as
+played, separated by whitespace (one a line, or more), commas or
+semicolons. Fields of 3 to 10 rows; the start word counts as
 played. DICTIONARY is a text file of whitespace-separated words in capitals;
 "-" reads standard input. Without DICTIONARY, Word.txt in the current
 directory is read when there is one, else the installed )" +

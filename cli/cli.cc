@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/character_names.h"
 #include "base/cp1251.h"
 #include "base/utf8.h"
 #include "cli/cli_options.h"
@@ -97,10 +98,8 @@ std::optional<std::string> SearchableWord(std::string_view utf8, std::string& pr
       return std::nullopt;
     }
     if (!cp1251::FromUnicode(*c)) {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
-      problem = "the word holds '" + std::string(utf8.substr(at, decoder.position() - at)) + "' (" + code +
-                "), which Windows-1251 lacks: it cannot be searched";
+      problem = "the word holds " + CharacterInMessage(*c, true) +
+                ", which Windows-1251 lacks: it cannot be searched";
       return std::nullopt;
     }
   }

@@ -12,7 +12,7 @@ using Definition = OptionDefinition<CliOptions>;
 /// A number of letters, for --min-length and --max-length.
 std::string SetLength(std::optional<std::size_t>& length, const OptionValue& value) {
   length = ParseCount(value.text, 0);
-  return length ? "" : value.Invalid("a number of letters");
+  return length ? "" : value.InvalidCount("a number of letters");
 }
 
 // The choices of --sort, each name beside its value (--encoding's are in encoding_choice.h).
@@ -71,7 +71,7 @@ const Definition kOptions[] = {
     {{'n', "limit", "N", "at most N words, after sorting"},
      [](CliOptions& o, const OptionValue& v) -> std::string {
        o.game.limit = ParseCount(v.text, 1);
-       return o.game.limit ? "" : v.Invalid("a number of words, at least 1");
+       return o.game.limit ? "" : v.InvalidCount("a number of words, at least 1");
      }},
     {{'c', "count", "", "print only the number of words found"},
      Switch<&CliOptions::game, &GameOptions::count>},

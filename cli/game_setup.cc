@@ -2,16 +2,30 @@
 
 #include <algorithm>
 
+#include "base/character_names.h"
 #include "base/cp1251.h"
+#include "base/utf8.h"
 #include "search/byte_reader.h"
 
 namespace {
+
+/// The first character of `utf8` that Windows-1251 lacks, named (one that
+/// does not show, in words), or "a byte that is not UTF-8".
+std::string FirstLacking(std::string_view utf8) {
+  utf8::Decoder decoder(utf8);
+  while (const auto c = decoder.Next()) {
+    if (*c == utf8::kInvalid) return "a byte that is not UTF-8";
+    if (!cp1251::FromUnicode(*c)) return CharacterInMessage(*c, true);
+  }
+  return "a character";
+}
 
 /// Letters given on the command line (UTF-8), upper-cased like WORD.
 std::optional<std::string> Letters(const std::string& utf8, std::string_view option, std::string& error) {
   const auto letters = cp1251::FromUtf8Exact(utf8);
   if (!letters) {
-    error = std::string(option) + " '" + utf8 + "' holds a character that Windows-1251 lacks";
+    error =
+        std::string(option) + " '" + utf8 + "' holds " + FirstLacking(utf8) + ", which Windows-1251 lacks";
     return std::nullopt;
   }
   return cp1251::UpperCase(*letters);

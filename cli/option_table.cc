@@ -11,6 +11,12 @@ std::string OptionValue::Invalid(std::string_view expected) const {
   return "invalid " + option.LongForm() + " '" + text + "': expected " + std::string(expected);
 }
 
+std::string OptionValue::InvalidCount(std::string_view expected) const {
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || ParseCount(text, 0)) return Invalid(expected);
+  return "invalid " + option.LongForm() + " '" + text + "': too large";
+}
+
 std::string ChoiceList(std::span<const std::string_view> choices) {
   std::string list;
   for (std::size_t i = 0; i < choices.size(); ++i) {

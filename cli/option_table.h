@@ -21,6 +21,10 @@ struct OptionValue {
 
   /// "invalid --limit '0': expected `expected`".
   std::string Invalid(std::string_view expected) const;
+  /// Invalid(expected) for a count that ParseCount refused, or "invalid
+  /// --limit '99999999999999999999999': too large" for a whole number past
+  /// the largest count.
+  std::string InvalidCount(std::string_view expected) const;
 };
 
 template <class Options>

@@ -1,21 +1,6 @@
 # Балда: sostav-balda with its manual page and bash completion, and the
 # window with a desktop entry of its own.
-install(TARGETS sostav-balda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# The manual page is made from --help and --version, as sostav-cli's; in
-# a UTF-8 locale, or help2man writes the Russian letters as '?'.
-configure_file(sostav-balda.h2m.in sostav-balda.h2m @ONLY)
-add_custom_command(
-  OUTPUT sostav-balda.1.gz
-  COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --section=1 --include=${CMAKE_CURRENT_BINARY_DIR}/sostav-balda.h2m
-          --output=sostav-balda.1 $<TARGET_FILE:sostav-balda>
-  COMMAND gzip -9nf sostav-balda.1
-  DEPENDS sostav-balda ${CMAKE_CURRENT_BINARY_DIR}/sostav-balda.h2m
-  COMMENT "Making the manual page of sostav-balda from its --help"
-  VERBATIM)
-add_custom_target(sostav_balda_man_page ALL DEPENDS sostav-balda.1.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/sostav-balda.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES sostav-balda.bash-completion DESTINATION ${completions_dir} RENAME sostav-balda)
+sostav_install_command_line_program(sostav-balda)
 
 if(SOSTAV_BUILD_GUI)
   install(TARGETS sostav-balda-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -182,3 +182,11 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     else:
         print(f"erudit {name:<36} {b['real_time']:8.1f} ms, {b['words']:.0f} words, {b['nodes']:.0f} nodes")
 PY
+
+# «5 букв»: every five-letter noun played as the hidden word on two threads
+# (average, worst, distribution, time), and the time of the advice on one.
+cmake --build build/bench -j2 --target guess_stats guess_bench > /dev/null
+echo
+echo "«5 букв», every game over the five-letter nouns of Word.txt:"
+"$root/build/bench/bench/guess_stats" --threads=2 "$root/Word.txt"
+"$root/build/bench/bench/guess_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

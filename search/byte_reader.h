@@ -40,8 +40,8 @@ class ByteReader {
   /// a device, a file of /proc (its size is 0) or memory.
   virtual std::optional<std::uint64_t> MappableSize() const { return std::nullopt; }
 
-  /// For a mappable reader, where its file ends now, from offset 0: a file
-  /// may shrink or grow while it is read.
+  /// For a regular file, where it ends now, from offset 0: a file may
+  /// shrink or grow while it is read. Nothing for any other reader.
   virtual std::optional<std::uint64_t> SizeNow() const { return std::nullopt; }
 
   /// Maps the reader's bytes [offset, offset + size) of a mappable reader;
@@ -70,6 +70,10 @@ std::unique_ptr<ByteReader> OpenFileReader(const std::string& path, std::error_c
 /// The errors of a file refused as not regular; the value is its type
 /// (S_IFIFO, S_IFCHR, ...) and the message says which kind it is.
 const std::error_category& NotRegularFileCategory();
+
+/// The NotRegularFileCategory value of a name Windows gives to a device in
+/// every folder (CON, NUL, AUX, COM1..., with any extension: "nul.txt").
+inline constexpr int kWindowsDeviceName = 0x100;
 
 /// Reads an already open descriptor (standard input) from where it stands,
 /// as cat does. A regular file offers positional reads, its offset 0 being

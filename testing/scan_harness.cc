@@ -21,7 +21,7 @@
 namespace harness {
 
 TestReader::TestReader(std::string data, const ReaderSpec& readerSpec)
-    : data_(std::move(data)), spec_(readerSpec) {}
+    : data_(std::move(data)), spec_(readerSpec), end_(data_.size()) {}
 
 std::size_t TestReader::Read(char* buffer, std::size_t size, std::error_code& error) {
   const std::size_t count = ReadAt(position_, buffer, size, error);
@@ -34,10 +34,20 @@ std::optional<std::uint64_t> TestReader::Size() const {
   return data_.size();
 }
 
+std::optional<std::uint64_t> TestReader::SizeNow() const {
+  if (!spec_.positional) return std::nullopt;
+  return end_.load();
+}
+
 std::size_t TestReader::ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) {
-  std::uint64_t end = data_.size();
+  if (spec_.failure == Failure::kShrinks && offset + size > spec_.failAt) {
+    std::uint64_t whole = data_.size();
+    end_.compare_exchange_strong(whole, std::min(whole, spec_.shrinkTo));
+  }
+  std::uint64_t end = end_;
   // As on a disk, only a read of the data fails: past its end there is nothing to fail.
-  const bool failing = spec_.failure != Failure::kNone && spec_.failAt <= data_.size();
+  const bool failing =
+      spec_.failure != Failure::kNone && spec_.failure != Failure::kShrinks && spec_.failAt <= data_.size();
   const bool once = spec_.failure == Failure::kErrorOnce;
   if (failing && !(once && failedOnce_)) {
     if (offset < spec_.failAt) {
@@ -196,6 +206,7 @@ std::string Difference(const ScanLog& tested, const ScanLog& reference, const Sc
     case Failure::kError:
       return Difference(tested, reference);
     case Failure::kErrorOnce:
+    case Failure::kShrinks:
       // Where the failure strikes first depends on the order of the reads;
       // that it ends the search does not.
       if (!IsPrefix(tested.events, whole.events)) return FirstDifferentEvent(tested.events, whole.events);

@@ -33,6 +33,7 @@ enum class Failure {
   kErrorOnce,  ///< the first read there fails, the later ones work
   kThrow,      ///< the read throws std::runtime_error
   kBadAlloc,   ///< the read throws std::bad_alloc
+  kShrinks,    ///< the first read that reaches it cuts the data to `shrinkTo` first, as a truncation
 };
 
 struct ReaderSpec {
@@ -42,6 +43,7 @@ struct ReaderSpec {
   /// A regular file on disk opened by its name, mapped where the tuning
   /// says so; it fails no read (`failure` must be kNone).
   bool inFile = false;
+  std::uint64_t shrinkTo = 0;  ///< for kShrinks: ahead of the read that cuts, or behind it
 };
 
 /// A file holding `data` in a TempDir of its own, removed at the end.
@@ -64,12 +66,14 @@ class TestReader : public ByteReader {
   std::optional<std::uint64_t> Size() const override;
   bool CanReadAt() const override { return spec_.positional; }
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override;
+  std::optional<std::uint64_t> SizeNow() const override;
 
  private:
   std::string data_;
   ReaderSpec spec_;
   std::uint64_t position_ = 0;
   std::atomic<bool> failedOnce_ = false;
+  std::atomic<std::uint64_t> end_;  // where the data ends now
 };
 
 /// Everything a search reported, progress and found words in one log in the

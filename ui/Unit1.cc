@@ -176,16 +176,6 @@ class WindowSink : public SearchSink {
   TProgressBar* bar_;
 };
 
-/// "<what> «<file>»: <the reason>", in Russian.
-std::string FileError(std::string_view what, std::string_view file, const std::error_code& error) {
-  std::string text(what);
-  text += "«"_cp1251;
-  text += file;
-  text += "»: "_cp1251;
-  text += ErrorReason(error);
-  return text;
-}
-
 }  // namespace
 
 void TMainForm::Button1Click() {

@@ -1,29 +1,24 @@
 #include "ui/Unit3.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
 
 #include "balda/candidates.h"
 #include "balda/move_format.h"
-#include "balda/position.h"
+#include "balda/position_check.h"
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
+#include "search/byte_reader.h"
 #include "search/default_dictionary.h"
 #include "search/dictionary_scan.h"
+#include "ui/error_reasons.h"
+#include "ui/position_errors.h"
 
 TBaldaForm* BaldaForm = nullptr;
 
 namespace {
 
 constexpr int kCellLeft = 32, kCellTop = 64, kCellStep = 34, kCellSide = 32;
-
-/// The parts one after another (the _cp1251 literals are string views).
-std::string Joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (const std::string_view part : parts) text += part;
-  return text;
-}
 
 void ShowError(std::string_view text) {
   Application->MessageBox(text, "Ошибка"_cp1251, TMsgButtons::Ok, TMsgIcon::Error);
@@ -119,9 +114,27 @@ void TBaldaForm::FormCreate() {
 
 int TBaldaForm::FieldSize() const { return kSizes[SizeBox->ItemIndex() < 0 ? 0 : SizeBox->ItemIndex()]; }
 
-void TBaldaForm::SizeBoxChange() { ShowSize(FieldSize()); }
+void TBaldaForm::SizeBoxChange() {
+  const int size = FieldSize();
+  if (size == shownSize_) return;
+  // The letters cannot keep their places (the middle row moves), so the
+  // field starts empty; with letters on it, the player is asked first.
+  bool letters = false;
+  for (int row = 0; row < shownSize_; ++row) {
+    for (int column = 0; column < shownSize_; ++column)
+      letters = letters || !Cell(row, column)->Text().empty();
+  }
+  if (letters && Application->MessageBox("Сменить размер поля? Все буквы на поле будут стёрты."_cp1251,
+                                         "Размер поля"_cp1251, TMsgButtons::YesNo) != TMsgResult::Yes) {
+    SizeBox->SetItemIndex(
+        static_cast<int>(std::find(std::begin(kSizes), std::end(kSizes), shownSize_) - std::begin(kSizes)));
+    return;
+  }
+  ShowSize(size);
+}
 
 void TBaldaForm::ShowSize(int size) {
+  shownSize_ = size;
   ClearMoveShown();
   moves_.clear();
   MovesList->Clear();
@@ -155,50 +168,30 @@ void TBaldaForm::Button1Click() {
   balda::Field field = balda::Field::Empty(size);
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
-      const std::string text = Cell(row, column)->Text();
+      const std::string text = Cell(row, column)->Text();  // one character at most
       if (text.empty()) continue;
-      const auto letter = cp1251::UpperByte(static_cast<unsigned char>(text[0]));
-      if (text.size() != 1 || !balda::IsRussianLetter(letter)) {
-        ShowError(Joined(
-            {"В клетке "_cp1251, balda::CellName(size, row * size + column), " не русская буква."_cp1251}));
-        return;
-      }
-      field.cells[static_cast<std::size_t>(row * size + column)] = static_cast<char>(letter);
+      if (const auto fault =
+              balda::PutLetter(field, row * size + column, static_cast<unsigned char>(text[0])))
+        return ShowError(PositionErrorRussian(*fault));
     }
   }
-  if (const auto gap = balda::GapInStartWord(field)) {
-    ShowError(Joined(
-        {"В средней строке нет целого слова (клетка "_cp1251, balda::CellName(size, *gap),
-         " пуста), а буквы стоят и в других строках: игра начинается со слова в средней строке."_cp1251}));
-    return;
-  }
+  if (const auto fault = balda::CheckStartWord(field)) return ShowError(PositionErrorRussian(*fault));
   std::vector<std::string> played;
-  std::string word;
-  for (const char c : PlayedWords->Text() + ' ') {
-    const auto letter = cp1251::UpperByte(static_cast<unsigned char>(c));
-    if (balda::IsRussianLetter(letter)) {
-      word += static_cast<char>(letter);
-    } else if (c == ' ' || c == ',' || c == ';') {
-      if (!word.empty()) played.push_back(word);
-      word.clear();
-    } else {
-      ShowError(Joined({"В сыгранных словах не русская буква: \""_cp1251, std::string(1, c), "\"."_cp1251}));
-      return;
-    }
-  }
+  if (const auto fault = balda::AddPlayedWords(PlayedWords->Text(), played))
+    return ShowError(PositionErrorRussian(*fault));
 
+  // Only a regular file, as the main window: a pipe or a device could keep
+  // the window waiting for ever, and no input is taken while it searches.
+  const std::string shownName = cp1251::FromUtf8(DictionaryPath);
+  std::error_code error;
   DictionaryScan dictionary;
-  if (!dictionary.Open(DictionaryPath)) {
-    ShowError(Joined({"Не удаётся открыть словарь "_cp1251, cp1251::FromUtf8(DictionaryPath), ": ",
-                      cp1251::FromUtf8(dictionary.OpenError().message())}));
-    return;
+  if (!dictionary.Open(OpenFileReader(DictionaryPath, error, FileKinds::RegularFilesOnly))) {
+    return ShowError(FileError("Не удалось открыть файл со словами "_cp1251, shownName, error));
   }
   balda::MoveList list = balda::FindMoves(dictionary, field, played, {.diagonal = Diagonal->Checked()});
   if (!list.scan.Complete()) {
     // The moves of part of the dictionary would pass for all of them.
-    ShowError(Joined({"Словарь "_cp1251, cp1251::FromUtf8(DictionaryPath), " прочитан не до конца: "_cp1251,
-                      cp1251::FromUtf8(list.scan.error.message())}));
-    return;
+    return ShowError(FileError("Не удалось дочитать файл со словами "_cp1251, shownName, list.scan.error));
   }
   moves_ = std::move(list.moves);
   for (const balda::Move& move : moves_) {

@@ -53,6 +53,7 @@ class TBaldaForm : public TForm {
   void ClearMoveShown();
 
   std::vector<balda::Move> moves_;  // as listed
+  int shownSize_ = 0;               // the field's side on the screen
 };
 
 extern TBaldaForm* BaldaForm;

@@ -10,7 +10,7 @@
 #include "base/cp1251_literal.h"
 #include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "search/scan/piece_reader.h"
+#include "search/scan/scan_input.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ std::string_view NotRegularFileReason(int type) {
       return "это не обычный файл, а именованный канал"_cp1251;
     case kCharacterDevice:
       return "это не обычный файл, а символьное устройство"_cp1251;
+    case kWindowsDeviceName:
+      return "это не файл, а имя устройства Windows"_cp1251;
     default:
       return "это не обычный файл"_cp1251;
   }
@@ -106,5 +108,14 @@ std::string ErrorReason(const std::error_code& error) {
   text += " (";
   text += cp1251::FromUtf8(error.message());
   text += ")";
+  return text;
+}
+
+std::string FileError(std::string_view what, std::string_view file, const std::error_code& error) {
+  std::string text(what);
+  text += "«"_cp1251;
+  text += file;
+  text += "»: "_cp1251;
+  text += ErrorReason(error);
   return text;
 }

@@ -1,6 +1,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "base/windows_text.h"
@@ -15,6 +17,18 @@ HANDLE ConsoleOf(std::FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
+/// The status a shell gives a POSIX program that SIGPIPE ended (128 + 13).
+constexpr int kEndedByBrokenPipe = 141;
+
+/// Whether a write failed because the pipe's reader went away (`| head`),
+/// which is no fault of the disk or the program.
+bool ReaderLeft() {
+  const DWORD code = ::GetLastError();
+  // Wine says ERROR_PIPE_NOT_CONNECTED where Windows says ERROR_NO_DATA.
+  return errno == EPIPE || code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE ||
+         code == ERROR_PIPE_NOT_CONNECTED;
+}
+
 }  // namespace
 
 bool WriteText(std::FILE* stream, std::string_view text) {
@@ -22,8 +36,14 @@ bool WriteText(std::FILE* stream, std::string_view text) {
   if (console == nullptr) {
     // Line ends become CR LF in the C runtime's text mode, as Windows
     // programs write them.
+    errno = 0;
+    ::SetLastError(ERROR_SUCCESS);
     const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    return std::fflush(stream) == 0 && written;
+    if (std::fflush(stream) == 0 && written) return true;
+    // As a POSIX program ends by SIGPIPE there: quietly, with the status a
+    // shell shows for it.
+    if (ReaderLeft()) std::_Exit(kEndedByBrokenPipe);
+    return false;
   }
   if (std::fflush(stream) != 0) return false;
   const std::wstring wide = windows_text::ToWideLossy(text);

@@ -4,7 +4,8 @@
 ; an uninstaller registered in "Programs and Features" that takes it all away.
 ; Built by packaging/windows/CMakeLists.txt, which defines:
 ;   VERSION, OUTFILE, ICON, FILES (the folder holding what is installed),
-;   and WINDOW when the build has the window (sostav.exe).
+;   WINDOW when the build has the window (sostav.exe), and SLOVA when it has
+;   the game «Слова из слова» (sostav-slova.exe, with a shortcut of its own).
 ; 64-bit and Unicode: the only kind this Wine runs, and Cyrillic names need it.
 Target amd64-unicode
 Unicode true
@@ -20,6 +21,8 @@ RequestExecutionLevel admin
 !define PUBLISHER "The sostav developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
+!define SLOVA_NAME "Слова из слова"
+!define SLOVA_SHORTCUT "$SMPROGRAMS\${SLOVA_NAME}.lnk"
 
 Name "${APP_NAME}"
 OutFile "${OUTFILE}"
@@ -57,6 +60,9 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
   !endif
   !insertmacro ${DO} "sostav-cli.exe"
   !insertmacro ${DO} "sostav-erudit.exe"
+  !ifdef SLOVA
+    !insertmacro ${DO} "sostav-slova.exe"
+  !endif
   !insertmacro ${DO} "Word.txt"
   !insertmacro ${DO} "Word-all.txt"
   !insertmacro ${DO} "Word-forms.txt"
@@ -91,6 +97,10 @@ Section
   !else
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sostav-cli.exe,0"
   !endif
+  !ifdef SLOVA
+    CreateShortcut "${SLOVA_SHORTCUT}" "$INSTDIR\sostav-slova.exe" "" "$INSTDIR\sostav-slova.exe" 0 SW_SHOWNORMAL "" \
+      "${SLOVA_NAME}"
+  !endif
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -110,6 +120,7 @@ Section "Uninstall"
   !insertmacro InstalledFiles Remove
   Delete "$INSTDIR\uninstall.exe"
   Delete "${SHORTCUT}"
+  Delete "${SLOVA_SHORTCUT}"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ; Only when empty: a file the user put there stays, and so does its folder.
   RMDir "$INSTDIR"

@@ -149,6 +149,10 @@ std::unique_ptr<ByteReader> OpenFileReader(const std::string& path, std::error_c
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0));
   if (fd < 0) {
     error = LastError();
+    // A socket cannot be opened at all ("No such device or address"): say
+    // what it is instead.
+    if (errno == ENXIO && ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
+      error = {static_cast<int>(S_IFSOCK), NotRegularFileCategory()};
     return nullptr;
   }
   if (::fstat(fd, &info) != 0) {

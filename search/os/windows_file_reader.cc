@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "base/windows_text.h"
 #include "search/byte_reader.h"
@@ -62,6 +64,24 @@ std::error_code FromWindows(DWORD code) {
 
 std::error_code LastError() { return FromWindows(::GetLastError()); }
 
+/// Whether `path` names one of the devices every folder holds.
+bool IsDeviceName(std::wstring_view path) {
+  // The last part of the path, up to its first dot, without the spaces
+  // before it: "nul.txt" and "Aux .log" are the devices too.
+  std::wstring_view name = path.substr(path.find_last_of(L"\\/:") + 1);
+  name = name.substr(0, name.find(L'.'));
+  while (!name.empty() && name.back() == L' ') name.remove_suffix(1);
+  std::wstring upper(name);
+  for (wchar_t& c : upper) c = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+  for (const std::wstring_view device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
+    if (upper == device) return true;
+  }
+  // COM1 to COM9 and LPT1 to LPT9, the superscript digits included.
+  return upper.size() == 4 && (upper.starts_with(L"COM") || upper.starts_with(L"LPT")) &&
+         ((upper[3] >= L'1' && upper[3] <= L'9') || upper[3] == L'\u00B9' || upper[3] == L'\u00B2' ||
+          upper[3] == L'\u00B3');
+}
+
 /// One ReadFile asks for at most this: its count is a DWORD.
 constexpr std::size_t kMaxRead = std::size_t{1} << 30;
 
@@ -93,6 +113,13 @@ class HandleByteReader : public ByteReader {
   std::optional<std::uint64_t> Size() const override { return size_; }
 
   bool CanReadAt() const override { return regular_; }
+
+  std::optional<std::uint64_t> SizeNow() const override {
+    LARGE_INTEGER size{};
+    if (!regular_ || !::GetFileSizeEx(handle_, &size)) return std::nullopt;
+    const auto total = static_cast<std::uint64_t>(size.QuadPart);
+    return total > origin_ ? total - origin_ : 0;
+  }
 
   // A synchronous handle with an offset in OVERLAPPED reads there: threads
   // need no shared position (the handle's own one moves, and no one uses it).
@@ -135,6 +162,8 @@ const std::error_category& NotRegularFileCategory() {
           return "Not a regular file: a pipe";
         case FILE_TYPE_CHAR:
           return "Not a regular file: a console or a character device";
+        case kWindowsDeviceName:
+          return "Not a regular file: a device name of Windows (CON, NUL, AUX, COM1...)";
         default:
           return "Not a regular file";
       }
@@ -148,6 +177,13 @@ std::unique_ptr<ByteReader> OpenFileReader(const std::string& path, std::error_c
   std::wstring name;
   if (!windows_text::ToWide(path, name)) {
     error = std::make_error_code(std::errc::illegal_byte_sequence);
+    return nullptr;
+  }
+  // Such a name opens a device whatever the folder, which may never end or
+  // wait for ever (AUX): it is refused before it is opened, as the other
+  // systems refuse devices where they do.
+  if (IsDeviceName(name)) {
+    error = {kWindowsDeviceName, NotRegularFileCategory()};
     return nullptr;
   }
   // CreateFileW refuses a folder as "access denied": it is told apart first.

@@ -9,16 +9,6 @@
 
 namespace scan {
 
-std::error_code FileShrankError() {
-  class Category : public std::error_category {
-   public:
-    const char* name() const noexcept override { return "mapped file"; }
-    std::string message(int) const override { return "the file shrank while it was read"; }
-  };
-  static const Category category;
-  return {1, category};
-}
-
 Piece ReadPieces::Next(std::uint64_t offset, std::uint64_t limit) {
   const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(feeder_.spaceSize(), limit));
   Piece piece;

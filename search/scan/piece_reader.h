@@ -15,10 +15,6 @@
 
 namespace scan {
 
-/// The error that ends a scan when a mapped file shrank under it: the bytes
-/// past its new end could not be seen.
-std::error_code FileShrankError();
-
 /// The next bytes of a stretch.
 struct Piece {
   std::string_view bytes;

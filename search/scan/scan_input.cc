@@ -8,7 +8,7 @@ namespace scan {
 
 ScanInput::ScanInput(ByteReader& reader, std::string readAhead, std::error_code errorAfter,
                      std::uint64_t readAheadSize)
-    : reader_(reader), kept_(std::move(readAhead)) {
+    : reader_(reader), sizeAtOpen_(positional() ? reader.Size() : std::nullopt), kept_(std::move(readAhead)) {
   if (errorAfter) FailAt(positional() ? readAheadSize : kept_.size(), errorAfter);
 }
 
@@ -35,11 +35,28 @@ std::size_t ScanInput::Read(std::uint64_t offset, char* buffer, std::size_t size
     count += ReadFull(reader_, offset + count, buffer + count, size - count, error);
   }
   if (count == size && cut) error = failure_;
+  if (!error && count < size && sizeAtOpen_ && offset + count < *sizeAtOpen_ && Shrank())
+    error = FileShrankError();
   if (error) {
     std::lock_guard lock(mutex_);
     if (!firstFailure_) firstFailure_ = error;
   }
   return count;
+}
+
+std::error_code FileShrankError() {
+  class Category : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "shrinking file"; }
+    std::string message(int) const override { return "the file shrank while it was read"; }
+  };
+  static const Category category;
+  return {1, category};
+}
+
+bool ScanInput::Shrank() const {
+  const std::optional<std::uint64_t> sizeNow = reader_.SizeNow();
+  return sizeAtOpen_ && sizeNow && *sizeNow < *sizeAtOpen_;
 }
 
 std::optional<std::uint64_t> ScanInput::MappableSize() const {

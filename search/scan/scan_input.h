@@ -16,6 +16,11 @@
 
 namespace scan {
 
+/// The error that ends a scan when the file shrank under it: its bytes past
+/// the new end could not be read, or those read belong to neither the old
+/// file nor the new.
+std::error_code FileShrankError();
+
 class ScanInput {
  public:
   /// `readAhead`: the bytes at offset 0 on that a reader without positional
@@ -41,7 +46,10 @@ class ScanInput {
 
   /// Reads [offset, offset + size) until full, the end of the data, or a
   /// failure (set in `error`); returns the count read. Without positional
-  /// reads, offsets must follow each other.
+  /// reads, offsets must follow each other. A file whose data ends before
+  /// the size it had at Open, and whose size is smaller now, shrank: that is
+  /// a failure (FileShrankError). (A file of /sys, whose size says more
+  /// than it holds, just ends.)
   std::size_t Read(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error);
 
   /// Reads [offset, offset + size) ahead, keeping the bytes to be read again;
@@ -55,11 +63,16 @@ class ScanInput {
   /// failed read fails the search.
   std::error_code firstFailure() const;
 
+  /// Whether a file is shorter now than at Open: the bytes read may then be
+  /// the old ones beyond its new end.
+  bool Shrank() const;
+
  private:
   void FailAt(std::uint64_t offset, std::error_code error);
 
   ByteReader& reader_;
-  std::string kept_;  // bytes read ahead, at keptAt_
+  std::optional<std::uint64_t> sizeAtOpen_;  // a file's, for positional readers
+  std::string kept_;                         // bytes read ahead, at keptAt_
   std::uint64_t keptAt_ = 0;
   std::optional<std::uint64_t> failAt_;
   std::error_code failure_;

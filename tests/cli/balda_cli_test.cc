@@ -1,4 +1,9 @@
 // sostav-balda as a process: its output, its exit status, its messages.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 
 #include "cli_fixture.h"
@@ -66,6 +71,12 @@ TEST_F(BaldaCliTest, NoMoveIsExitOne) {
 
 TEST_F(BaldaCliTest, ErrorsAreExitTwoWithAMessage) {
   WritePosition("latin.txt", "...\nKOT\n...\n");
+  WritePosition("utf16.txt", std::string("\xFF\xFE.\0.\0.\0\r\0\n\0", 12));
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, (dir_ / "socket.txt").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   std::filesystem::create_directory(dir_ / "folder");
   struct Case {
     std::vector<std::string> args;
@@ -87,6 +98,15 @@ TEST_F(BaldaCliTest, ErrorsAreExitTwoWithAMessage) {
       {{"-n", "0"},
        "sostav-balda: invalid --limit '0': expected a number, at least 1\n"
        "Try 'sostav-balda --help' for more information.\n"},
+      {{"-n", "99999999999999999999999"},
+       "sostav-balda: invalid --limit '99999999999999999999999': too large\n"
+       "Try 'sostav-balda --help' for more information.\n"},
+      {{"utf16.txt"},
+       "sostav-balda: utf16.txt: the position is UTF-16 text (Notepad's \"Unicode\"), which is not read: "
+       "save "
+       "it as UTF-8 or ANSI (Windows-1251)\n"},
+      {{"socket.txt"}, "sostav-balda: socket.txt: Not a regular file: a socket\n"},
+      {{"position.txt", "socket.txt"}, "sostav-balda: socket.txt: Not a regular file: a socket\n"},
       {{"--diagonal=yes"},
        "sostav-balda: option '--diagonal' takes no value\nTry 'sostav-balda --help' for more information.\n"},
       {{"-x"}, "sostav-balda: unknown option '-x'\nTry 'sostav-balda --help' for more information.\n"},
@@ -99,6 +119,7 @@ TEST_F(BaldaCliTest, ErrorsAreExitTwoWithAMessage) {
     EXPECT_EQ(result.out, "") << c.args[0];
     EXPECT_EQ(result.err, c.message);
   }
+  ::close(socket);
 }
 
 TEST_F(BaldaCliTest, MapWindowIsTakenAsSostavCliTakesIt) {

@@ -283,7 +283,6 @@ struct BadInput {
   std::string message;            ///< part of standard error; with status 0 or 1 it must be empty
   std::function<RunOptions(const fs::path& dir)> how = [](const fs::path&) { return RunOptions{}; };
   int signal = 0;
-  bool cutUnderTheScan = false;  ///< see kCutMayBeMetAsTheEnd
 };
 
 /// A SOSTAV_MAP_WINDOW that is no sane size: refused, named.
@@ -306,16 +305,6 @@ std::string Repeated(std::string_view text, int times) {
   for (int i = 0; i < times; ++i) repeated += text;
   return repeated;
 }
-
-#if SOSTAV_SCAN_ALWAYS_PARALLEL
-// The ThreadSanitizer build scans stretches of 256 bytes on two threads: a
-// thread that maps its window after the cut meets the cut as the file's
-// end, and may be the one to reach it first: the search then ends
-// completely, with the words before the cut.
-constexpr bool kCutMayBeMetAsTheEnd = true;
-#else
-constexpr bool kCutMayBeMetAsTheEnd = false;
-#endif
 
 std::ostream& operator<<(std::ostream& out, const BadInput& row) { return out << row.name; }
 
@@ -364,7 +353,7 @@ class BadInputTest : public CliTest, public testing::WithParamInterface<BadInput
 const BadInput kBadInputs[] = {
     // The dictionary.
     {"Missing", {"КОТ", "missing.txt"}, 2, "", "missing.txt: No such file or directory"},
-    {"Unreadable", {"КОТ", "socket.txt"}, 2, "", "socket.txt: No such device or address"},
+    {"Unreadable", {"КОТ", "socket.txt"}, 2, "", "socket.txt: Not a regular file: a socket"},
     {"Directory", {"КОТ", "folder"}, 2, "", "folder: Is a directory"},
     {"FifoWithoutAWriterIsWaitedFor",
      {"ПЕРПЕНДИКУЛЯРНОСТЬ", "fifo.txt"},
@@ -413,12 +402,13 @@ const BadInput kBadInputs[] = {
      [](const fs::path&) {
        return Preloaded({{"SOSTAV_SHIM_EIO_AT", std::to_string(kFillerMiddle)}});
      }},
-    // The file ends where it was cut: the words before the cut are all there is.
+    // Cut ahead of the scan: the words before the cut, then the error, as
+    // when it is mapped.
     {"TruncatedDuringTheScan",
      {"ПЕРПЕНДИКУЛЯРНОСТЬ", "words.txt"},
-     0,
+     2,
      "КОТ\n",
-     "",
+     "words.txt: read error after",
      [](const fs::path&) {
        return Preloaded({{"SOSTAV_SHIM_TRUNCATE_AT", std::to_string(kFillerMiddle)}});
      }},
@@ -435,17 +425,13 @@ const BadInput kBadInputs[] = {
      2,
      "КОТ\n",
      "big.txt: read error after",
-     [](const fs::path& dir) { return MappedBigFile(dir, 6, 3); },
-     0,
-     true},
+     [](const fs::path& dir) { return MappedBigFile(dir, 6, 3); }},
     {"MappedFileCutUnderTheScanOnTwoThreads",
      {"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"},
      2,
      "КОТ\n",
      "big.txt: read error after",
-     [](const fs::path& dir) { return MappedBigFile(dir, 17, 10); },
-     0,
-     true},
+     [](const fs::path& dir) { return MappedBigFile(dir, 17, 10); }},
     // Names are bytes to the command line: the file named is the file read.
     {"NameOutsideWindows1251", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "😀.txt"}, 0, "ДУРЬ\n", ""},
     {"NameNotUtf8", {"ПЕРПЕНДИКУЛЯРНОСТЬ", "\xFF.txt"}, 0, "ПЕНСНЕ\n", ""},
@@ -527,6 +513,12 @@ const BadInput kBadInputs[] = {
      2,
      "",
      "the word holds '😀' (U+1F600), which Windows-1251 lacks"},
+    // Pasted with what does not show: named in words.
+    {"WordWithAZeroWidthSpace",
+     {"КОТ\u200B", "?.txt"},
+     2,
+     "",
+     "the word holds a zero-width space (U+200B), which Windows-1251 lacks"},
     {"WordNotUtf8", {"КО\xFFТ", "?.txt"}, 2, "", "the word is not valid UTF-8 (byte 0xFF at 4)"},
     // The output.
     {"WordsToAFullDisk",
@@ -608,11 +600,6 @@ TEST_P(BadInputTest, Row) {
   const RunOptions how = row.how(dir_);
   if (!kMemoryLimitsWork && how.addressSpace != RLIM_INFINITY) GTEST_SKIP() << "a sanitizer's build";
   const Outcome run = Run(row.args, "", how);
-  if (row.cutUnderTheScan && kCutMayBeMetAsTheEnd && run.status == 0) {
-    EXPECT_EQ(run.out, row.out);
-    EXPECT_EQ(run.err, "");
-    return;
-  }
   EXPECT_EQ(run.status, row.status) << run.err;
   EXPECT_EQ(run.signal, row.signal);
   EXPECT_EQ(run.out, row.out);
@@ -629,12 +616,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, testing::ValuesIn(kBadInputs),
                          });
 
 TEST_F(BadInputTest, AFileCutUnderTheScanIsNamedAsSuch) {
-  const Outcome run = Run({"ПЕРПЕНДИКУЛЯРНОСТЬ", "big.txt"}, "", MappedBigFile(dir_, 6, 3));
-  if (kCutMayBeMetAsTheEnd && run.status == 0) GTEST_SKIP() << "the cut was met as the file's end";
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find(" words, the search is incomplete: the file shrank while it was read"),
-            std::string::npos)
-      << run.err;
+  const RunOptions mapped = MappedBigFile(dir_, 6, 3);
+  const RunOptions read = Preloaded({{"SOSTAV_SHIM_TRUNCATE_AT", std::to_string(kFillerMiddle)}});
+  for (const auto& [file, how] : {std::pair{"big.txt", mapped}, std::pair{"words.txt", read}}) {
+    const Outcome run = Run({"ПЕРПЕНДИКУЛЯРНОСТЬ", file}, "", how);
+    EXPECT_EQ(run.status, 2) << file;
+    EXPECT_NE(run.err.find(" words, the search is incomplete: the file shrank while it was read"),
+              std::string::npos)
+        << run.err;
+  }
 }
 
 // The report of an interrupted search has no total and no time, as the window.

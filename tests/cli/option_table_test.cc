@@ -15,6 +15,7 @@
 #include "cli/balda_options.h"
 #include "cli/cli_options.h"
 #include "cli/erudit_options.h"
+#include "cli/guess_options.h"
 #include "testing/regex.h"
 
 namespace {
@@ -120,6 +121,13 @@ std::vector<Program> Programs() {
          return error;
        },
        "sostav-balda.bash-completion", false},
+      {"sostav-guess", SyntaxOf(GuessOptionTable()), GuessUsage(),
+       [](const std::vector<std::string>& args) {
+         std::string error;
+         ParseGuessOptions(args, error);
+         return error;
+       },
+       "sostav-guess.bash-completion", false},
       {"sostav-erudit", SyntaxOf(EruditOptionTable()), EruditUsage(),
        [](const std::vector<std::string>& args) {
          // BOARD first: the cases' one operand is then the rack.

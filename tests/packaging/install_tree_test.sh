@@ -68,10 +68,28 @@ for option in $("$p/bin/sostav-balda" --help | grep -o -- '--[a-z][a-z-]*' | sor
   grep -q -- "$option" <<< "$page" || fail "sostav-balda.1 lacks $option"
 done
 [[ -f $work/root$completions/sostav-balda ]] || fail "no bash completion of sostav-balda"
+# «5 букв»: the program, its manual page with every option, its completion.
+[[ -x $p/bin/sostav-guess ]] || fail "bin/sostav-guess missing"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$p/share/man/man1/sostav-guess.1.gz" 2>&1)
+for option in $("$p/bin/sostav-guess" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "$option" <<< "$page" || fail "sostav-guess.1 lacks $option"
+done
+[[ -f $work/root$completions/sostav-guess ]] || fail "no bash completion of sostav-guess"
 entry=$p/share/applications/io.github.sostav.Balda.desktop
 grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
 grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"
 grep -qx "StartupWMClass=sostav-balda-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
+
+# «Слова из слова»: the window, its manual page and its desktop entry.
+[[ -x $p/bin/sostav-slova ]] || fail "bin/sostav-slova missing"
+file=$p/share/man/man1/sostav-slova.1.gz
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null) || fail "no manual page of sostav-slova"
+[[ -z $warnings ]] || fail "man sostav-slova: $warnings"
+entry=$p/share/applications/io.github.sostav.Slova.desktop
+grep -qx "Exec=sostav-slova" "$entry" || fail "$entry: Exec is not sostav-slova"
+grep -qx "Name[[]ru[]]=Слова из слова" "$entry" || fail "$entry: its Russian name is not Слова из слова"
+grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
+grep -qx "StartupWMClass=sostav-slova" "$entry" || fail "$entry: StartupWMClass is not the window's class"
 
 # Эрудит: the program, its manual page with every option, its completion.
 [[ -x $p/bin/sostav-erudit ]] || fail "bin/sostav-erudit missing"

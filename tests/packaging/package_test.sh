@@ -122,6 +122,11 @@ moves=$(in_root sh -c 'cd / && printf ".....\n.....\nбалда\n.....\n.....\n"
 [ "$(grep -c . <<< "$moves")" -eq 3 ] || fail "sostav-balda does not list three moves (got: $moves)"
 echo "$moves"
 
+phase "sostav-guess after a clue, with the installed nouns, in /"
+advice=$(in_root sh -c 'cd / && sostav-guess --json КАТЕР:-*--+') || fail "sostav-guess: exit status $?"
+grep -q '^{"candidates":18,' <<< "$advice" || fail "sostav-guess does not find 18 words (got: $advice)"
+in_root man -w sostav-guess || fail "man -w sostav-guess finds no page"
+
 phase "sostav-erudit on an empty board from standard input, in /"
 moves=$(in_root sh -c 'cd / && for i in $(seq 15); do echo ...............; done | sostav-erudit -n 3 - КОТ*') ||
   fail "sostav-erudit: exit status $?"

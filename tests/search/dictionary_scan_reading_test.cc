@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "base/cp1251.h"
 #include "search/dictionary_scan.h"
+#include "search/scan/scan_input.h"
 #include "search/search_sink.h"
 #include "source_word.h"
+#include "testing/memory_reader.h"
 #include "testing/scan_harness.h"
 #include "testing/temp_dir.h"
 
@@ -108,6 +111,63 @@ TEST(DictionaryScanReading, AnExceptionOnAnyThreadReachesTheCallerAndEndsTheNoti
       EXPECT_EQ(harness::Difference(log, reference, reference, c.failure), "") << c.what;
     }
   }
+}
+
+// Cut at a chosen read, ahead of the scan or behind it: what was read
+// belongs to neither the old file nor the new, so no search of it is
+// complete, on one thread or two.
+TEST(DictionaryScanReading, AFileThatShrinksUnderTheScanFailsTheSearch) {
+  std::string data;
+  for (int i = 0; i < 3000; ++i) data += cp1251::FromUtf8("КОТ ПАПА ДУРЬ\r\n");
+  struct Case {
+    const char* name;
+    std::uint64_t cutAt;  // the first read reaching it cuts the file
+    std::uint64_t shrinkTo;
+  };
+  const Case cases[] = {
+      {"cut ahead of the scan", 20'000, 30'000},
+      {"cut to nothing", 20'000, 0},
+      {"cut just behind the scan", 20'000, 19'000},
+      {"last line cut behind the last read", data.size() - 5, data.size() - 500},
+      {"last byte cut", data.size() - 1, data.size() - 1},
+  };
+  harness::Tuning oneThread;
+  oneThread.options.threads = 1;
+  oneThread.options.readSize = 1000;
+  const ScanLog whole = harness::RunReference(data, kSource, 7);
+  for (const Case& c : cases) {
+    const ReaderSpec readerSpec{.failure = Failure::kShrinks, .failAt = c.cutAt, .shrinkTo = c.shrinkTo};
+    for (const harness::Tuning& tuning : {oneThread, TwoThreads()}) {
+      const ScanLog log = harness::RunDictionaryScan(data, kSource, 7, readerSpec, std::nullopt, tuning);
+      EXPECT_EQ(log.result.error, scan::FileShrankError()) << c.name;
+      EXPECT_FALSE(log.result.Complete()) << c.name;
+      // What it reported came from the old bytes: a word cut by the new end is no word.
+      ASSERT_LE(log.events.size(), whole.events.size()) << c.name;
+      EXPECT_TRUE(std::equal(log.events.begin(), log.events.end(), whole.events.begin())) << c.name;
+    }
+  }
+  // Unchanged, it is whole.
+  const ReaderSpec untouched{.failure = Failure::kShrinks, .failAt = 20'000, .shrinkTo = data.size()};
+  const ScanLog log = harness::RunDictionaryScan(data, kSource, 7, untouched, std::nullopt, TwoThreads());
+  EXPECT_EQ(harness::Difference(log, whole), "");
+}
+
+// A file of /sys says 4096 bytes and holds fewer, the same after the read:
+// it did not shrink, it ends.
+TEST(DictionaryScanReading, AFileWhoseSizeSaysMoreThanItHoldsJustEnds) {
+  class SaysMore : public MemoryReader {
+   public:
+    using MemoryReader::MemoryReader;
+    std::optional<std::uint64_t> Size() const override { return 4096; }
+    std::optional<std::uint64_t> SizeNow() const override { return 4096; }
+  };
+  DictionaryScan scan;
+  ASSERT_TRUE(scan.Open(std::make_unique<SaysMore>(cp1251::FromUtf8("КОТ\nДУРЬ\n")), TextEncoding::Cp1251));
+  Words found;
+  CallbackSink sink([&](const FoundWord& word) { found.emplace_back(word.Cp1251()); });
+  const ScanResult result = scan.Run({.word = kSource}, sink);
+  EXPECT_TRUE(result.Complete()) << result.error.message();
+  EXPECT_EQ(found, (Words{cp1251::FromUtf8("КОТ"), cp1251::FromUtf8("ДУРЬ")}));
 }
 
 TEST(DictionaryScanReading, ASinkThatStopsTheSearchEndsTheReading) {

@@ -24,7 +24,7 @@
 #include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
 #include "search/scan/bus_error_guard.h"
-#include "search/scan/piece_reader.h"
+#include "search/scan/scan_input.h"
 #include "search/search_sink.h"
 #include "source_word.h"
 #include "testing/memory_reader.h"
@@ -228,6 +228,31 @@ TEST(MappedScan, AFileCutUnderAWindowEndsTheSearchWithAnError) {
   EXPECT_TRUE(IsPrefix(tested.found, whole.found));
   EXPECT_GT(tested.found.size(), 0u);
   EXPECT_LT(tested.found.size(), whole.found.size() / 4);
+}
+
+// Cut behind the scan, where neither thread looks any more: read or mapped,
+// the search ends with the error, never as complete.
+TEST(MappedScan, AFileCutBehindTheScanEndsTheSearchWithAnError) {
+  const std::string data = Dictionary(3 << 20);
+  const ScanLog whole = [&] {
+    const TempFile file(data);
+    return Search(file.path(), Read(1));
+  }();
+  for (const unsigned threads : {1u, 2u}) {
+    for (const scan::ScanOptions& options : {Read(threads), Mapped(threads)}) {
+      const TempFile file(data);
+      std::size_t calls = 0;
+      const ScanLog tested = Search(file.path(), options, [&] {
+        if (++calls == whole.progress.size() * 3 / 4) {
+          ASSERT_EQ(::truncate(file.path().c_str(), static_cast<off_t>(LineStart(data, 100 * 1024))), 0);
+        }
+      });
+      const std::string context =
+          std::to_string(threads) + " threads, " + (options.mapWindowSize > 0 ? "mapped" : "read");
+      EXPECT_EQ(tested.result.error, scan::FileShrankError()) << context;
+      EXPECT_TRUE(IsPrefix(tested.found, whole.found)) << context;
+    }
+  }
 }
 
 // Cut by another thread at any moment: the search ends as reading would

@@ -69,6 +69,43 @@ TEST_F(WindowsFileReaderTest, FaultsAreToldAsOnTheOtherSystems) {
   EXPECT_EQ(error, std::errc::illegal_byte_sequence);
 }
 
+// Every folder holds them: nul.txt would read as empty, AUX.txt would wait
+// for ever, CON would read the console. Names that only look like them are
+// files.
+TEST_F(WindowsFileReaderTest, DeviceNamesAreRefusedUnopened) {
+  for (const char* name :
+       {"nul.txt", "AUX.txt", "CON", "con", "Com1.dat", "lpt9", "PRN .log", "NUL.tar.gz"}) {
+    for (const FileKinds kinds : {FileKinds::Streams, FileKinds::RegularFilesOnly}) {
+      std::error_code error;
+      EXPECT_FALSE(OpenFileReader(windows_text::ToUtf8((dir_ / name).wstring()), error, kinds)) << name;
+      EXPECT_EQ(error, std::error_code(kWindowsDeviceName, NotRegularFileCategory())) << name;
+    }
+  }
+  std::error_code error;
+  EXPECT_FALSE(OpenFileReader("nul", error));
+  EXPECT_EQ(error.message(), "Not a regular file: a device name of Windows (CON, NUL, AUX, COM1...)");
+  for (const std::string name :
+       {"null.txt", "console.txt", "com10.txt", "auxiliary", "LPT.txt", "nulКОТ.txt"}) {
+    const std::string path = Write(name, "КОТ");
+    EXPECT_TRUE(OpenFileReader(path, error)) << name << ": " << error.message();
+  }
+}
+
+// Deeper than MAX_PATH (260 characters): the programs say they know long
+// paths (longPathAware), and the reader opens them.
+TEST_F(WindowsFileReaderTest, APathLongerThan260Characters) {
+  fs::path folder = dir_;
+  for (int i = 0; i < 6; ++i) folder /= std::wstring(50, static_cast<wchar_t>(L'a' + i));
+  fs::create_directories(folder);
+  const fs::path path = folder / L"Словарь.txt";
+  ASSERT_GT(path.wstring().size(), 300u);
+  std::ofstream(path, std::ios::binary) << "КОТ\r\n";
+  std::error_code error;
+  const auto source = OpenFileReader(windows_text::ToUtf8(path.wstring()), error);
+  ASSERT_TRUE(source) << error.message();
+  EXPECT_EQ(ReadAll(*source), "КОТ\r\n");
+}
+
 TEST_F(WindowsFileReaderTest, AFileLockedByAnotherProgramIsAnError) {
   const std::string path = Write("locked.txt", "КОТ\n");
   std::wstring name;

@@ -127,6 +127,7 @@ class ShrinkingFile : public ByteReader {
     return count;
   }
   std::optional<std::uint64_t> Size() const override { return file_->Size(); }
+  std::optional<std::uint64_t> SizeNow() const override { return file_->SizeNow(); }
   bool CanReadAt() const override { return file_->CanReadAt(); }
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size, std::error_code& error) override {
     Cut(offset + size);
@@ -393,7 +394,8 @@ const WindowBadInput kWindowBadInputs[] = {
      {"КОТ"},
      nullptr,
      true},
-    // The file ends where it was cut: a complete search of what is left.
+    // Cut ahead of the scan: the words before the cut, then the error, as
+    // when it is mapped.
     {"TruncatedDuringTheScan",
      [] {
        Write("Word.txt", WordsAroundAFiller());
@@ -404,10 +406,10 @@ const WindowBadInput kWindowBadInputs[] = {
          return error;
        };
      },
-     {},
-     nullptr,
+     {Press(QMessageBox::Ok)},
+     "Не удалось дочитать файл со словами «Word.txt»: файл стал короче, пока его читали",
      {"КОТ"},
-     "Всего найдено: 1 слов",
+     nullptr,
      true},
     // Out of memory: the words found before stay, the window goes on.
     {"OutOfMemory",

@@ -1,6 +1,8 @@
 // The window of Балда, driven through its widgets: the moves of the field
 // typed in, a move shown on the field, and the positions it refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,6 +80,18 @@ TEST_F(BaldaWindowTest, ListsTheMovesOfTheFieldBestFirst) {
                                                 "ЛАДА в4=А в3-в4-г3-д3", "ЛАДА г4=А в3-г4-г3-д3"}));
 }
 
+// A list pasted one word a line, as the position file has it: the line
+// ends separate the words as spaces do.
+TEST_F(BaldaWindowTest, PlayedWordsPastedOneALine) {
+  BaldaForm->Diagonal->SetChecked(true);
+  qt::Edit(BaldaForm->PlayedWords)->insert(QString::fromUtf8("бал\r\nлада\n"));
+  DialogAnswers answers({});
+  FindMoves();
+  EXPECT_TRUE(answers.Seen().empty());
+  EXPECT_EQ(Listed(), std::vector<std::string>{});
+  EXPECT_EQ(BaldaForm->MovesCount->Caption(), cp1251::FromUtf8("Ходов нет"));
+}
+
 TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
   FindMoves();
   const QColor plain = Background(0, 0);
@@ -102,8 +116,25 @@ TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
 TEST_F(BaldaWindowTest, ASizeOfItsOwnAndLettersOnly) {
   QComboBox* sizes = qt::ComboBox(BaldaForm->SizeBox);
   sizes->setFocus();
-  QTest::keyClick(sizes, Qt::Key_Down);
-  QTest::keyClick(sizes, Qt::Key_Down);
+  {
+    // Letters on the field: asked first, and kept when the answer is no.
+    DialogAnswers answers({Press(QMessageBox::No)});
+    QTest::keyClick(sizes, Qt::Key_Down);
+    ASSERT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Seen()[0].text,
+              QString::fromUtf8("Сменить размер поля? Все буквы на поле будут стёрты."));
+  }
+  EXPECT_EQ(BaldaForm->FieldSize(), 5);
+  EXPECT_EQ(sizes->currentIndex(), 0);
+  EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), cp1251::FromUtf8("Б"));
+  {
+    // Asked once: the empty field of 6 on 6 has nothing to lose.
+    DialogAnswers answers({Press(QMessageBox::Yes)});
+    QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(sizes, Qt::Key_Down);
+    EXPECT_TRUE(answers.AllAnswered());
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
   EXPECT_EQ(BaldaForm->FieldSize(), 7);
   EXPECT_TRUE(BaldaForm->Cell(6, 6)->Visible());
   EXPECT_EQ(BaldaForm->Cell(2, 0)->Text(), "");  // the start word of 5 on 5 is gone
@@ -126,11 +157,25 @@ TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
        "начинается "
        "со слова в средней строке."},
       {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
+      {[] { BaldaForm->PlayedWords->SetText(cp1251::FromUtf8("КО\u00ADТ")); },
+       "В сыгранных словах не русская буква: мягкий перенос."},
       {[] { BaldaForm->DictionaryPath = "missing.txt"; },
-       "Не удаётся открыть словарь missing.txt: No such file or directory"},
+       "Не удалось открыть файл со словами «missing.txt»: нет такого файла или папки"},
+      // As the main window: opening a pipe would wait for a writer, a device
+      // would never end, and the window takes no input while it searches.
+      {[] {
+         ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
+         BaldaForm->DictionaryPath = "fifo.txt";
+       },
+       "Не удалось открыть файл со словами «fifo.txt»: это не обычный файл, а именованный канал"},
+      {[] {
+         ASSERT_EQ(::symlink("/dev/zero", "zero.txt"), 0);
+         BaldaForm->DictionaryPath = "zero.txt";
+       },
+       "Не удалось открыть файл со словами «zero.txt»: это не обычный файл, а символьное устройство"},
       // A dictionary that fails at its first read: the moves of part of it would pass for all.
       {[] { BaldaForm->DictionaryPath = "/proc/self/mem"; },
-       "Словарь /proc/self/mem прочитан не до конца: Input/output error"},
+       "Не удалось дочитать файл со словами «/proc/self/mem»: ошибка ввода-вывода"},
   };
   for (const Row& row : rows) {
     BaldaForm->FormCreate();

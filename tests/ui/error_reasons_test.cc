@@ -13,7 +13,7 @@
 #include "base/cp1251.h"
 #include "search/byte_reader.h"
 #include "search/dictionary_scan.h"
-#include "search/scan/piece_reader.h"
+#include "search/scan/scan_input.h"
 
 namespace {
 

@@ -145,16 +145,25 @@ for side in linux windows; do
   fi
 done
 
-# The reader of the found words goes away: an error and exit 2, no false success.
-set +e
-"$wine" "$windows" -i '??????????' Word-forms.txt 2> closed.err | head -c 10 > /dev/null
-status=${PIPESTATUS[0]}
-set -e
-cases_run=$((cases_run + 1))
-if [[ $status -ne 2 ]] || ! grep -q 'cannot write the found words' closed.err; then
-  echo "CLOSED OUTPUT: exit $status, said: $(cat closed.err)" >&2
-  failed=$((failed + 1))
-fi
+# The reader of the found words goes away (`| head`): the program ends
+# quietly, with the status the shell gives the Linux one, ended by SIGPIPE
+# (141); both programs.
+for program in "$windows" "$(dirname "$windows")/sostav-balda.exe"; do
+  if [[ $program == *balda* ]]; then
+    args=(--diagonal "$root/bench/balda/mid-7x7.txt" Word-forms.txt)  # 270 KB of moves: more than a pipe holds
+  else
+    args=(-i '??????????' Word-forms.txt)
+  fi
+  set +e
+  "$wine" "$program" "${args[@]}" 2> closed.err | head -c 10 > /dev/null
+  status=${PIPESTATUS[0]}
+  set -e
+  cases_run=$((cases_run + 1))
+  if [[ $status -ne 141 || -s closed.err ]]; then
+    echo "CLOSED OUTPUT: $(basename "$program") exit $status, said: $(cat closed.err)" >&2
+    failed=$((failed + 1))
+  fi
+done
 
 echo "$((cases_run - failed)) passed, $failed failed"
 [[ $failed -eq 0 ]]

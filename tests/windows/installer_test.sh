@@ -101,6 +101,15 @@ check_the_window() {
   grep -qxF "target=$windows_dir\\sostav.exe" "$work/shortcut" || fail "the shortcut does not start sostav.exe"
   grep -qxF "workdir=$windows_dir" "$work/shortcut" || fail "the shortcut's working folder is not $windows_dir"
 
+  phase "the game «Слова из слова» and its shortcut"
+  [[ -s $install_dir/sostav-slova.exe ]] || fail "sostav-slova.exe is not installed"
+  "$wine" "$driver" shortcut "$shortcut_dir\\Слова из слова.lnk" | tr -d '\r' > "$work/slova-shortcut" ||
+    fail "no shortcut \"Слова из слова\" in the Start menu"
+  cat "$work/slova-shortcut"
+  grep -qxF "target=$windows_dir\\sostav-slova.exe" "$work/slova-shortcut" ||
+    fail "the shortcut «Слова из слова» does not start sostav-slova.exe"
+  grep -qxF "workdir=$windows_dir" "$work/slova-shortcut" || fail "the shortcut «Слова из слова» works not in $windows_dir"
+
   [[ -n ${DISPLAY:-} ]] || { echo "FAIL: the window needs an X display (run under xvfb-run)" >&2; exit 1; }
   # A window manager of our own, unless the display has one: the windows get
   # their title bars, for the pictures.

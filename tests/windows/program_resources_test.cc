@@ -97,7 +97,8 @@ TEST_P(ProgramResources, CarriesIconAndManifest) {
                              ::SizeofResource(module, found));
   for (const char* part :
        {"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", "level=\"asInvoker\"",
-        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true<"}) {
+        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true<",
+        "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<"}) {
     EXPECT_NE(manifest.find(part), std::string::npos) << part;
   }
   ::FreeLibrary(module);

@@ -1,0 +1,104 @@
+#include "guess/clue.h"
+
+#include <vector>
+
+#include "guess/letters.h"
+
+namespace guess {
+
+namespace {
+
+std::string Place(std::size_t index) { return "letter " + std::to_string(index + 1); }
+
+/// The text as typed, quoted, to begin a message. (Built by appending:
+/// GCC 12 warns of overlapping copies, wrongly, in a literal + a temporary.)
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += "'";
+  return quoted;
+}
+
+/// A copy of a letter marked absent left of one marked elsewhere: the game
+/// marks copies elsewhere from the left, so no word gives that.
+std::optional<std::string> AbsentBeforeElsewhere(const Clue& clue) {
+  for (std::size_t i = 0; i < kLength; ++i) {
+    if (clue.marks[i] != Mark::kAbsent) continue;
+    for (std::size_t j = i + 1; j < kLength; ++j) {
+      if (clue.guess[j] == clue.guess[i] && clue.marks[j] == Mark::kElsewhere) {
+        return std::string(1, clue.guess[i]) + " is marked absent as " + Place(i) + " but elsewhere as " +
+               Place(j) + ": copies of a letter are marked elsewhere from the left";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool AnyWordGives(const Clue& clue) {
+  // A word that gives the marks needs only the guess's letters and one
+  // other (for the places that hold none of them): at most 6^5 words.
+  std::string letters;
+  for (const char letter : clue.guess) {
+    if (letters.find(letter) == std::string::npos) letters += letter;
+  }
+  letters += '?';  // no capital: never one of the guess's letters
+  const MarksCode wanted = Encode(clue.marks);
+  std::string word(kLength, ' ');
+  std::vector<std::size_t> digit(kLength, 0);
+  for (;;) {
+    for (std::size_t i = 0; i < kLength; ++i) word[i] = letters[digit[i]];
+    if (MarksOf(clue.guess, word) == wanted) return true;
+    std::size_t i = 0;
+    while (i < kLength && ++digit[i] == letters.size()) digit[i++] = 0;
+    if (i == kLength) return false;
+  }
+}
+
+std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& error) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) {
+    error = Quoted(text) + " is no GUESS:MARKS (five letters, a colon, five marks)";
+    return std::nullopt;
+  }
+  Clue clue;
+  clue.guess = GameSpelling(text.substr(0, colon), keepYo);
+  for (const char letter : clue.guess) {
+    if (!IsRussianCapital(letter)) {
+      error = Quoted(text) + ": '" + std::string(1, letter) + "' is not a Russian letter";
+      return std::nullopt;
+    }
+  }
+  if (clue.guess.size() != kLength) {
+    error = Quoted(text) + ": the guess has " + std::to_string(clue.guess.size()) + " letters, not " +
+            std::to_string(kLength);
+    return std::nullopt;
+  }
+  const std::string_view signs = text.substr(colon + 1);
+  for (const char sign : signs) {
+    if (!MarkOfSign(sign)) {
+      error = Quoted(text) + ": '" + std::string(1, sign) +
+              "' is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)";
+      return std::nullopt;
+    }
+  }
+  if (signs.size() != kLength) {
+    error = Quoted(text) + ": " + std::to_string(signs.size()) + " marks, not " + std::to_string(kLength);
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < kLength; ++i) clue.marks[i] = *MarkOfSign(signs[i]);
+  if (auto fault = AbsentBeforeElsewhere(clue)) {
+    error = Quoted(text) + ": " + *fault;
+    return std::nullopt;
+  }
+  if (!AnyWordGives(clue)) {
+    error = Quoted(text) +
+            ": no word gives these marks (a letter marked elsewhere more often "
+            "than the places left for it)";
+    return std::nullopt;
+  }
+  return clue;
+}
+
+}  // namespace guess

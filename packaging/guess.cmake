@@ -1,0 +1,2 @@
+# «5 букв»: sostav-guess with its manual page and bash completion.
+sostav_install_command_line_program(sostav-guess)
