@@ -36,20 +36,14 @@ const OptionDefinition<EruditOptions> kOptions[] = {
       "(letters it does not name score 0), as sostav-cli\n"
       "reads them",
       "Rules:"},
-     [](EruditOptions& o, const OptionValue& v) {
-       o.valuesFile = v.text;
-       return std::string();
-     }},
+     TakeText<&EruditOptions::valuesFile>},
     {{0, "premiums", "FILE",
       "the premium squares from FILE: 15 lines of 15\n"
       "squares separated by spaces, each . (plain), L2 or\n"
       "L3 (the tile put there scores twice or three\n"
       "times), W2 or W3 (the word over it does); lines\n"
       "starting with # are skipped"},
-     [](EruditOptions& o, const OptionValue& v) {
-       o.premiumsFile = v.text;
-       return std::string();
-     }},
+     TakeText<&EruditOptions::premiumsFile>},
     {{0, "bonus", "N", "N points more for a move of all seven tiles of a\nrack of seven (default 15)"},
      [](EruditOptions& o, const OptionValue& v) {
        std::string error;
