@@ -96,17 +96,17 @@ int ListMoves(const ProgramRun& run, const EruditOptions& options) {
 
   const erudit::Position position(*board, lexicon, *rules);
   std::string lines;
-  std::size_t listed = 0, found = 0;
+  const std::size_t limit = options.limit.value_or(static_cast<std::size_t>(-1));  // at least 1
+  std::size_t listed = 0;
   for (const erudit::Move& move : erudit::GenerateMoves(position, *rack)) {
     if (move.word.size() < options.minLength) continue;
-    ++found;
-    if (listed == options.limit.value_or(static_cast<std::size_t>(-1))) continue;
+    if (listed == limit) break;
     ++listed;
     lines += cp1251::ToUtf8(options.json ? erudit::MoveJson(*board, move) : erudit::MoveText(move));
     lines += '\n';
   }
   if (!WriteText(run.out(), lines)) return run.Fail("cannot write the moves to standard output");
-  return found == 0 ? exit_status::kNothingFound : exit_status::kFound;
+  return listed == 0 ? exit_status::kNothingFound : exit_status::kFound;
 }
 
 }  // namespace
