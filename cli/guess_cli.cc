@@ -145,7 +145,7 @@ int Advise(const ProgramRun& run, const GuessOptions& options) {
     if (!text) return run.Fail(QuotedExcerpt(typed) + ": a letter that is no Russian letter");
     std::string error;
     const auto clue = guess::ParseClue(*text, options.keepYo, error);
-    if (!clue) return run.Fail(cp1251::ToUtf8(error));
+    if (!clue) return run.Fail(QuotedExcerpt(typed) + ": " + cp1251::ToUtf8(error));
     clues.push_back(*clue);
   }
   const guess::Advice advice = guess::Advise(*words, more, clues, options.hard);

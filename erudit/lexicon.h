@@ -64,9 +64,7 @@ class Lexicon {
   bool Contains(std::string_view word) const;
 
   std::size_t NodeCount() const { return nodes_.size(); }
-  std::size_t EdgeCount() const { return edges_.size(); }
   std::size_t WordCount() const { return words_; }
-  bool Yo() const { return yoAsYe_; }
 
  private:
   static constexpr std::uint64_t kWordEnd = std::uint64_t{1} << 63;

@@ -20,7 +20,7 @@ struct PlacedTile {
 
 struct Move {
   /// The main word as its tiles read, Windows-1251 capitals (a star's letter
-  /// too); with --yo a Ё tile still reads Ё here.
+  /// too); with yoAsYe a Ё tile still reads Ё here.
   std::string word;
   /// Bit i: the word's letter i is a star's, on the board or put now.
   std::uint16_t stars = 0;

@@ -40,7 +40,7 @@ class Position {
   /// the lines they join, the only ones that change.
   void Play(const Move& move);
 
-  /// The letter of a filled square as words read it (Ё as Е under --yo).
+  /// The letter of a filled square as words read it (Ё as Е under yoAsYe).
   int LetterAt(int square) const { return Folded(*LetterOf(board_.tiles[square].letter), rules_->yoAsYe); }
   /// What the tile of a filled square scores: its letter's value, 0 for a star.
   int ValueAt(int square) const;

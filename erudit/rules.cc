@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/excerpt.h"
+
 namespace erudit {
 
 namespace {
@@ -74,8 +76,8 @@ std::optional<PremiumMap> ParsePremiums(std::string_view text, std::string& erro
       const std::string_view symbol = fields[static_cast<std::size_t>(column)];
       const auto premium = PremiumOf(symbol);
       if (!premium) {
-        error = where + ", square " + std::to_string(column + 1) + ": \"" + std::string(symbol) +
-                "\" is no square (., L2, L3, W2 or W3)";
+        error = where + ", square " + std::to_string(column + 1) + ": " + QuotedExcerpt(symbol, 8) +
+                " is no square (., L2, L3, W2 or W3)";
         return std::nullopt;
       }
       map[SquareAt(row, column)] = *premium;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/text_lines.h"
 #include "guess/letters.h"
 
 namespace guess {
@@ -9,15 +10,6 @@ namespace guess {
 namespace {
 
 std::string Place(std::size_t index) { return "letter " + std::to_string(index + 1); }
-
-/// The text as typed, quoted, to begin a message. (Built by appending:
-/// GCC 12 warns of overlapping copies, wrongly, in a literal + a temporary.)
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += text;
-  quoted += "'";
-  return quoted;
-}
 
 /// A copy of a letter marked absent left of one marked elsewhere: the game
 /// marks copies elsewhere from the left, so no word gives that.
@@ -59,43 +51,42 @@ bool AnyWordGives(const Clue& clue) {
 std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& error) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
-    error = Quoted(text) + " is no GUESS:MARKS (five letters, a colon, five marks)";
+    error = "no GUESS:MARKS (five letters, a colon, five marks)";
     return std::nullopt;
   }
   Clue clue;
   clue.guess = GameSpelling(text.substr(0, colon), keepYo);
   for (const char letter : clue.guess) {
     if (!IsRussianCapital(letter)) {
-      error = Quoted(text) + ": '" + std::string(1, letter) + "' is not a Russian letter";
+      error = ShownByte(static_cast<unsigned char>(letter)) + " is not a Russian letter";
       return std::nullopt;
     }
   }
   if (clue.guess.size() != kLength) {
-    error = Quoted(text) + ": the guess has " + std::to_string(clue.guess.size()) + " letters, not " +
-            std::to_string(kLength);
+    error = "the guess has " + std::to_string(clue.guess.size()) + " letters, not " + std::to_string(kLength);
     return std::nullopt;
   }
   const std::string_view signs = text.substr(colon + 1);
   for (const char sign : signs) {
     if (!MarkOfSign(sign)) {
-      error = Quoted(text) + ": '" + std::string(1, sign) +
-              "' is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)";
+      error = ShownByte(static_cast<unsigned char>(sign)) +
+              " is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)";
       return std::nullopt;
     }
   }
   if (signs.size() != kLength) {
-    error = Quoted(text) + ": " + std::to_string(signs.size()) + " marks, not " + std::to_string(kLength);
+    error = std::to_string(signs.size()) + " marks, not " + std::to_string(kLength);
     return std::nullopt;
   }
   for (std::size_t i = 0; i < kLength; ++i) clue.marks[i] = *MarkOfSign(signs[i]);
   if (auto fault = AbsentBeforeElsewhere(clue)) {
-    error = Quoted(text) + ": " + *fault;
+    error = *fault;
     return std::nullopt;
   }
   if (!AnyWordGives(clue)) {
-    error = Quoted(text) +
-            ": no word gives these marks (a letter marked elsewhere more often "
-            "than the places left for it)";
+    error =
+        "no word gives these marks (a letter marked elsewhere more often "
+        "than the places left for it)";
     return std::nullopt;
   }
   return clue;

@@ -19,7 +19,8 @@ struct Clue {
 /// capitals, Ё is Е unless `keepYo`), a colon, five marks (+ * - or 2 1 0). On a
 /// fault returns nothing and sets `error` (Windows-1251) to what is wrong:
 /// not five letters, not five marks, a sign that is no mark, or marks that no
-/// hidden word could give.
+/// hidden word could give. The message leaves out `text`, which whoever shows
+/// it quotes as outside text is quoted.
 std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& error);
 
 /// Whether some word of five letters, in any list or none, gives `clue`.

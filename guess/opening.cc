@@ -17,9 +17,9 @@ struct Kept {
 };
 
 // The five-letter nouns of Word.txt, as bench/guess/guess_stats --opening
-// works them out and prints the fingerprint: КАРСТ with 25 guesses tried
-// first (see docs/measurements.md), ПАРОК for hard mode with the default
-// tuning.
+// works them out and prints the fingerprint: КАТЕР with 25 guesses tried
+// first (`--opening --beam=25,5,2`, see docs/measurements.md), ЛАРЕК for
+// hard mode with the default tuning.
 constexpr Kept kKept[] = {
     {727130561609326591u, false, "КАТЕР"_cp1251},
     {727130561609326591u, true, "ЛАРЕК"_cp1251},

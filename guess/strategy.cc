@@ -197,7 +197,7 @@ Strategy::Node Strategy::Solve(const WordIndices& candidates, const WordIndices&
     if (r.candidate) break;
   }
   if (best.guess < 0) {
-    const int beam = BeamAt(made);
+    const int beam = size <= tuning_.smallUpTo ? std::max(BeamAt(made), tuning_.smallBeam) : BeamAt(made);
     const int widened = size <= tuning_.widenUpTo && made > 0 ? std::max(beam, tuning_.widenedBeam) : beam;
     const auto last = ranked.begin() + std::min<std::ptrdiff_t>(widened, std::ssize(ranked));
     // Ties go by the words, not by their places in the table, so that a

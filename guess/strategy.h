@@ -7,12 +7,10 @@
 // split and the number of its parts (a candidate itself a little ahead: it
 // may be the answer), takes the best few, and plays each out to the end,
 // choosing again in every part: the guess whose games cost least is chosen. Fewer guesses are tried deeper
-// down, where sets are small. A game that takes more than `maxGuesses` costs
-// as much as any number of shorter ones, so the search keeps the worst case
-// first; where the guesses tried cannot keep it, more are tried in a small
-// set. A split into parts of one word each cannot be beaten and ends the
-// search at once. Each set's choice is kept, so a whole game tree costs each
-// choice once.
+// down, except in the smallest sets, where trying many costs little. A game that takes more than `maxGuesses`
+// costs as much as any number of shorter ones, so the search keeps the worst case first; where the guesses
+// tried cannot keep it, more are tried in a small set. A split into parts of one word each cannot be beaten
+// and ends the search at once. Each set's choice is kept, so a whole game tree costs each choice once.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +36,10 @@ struct Tuning {
   /// Only guesses whose parts can all be played within maxGuesses are
   /// tried past the beam; this many are tried in each part to tell.
   int finishTries = 5;
+  /// In sets of at most `smallUpTo` candidates, `smallBeam` are played
+  /// out at any depth: small sets are cheap to search wide.
+  int smallUpTo = 10;
+  int smallBeam = 20;
   int maxGuesses = 5;
   /// How far a candidate is ranked ahead of another guess that splits as
   /// well, in bits of entropy times the set's size: it may be the answer.

@@ -140,6 +140,10 @@ windows_tests() {
   tests/windows/erudit_differential_test.sh build/tests/cli/sostav-erudit build/windows-tests/cli/sostav-erudit.exe \
     build/windows-tests/erudit-differential
   scripts/wine.sh --stop
+  echo "== sostav-guess.exe against the Linux sostav-guess"
+  tests/windows/guess_differential_test.sh build/tests/cli/sostav-guess build/windows-tests/cli/sostav-guess.exe \
+    build/windows-tests/guess-differential
+  scripts/wine.sh --stop
   echo "== Windows installer and portable zip under Wine"
   local packages
   packages=$(scripts/package.sh --windows-from build/windows-tests)

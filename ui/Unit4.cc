@@ -5,8 +5,8 @@
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
-#include "search/default_dictionary.h"
 #include "platform/sysutils.h"
+#include "search/default_dictionary.h"
 #include "search/dictionary_scan.h"
 #include "slova/os/files.h"
 #include "slova/texts.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/cp1251.h"
+#include "base/excerpt.h"
 #include "platform/forms.h"
 #include "ui/slova_start.h"
 
@@ -43,8 +44,8 @@ int main(int argc, char* argv[]) {
   if (argc > 1) {
     word = cp1251::FromUtf8Exact(argv[1]);
     if (!word) {
-      std::fprintf(stderr, "sostav-slova: the word '%s' holds a character that Windows-1251 lacks\n",
-                   argv[1]);
+      std::fprintf(stderr, "sostav-slova: the word %s holds a character that Windows-1251 lacks\n",
+                   QuotedExcerpt(argv[1]).c_str());
       return 2;
     }
   }

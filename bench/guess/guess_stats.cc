@@ -1,7 +1,8 @@
 // The strategy of «5 букв» over a whole list: every word of it played as
 // the hidden one, the figures printed (average, worst, distribution, time).
 //
-//   guess_stats [--threads=N] [--hard] [--beam=8,5,2] [--widen=300,300,5] [--bonus=1] [--parts=1]
+//   guess_stats [--threads=N] [--hard] [--beam=8,5,2] [--widen=300,300,5] [--small=10,20] [--max=5]
+//               [--bonus=1] [--parts=1]
 //               [--opening | --first=WORD]
 //               [DICTIONARY]
 //
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
       tuning.widenUpTo = widen.at(0);
       tuning.widenedBeam = widen.at(1);
       if (widen.size() > 2) tuning.finishTries = widen.at(2);
+    } else if (arg.rfind("--small=", 0) == 0) {
+      const auto small = Numbers(argv[i] + 8);
+      tuning.smallUpTo = small.at(0);
+      tuning.smallBeam = small.at(1);
+    } else if (arg.rfind("--max=", 0) == 0) {
+      tuning.maxGuesses = std::stoi(arg.substr(6));
     } else if (arg.rfind("--bonus=", 0) == 0) {
       tuning.candidateBonus = std::stod(arg.substr(8));
     } else if (arg.rfind("--parts=", 0) == 0) {

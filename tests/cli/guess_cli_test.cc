@@ -63,6 +63,17 @@ TEST_F(GuessCliTest, FaultsAreExitTwo) {
   EXPECT_EQ(Run({"--stats", "КОБРА:+++++"}).status, 2);
 }
 
+TEST_F(GuessCliTest, ClueQuotedShortAndPrintable) {
+  // A clue from a script may be long or hold terminal control bytes: its
+  // message shows an excerpt with those bytes escaped.
+  const std::string clue = "\x1b[2J" + std::string(200, 'X') + ":+++++";
+  const auto result = Run({clue});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("'\\x1B[2JXXX"), std::string::npos) << result.err;
+  EXPECT_LT(result.err.size(), 150u) << result.err;
+}
+
 TEST_F(GuessCliTest, SolveAndStats) {
   auto result = Run({"--solve=мобра"});
   EXPECT_EQ(result.status, 0) << result.err;

@@ -64,6 +64,9 @@ TEST(PremiumFile, BadMapsAreRefusedWithTheirPlace) {
   const std::string good = MapFile(erudit::DefaultPremiums());
   std::string badSymbol = good;
   badSymbol.replace(good.find("L3"), 2, "X3");
+  // Bytes that do not print, pasted from elsewhere: never written raw, and cut short.
+  std::string unprintable = good;
+  unprintable.replace(good.find("L3"), 2, "\x1B[2J" + std::string(1000, 'W'));
   const struct {
     const char* name;
     std::string text;
@@ -73,7 +76,8 @@ TEST(PremiumFile, BadMapsAreRefusedWithTheirPlace) {
       {"sixteen rows", good + ". . . . . . . . . . . . . . .\n",
        "line 16: a premium map has 15 rows, and this is one more"},
       {"a short row", ". .\n" + good, "line 1: row 1 has 2 squares, but a row has 15"},
-      {"no square", badSymbol, "line 2, square 6: \"X3\" is no square (., L2, L3, W2 or W3)"},
+      {"no square", badSymbol, "line 2, square 6: 'X3' is no square (., L2, L3, W2 or W3)"},
+      {"unprintable", unprintable, "line 2, square 6: '\\x1B[2JWWWW...' is no square (., L2, L3, W2 or W3)"},
       {"no map at all", "", "the premium map has 0 rows, but a map has 15"},
   };
   for (const auto& bad : cases) {

@@ -25,15 +25,12 @@ guess::WordIndices Everyone(const guess::MarksTable& table) {
   return all;
 }
 
-TEST(Strategy, PlaysTinyListsInTheLeastGuesses) {
-  // Every guess tried in every set, and no game too long to count: the
-  // search must find the least total, as trying every way does.
+/// Every game of random lists of 4 to 9 answers alike but for a letter or
+/// two (hard to tell apart: one guess rarely does it, and guesses from
+/// outside them may help) played with `tuning`, against the least total
+/// that trying every way finds.
+void ExpectLeastGuesses(const guess::Tuning& tuning) {
   std::mt19937 random(33);
-  guess::Tuning everything;
-  everything.beam = {1000};
-  everything.maxGuesses = 100;
-  // Answers alike but for a letter or two are hard to tell apart: one
-  // guess rarely does it, and guesses from outside them may help.
   const std::string letters = cp1251::FromUtf8("АКОРТНЛМ");
   for (int list = 0; list < 100; ++list) {
     const std::string stem = guess_test::RandomWord(random, letters).substr(0, 3);
@@ -44,10 +41,29 @@ TEST(Strategy, PlaysTinyListsInTheLeastGuesses) {
     }
     const std::vector<std::string> more = guess_test::RandomList(random, random() % 5, letters);
     const guess::MarksTable table(answers, more);
-    guess::Strategy strategy(table, false, everything);
-    const guess::GameStats stats = guess::PlayAll(table, false, everything, guess::Opening(strategy), 1);
+    guess::Strategy strategy(table, false, tuning);
+    const guess::GameStats stats = guess::PlayAll(table, false, tuning, guess::Opening(strategy), 1);
     EXPECT_EQ(stats.guesses, guess_reference::LeastGuesses(answers, table.guesses())) << "list " << list;
   }
+}
+
+TEST(Strategy, PlaysTinyListsInTheLeastGuesses) {
+  // Every guess tried in every set, and no game too long to count.
+  guess::Tuning everything;
+  everything.beam = {1000};
+  everything.maxGuesses = 100;
+  ExpectLeastGuesses(everything);
+}
+
+TEST(Strategy, SearchesSmallSetsWideAtEveryDepth) {
+  // One guess tried in larger sets, every guess in sets as small as these
+  // lists, from the first guess on.
+  guess::Tuning smallWide;
+  smallWide.beam = {1};
+  smallWide.maxGuesses = 100;
+  smallWide.smallUpTo = 9;
+  smallWide.smallBeam = 1000;
+  ExpectLeastGuesses(smallWide);
 }
 
 TEST(Strategy, PerfectSplitFromOutsideTheCandidates) {

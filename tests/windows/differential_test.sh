@@ -77,31 +77,9 @@ CASES
 
 # The reported time differs from run to run: its line is left out of both.
 without_time() { perl -ne 'print unless /^Обработка заняла /'; }
-# The Linux program's output as the Windows one writes it: CR LF line ends.
-with_crlf() { perl -pe 's/\n/\r\n/'; }
-args=()
-cases_run=0
-failed=0
-while IFS= read -r line; do
-  eval "args=($line)"
-  set +e
-  "$linux" "${args[@]}" > linux.out 2> linux.err < /dev/null
-  linux_status=$?
-  "$wine" "$windows" "${args[@]}" > windows.out 2> windows.err < /dev/null
-  windows_status=$?
-  set -e
-  cases_run=$((cases_run + 1))
-  for stream in out err; do
-    without_time < "linux.$stream" | with_crlf > "linux.$stream.n"
-    without_time < "windows.$stream" > "windows.$stream.n"
-  done
-  if [[ $linux_status -ne $windows_status ]] || ! cmp -s linux.out.n windows.out.n || ! cmp -s linux.err.n windows.err.n; then
-    echo "DIFFERENT: sostav-cli $line (exit $linux_status on Linux, $windows_status on Windows)" >&2
-    diff <(od -c linux.out.n) <(od -c windows.out.n) | head -5 >&2 || true
-    diff <(od -c linux.err.n) <(od -c windows.err.n) | head -5 >&2 || true
-    failed=$((failed + 1))
-  fi
-done <<< "$cases"
+# shellcheck source=tests/windows/differential_cases.sh
+source "$root/tests/windows/differential_cases.sh"
+compare_cases sostav-cli "$cases" without_time
 
 # Standard input, a pipe and a file.
 "$linux" ПЕРПЕНДИКУЛЯРНОСТЬ - < Word-all.txt | with_crlf > linux.out

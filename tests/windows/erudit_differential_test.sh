@@ -61,29 +61,9 @@ board.txt
 CASES
 )
 
-# The Linux program's output as the Windows one writes it: CR LF line ends.
-with_crlf() { perl -pe 's/\n/\r\n/'; }
-args=()
-cases_run=0
-failed=0
-while IFS= read -r line; do
-  eval "args=($line)"
-  set +e
-  "$linux" "${args[@]}" > linux.out 2> linux.err < /dev/null
-  linux_status=$?
-  "$wine" "$windows" "${args[@]}" > windows.out 2> windows.err < /dev/null
-  windows_status=$?
-  set -e
-  cases_run=$((cases_run + 1))
-  with_crlf < linux.out > linux.out.n
-  with_crlf < linux.err > linux.err.n
-  if [[ $linux_status -ne $windows_status ]] || ! cmp -s linux.out.n windows.out || ! cmp -s linux.err.n windows.err; then
-    echo "DIFFERENT: sostav-erudit $line (exit $linux_status on Linux, $windows_status on Windows)" >&2
-    diff <(od -c linux.out.n) <(od -c windows.out) | head -5 >&2 || true
-    diff <(od -c linux.err.n) <(od -c windows.err) | head -5 >&2 || true
-    failed=$((failed + 1))
-  fi
-done <<< "$cases"
+# shellcheck source=tests/windows/differential_cases.sh
+source "$root/tests/windows/differential_cases.sh"
+compare_cases sostav-erudit "$cases" cat
 
 # The board on standard input.
 "$linux" --json - КОТ*ЕРА < board.txt | with_crlf > linux.out

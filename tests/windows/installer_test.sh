@@ -92,6 +92,17 @@ else
   fail "sostav-cli.exe lists $(wc -l < "$work/cli-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
 fi
 
+phase "sostav-guess.exe in the installation folder"
+[[ -s $install_dir/sostav-guess.exe ]] || fail "sostav-guess.exe is not installed"
+# The Linux sostav-guess is built beside the Linux sostav-cli; both read the installed Word.txt.
+clue='КАТЕР:-*--+'
+(cd "$install_dir" && "$(dirname "$linux_cli")/sostav-guess" "$clue") > "$work/linux-advice"
+(cd "$install_dir" && "$wine" "$windows_dir\\sostav-guess.exe" "$clue") | tr -d '\r' > "$work/advice" ||
+  fail "sostav-guess.exe $clue: exit status $?"
+if [[ ! -s $work/advice ]] || ! cmp -s "$work/linux-advice" "$work/advice"; then
+  fail "sostav-guess.exe $clue advises otherwise than the Linux sostav-guess"
+fi
+
 # The shortcut, and the window started through it.
 check_the_window() {
   phase "the Start-menu shortcut"

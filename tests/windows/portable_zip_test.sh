@@ -16,6 +16,7 @@ rm -rf "$work"
 mkdir -p "$work/unpacked" "$work/elsewhere"
 # The Windows build makes the window: the zip must hold it.
 expected=$(printf '%s\n' LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe)
+expected+=$'\nsostav-guess.exe'
 expected+=$'\n'sostav-erudit.exe
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [[ $listed == "$(LC_ALL=C sort <<< "$expected")" ]] || fail "the zip holds: $(tr '\n' ' ' <<< "$listed")"
@@ -28,5 +29,15 @@ if [[ -s $work/words ]] && cmp -s "$work/linux-words" "$work/words"; then
   echo "sostav-cli.exe from the zip lists $(wc -l < "$work/words") words with the Word.txt beside it"
 else
   fail "sostav-cli.exe from the zip lists $(wc -l < "$work/words") words, the Linux sostav-cli $(wc -l < "$work/linux-words")"
+fi
+
+# sostav-guess.exe likewise, with the Linux sostav-guess built beside sostav-cli.
+"$(dirname "$linux_cli")/sostav-guess" --words="$work/unpacked/Word.txt" --list КАТЕР:-*--+ > "$work/linux-advice"
+(cd "$work/elsewhere" && "$wine" "$work/unpacked/sostav-guess.exe" --list КАТЕР:-*--+) | tr -d '\r' \
+  > "$work/advice" || fail "sostav-guess.exe from the zip: exit status $?"
+if [[ -s $work/advice ]] && cmp -s "$work/linux-advice" "$work/advice"; then
+  echo "sostav-guess.exe from the zip leaves $(wc -l < "$work/advice") words with the Word.txt beside it"
+else
+  fail "sostav-guess.exe from the zip leaves $(wc -l < "$work/advice") words, the Linux sostav-guess $(wc -l < "$work/linux-advice")"
 fi
 exit $failed
