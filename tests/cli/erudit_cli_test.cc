@@ -183,7 +183,7 @@ TEST_F(EruditCliTest, BadInputIsExitTwoWithAMessage) {
       {{"board.txt", "Aé"}, "sostav-erudit: the rack 'Aé' holds a character that Windows-1251 lacks\n"},
       {{"--values=values.txt", "board.txt", "А"}, "sostav-erudit: values.txt: line 1: "},
       {{"--premiums=premiums.txt", "board.txt", "А"},
-       "sostav-erudit: premiums.txt: line 4, square 2: \"W4\" is no square (., L2, L3, W2 or W3)\n"},
+       "sostav-erudit: premiums.txt: line 4, square 2: 'W4' is no square (., L2, L3, W2 or W3)\n"},
       {{"--premiums=folder", "board.txt", "А"}, "sostav-erudit: folder: Is a directory\n"},
       {{"missing.txt", "А"}, "sostav-erudit: missing.txt: No such file or directory\n"},
       {{"/dev/zero", "А"}, "sostav-erudit: /dev/zero: larger than 64 KiB, which no board is\n"},
