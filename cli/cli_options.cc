@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/translation.h"
+#include "cli/encoding_choice.h"
 #include "cli/os/program_io.h"
 #include "search/default_dictionary.h"
 
@@ -16,15 +17,10 @@ std::string SetLength(std::optional<std::size_t>& length, const OptionValue& val
   return length ? "" : value.InvalidCount(_("a number of letters"));
 }
 
-// The choices of --sort and --encoding, each name beside its value.
+// The choices of --sort, each name beside its value (--encoding's are in encoding_choice.h).
 constexpr std::string_view kSortKeyNames[] = {"dictionary", "length", "alphabet", "score"};
 constexpr SortKey kSortKeys[] = {SortKey::kDictionary, SortKey::kLength, SortKey::kAlphabet, SortKey::kScore};
 static_assert(std::size(kSortKeyNames) == std::size(kSortKeys));
-// The last two are other spellings of the second and third.
-constexpr std::string_view kEncodingNames[] = {"auto", "cp1251", "utf-8", "windows-1251", "utf8"};
-constexpr std::optional<TextEncoding> kEncodings[] = {std::nullopt, TextEncoding::Cp1251, TextEncoding::Utf8,
-                                                      TextEncoding::Cp1251, TextEncoding::Utf8};
-static_assert(std::size(kEncodingNames) == std::size(kEncodings));
 
 const Definition kOptions[] = {
     {{0, "no-blanks", "",
@@ -118,11 +114,7 @@ const Definition kOptions[] = {
       "", kOutputEncodingNames},
      TakeChoice<kOutputEncodings, &CliOptions::outputEncoding>},
 
-    {{0, "encoding", "ENCODING",
-      N_("how the dictionary is written: auto (the default:\n"
-         "UTF-8 when it starts with a byte-order mark or with\n"
-         "valid UTF-8 text, else Windows-1251), cp1251, utf-8"),
-      N_("Dictionary and report:"), kEncodingNames},
+    {{0, "encoding", "ENCODING", kEncodingHelp, N_("Dictionary and report:"), kEncodingNames},
      TakeChoice<kEncodings, &CliOptions::encoding>},
     {{'r', "report", "",
       N_("after the search, print the caption, the total and\n"

@@ -44,12 +44,12 @@ std::optional<std::string> FilterLetters(const std::string& utf8, std::string_vi
   return letters;
 }
 
-/// A values file names a few dozen letters: more than this is not one.
+}  // namespace
+
+/// A table of letters or squares is a few kilobytes: more than this is not one.
 constexpr std::size_t kMaxValuesFileSize = 64 * 1024;
 
-/// The bytes of a small regular file, or nothing with the reason in
-/// `error`: a device or a pipe could give bytes without end.
-std::optional<std::string> ReadSmallFile(const std::string& path, std::string& error) {
+std::optional<std::string> ReadSmallFile(const std::string& path, std::string_view what, std::string& error) {
   // Only a regular file: a pipe without a writer must not hold the program.
   std::error_code failure;
   const auto source = OpenFileReader(path, failure, FileKinds::RegularFilesOnly);
@@ -60,15 +60,13 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string& e
   }
   auto text = ReadSmall(*source, kMaxValuesFileSize, failure);
   if (failure == std::errc::file_too_large) {
-    error = path + _(": larger than ") + std::to_string(kMaxValuesFileSize / 1024) +
-            _(" KiB, too large for a table of letter values");
+    error = path + _(": larger than ") + std::to_string(kMaxValuesFileSize / 1024) + _(" KiB, too large for ") +
+            _(what);
   } else if (failure) {
     error = path + ": " + failure.message();
   }
   return text;
 }
-
-}  // namespace
 
 SourceWord MakeSourceWord(std::string_view word, bool blanks) {
   SourceWord source;
@@ -121,7 +119,7 @@ std::string CompleteGameOptions(const SourceWord& source, CliOptions& options) {
   }
 
   if (options.valuesFile) {
-    const auto text = ReadSmallFile(*options.valuesFile, error);
+    const auto text = ReadSmallFile(*options.valuesFile, N_("a table of letter values"), error);
     if (!text) return error;
     std::string problem;
     const auto values = TileValues::Parse(*text, problem);

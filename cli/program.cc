@@ -40,6 +40,23 @@ std::string ProgramRun::OpenDictionary(DictionaryScan& scan, const std::string& 
 
 std::string InputName(const std::string& path) { return path == "-" ? _("(standard input)") : path; }
 
+std::optional<std::string> ReadSmallInput(const std::string& path, std::size_t limit,
+                                          std::string_view tooLarge, std::string& problem) {
+  std::error_code error;
+  const auto source = ProgramRun::OpenInput(path, error);
+  if (!source) {
+    problem = InputName(path) + ": " + error.message();
+    return std::nullopt;
+  }
+  auto text = ReadSmall(*source, limit, error);
+  if (error == std::errc::file_too_large) {
+    problem = InputName(path) + ": " + std::string(tooLarge);
+  } else if (error) {
+    problem = InputName(path) + ": " + error.message();
+  }
+  return text;
+}
+
 std::string ReadErrorMessage(const std::string& path, const ScanResult& result,
                              std::string_view consequence) {
   return InputName(path) + _(": read error after ") + std::to_string(result.wordsRead) + _(" words, ") +

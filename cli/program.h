@@ -62,6 +62,12 @@ class ProgramRun {
 /// How messages name an input: "(standard input)" for "-", else its path.
 std::string InputName(const std::string& path);
 
+/// The bytes of a small input ("-": standard input) of at most `limit`
+/// bytes, or nothing with `problem` set: "INPUT: REASON", or "INPUT:
+/// `tooLarge`" for a larger one (a device such as /dev/zero never ends).
+std::optional<std::string> ReadSmallInput(const std::string& path, std::size_t limit,
+                                          std::string_view tooLarge, std::string& problem);
+
 /// "INPUT: read error after N words, `consequence`: REASON", for a search
 /// that ended early.
 std::string ReadErrorMessage(const std::string& path, const ScanResult& result, std::string_view consequence);

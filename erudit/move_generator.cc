@@ -42,8 +42,10 @@ class Generator {
           rules_.values.Of(static_cast<unsigned char>(CapitalOf(letter)));
     tiles_ = rack.Size();
     for (int letter = 0; letter < kLetterCount; ++letter) {
-      if (rack.counts[static_cast<std::size_t>(letter)] > 0)
+      if (rack.counts[static_cast<std::size_t>(letter)] > 0) {
         rackLetters_ |= Only(Folded(letter, rules_.yoAsYe));
+        tileLetters_ |= Only(letter);
+      }
     }
     if (rack.stars > 0) rackLetters_ = kAllLetters;
     emptyBoard_ = position.board().IsEmpty();
@@ -129,7 +131,7 @@ class Generator {
     }
     ExtendRight(node, anchor_, tally);
     if (length == limit) return;
-    lexicon_.ForEachChild(node, kAllLetters, [&](int letter, Lexicon::Node child) {
+    lexicon_.ForEachChild(node, Puttable(), [&](int letter, Lexicon::Node child) {
       // A longer left part is worth making only if a letter the anchor
       // takes can follow it, and then the tile after the anchor.
       if ((lexicon_.Ahead(child, limit - length - 1) & anchorLetters_) == 0) return;
@@ -153,7 +155,9 @@ class Generator {
     if (at > anchor_ && lexicon_.IsWord(node)) Record(at, tally);
     if (at == kSize) return;
     const LineSquare& square = line_[at];
-    lexicon_.ForEachChild(node, square.cross.allowed, [&](int letter, Lexicon::Node child) {
+    const LetterSet letters = square.cross.allowed & Puttable();
+    if (letters == 0) return;
+    lexicon_.ForEachChild(node, letters, [&](int letter, Lexicon::Node child) {
       ForEachRackTile(letter, [&](RackTile rackTile) {
         const int value = TileValue(letter, rackTile) * square.letterFactor;
         Tally next = tally;
@@ -171,22 +175,37 @@ class Generator {
   // taken out of the rack for the call.
   template <class Visit>
   void ForEachRackTile(int letter, Visit visit) {
-    int& count = rack_.counts[static_cast<std::size_t>(letter)];
-    if (count > 0) {
-      --count;
+    if (rack_.counts[static_cast<std::size_t>(letter)] > 0) {
+      Take(letter);
       visit(RackTile::kTile);
-      ++count;
+      Return(letter);
     }
     if (rules_.yoAsYe && letter == kYe && rack_.counts[kYo] > 0) {
-      --rack_.counts[kYo];
+      Take(kYo);
       visit(RackTile::kYoTile);
-      ++rack_.counts[kYo];
+      Return(kYo);
     }
     if (rack_.stars > 0) {
       --rack_.stars;
       visit(RackTile::kStar);
       ++rack_.stars;
     }
+  }
+
+  void Take(int letter) {
+    if (--rack_.counts[static_cast<std::size_t>(letter)] == 0) tileLetters_ &= ~Only(letter);
+  }
+  void Return(int letter) {
+    ++rack_.counts[static_cast<std::size_t>(letter)];
+    tileLetters_ |= Only(letter);
+  }
+
+  // The letters, as words read them, that the rack left can still put: the
+  // children of other letters would find no tile.
+  LetterSet Puttable() const {
+    if (rack_.stars > 0) return kAllLetters;
+    if (rules_.yoAsYe && Has(tileLetters_, kYo)) return tileLetters_ | Only(kYe);
+    return tileLetters_;
   }
 
   int TileValue(int letter, RackTile rackTile) const {
@@ -242,6 +261,7 @@ class Generator {
   std::array<int, kLetterCount> values_{};
   int tiles_ = 0;
   LetterSet rackLetters_ = 0;  // the letters the rack can put, as words read them
+  LetterSet tileLetters_ = 0;  // the letters of the tiles (not stars) left in rack_
   bool emptyBoard_ = false;    // the first move: its one anchor is the centre
 
   Direction direction_ = Direction::kAcross;

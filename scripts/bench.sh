@@ -91,6 +91,15 @@ time_group balda "$runs" \
   -n "5x5" "$balda $root/bench/balda/mid-5x5.txt $root/Word.txt" \
   -n "5x5, diagonal" "$balda --diagonal $root/bench/balda/mid-5x5.txt $root/Word.txt" \
   -n "7x7" "$balda $root/bench/balda/mid-7x7.txt $root/Word.txt"
+# sostav-erudit, the whole process with the nouns, the lexicon built at its
+# start, on a mid-game board (ten moves of a self-played game): goal 100 ms.
+cmake --build build/bench -j2 --target sostav-erudit > /dev/null
+erudit="$root/build/bench/cli/sostav-erudit $root/bench/erudit/mid-game.txt"
+time_group erudit-process "$runs" \
+  -n "no star" "$erudit КОТЕРАН $root/Word.txt" \
+  -n "one star" "$erudit КОТ*ЕРА $root/Word.txt" \
+  -n "two stars" "$erudit А*Е*НОС $root/Word.txt" \
+  -n "start only (--version)" "$root/build/bench/cli/sostav-erudit --version"
 
 # Peak resident memory, in KiB, of a search over 1 GB and over an empty file,
 # with progress every 300 words as the window asks (scan-file), on two threads.
@@ -145,6 +154,13 @@ print()
 print(f"peak memory: {int(peak_1g) / 1024:.1f} MiB for 1 GB, {int(peak_empty) / 1024:.1f} MiB for an empty file "
       f"(+{(int(peak_1g) - int(peak_empty)) / 1024:.1f} MiB); mapped: {int(peak_mapped) / 1024:.1f} MiB for 1 GB "
       f"(+{(int(peak_mapped) - int(peak_empty)) / 1024:.1f} MiB, the windows' file pages included)")
+PY
+python3 - "$out/erudit-process.json" <<'PY'
+import json, sys
+print()
+for r in json.load(open(sys.argv[1]))["results"]:
+    goal = "" if r["command"].startswith("start") else " (goal 100 ms)"
+    print(f"{'sostav-erudit, mid-game, ' + r['command']:<48} {r['median'] * 1000:8.1f}ms{goal}")
 PY
 
 # The Эрудит engine on mid-game positions of self-played games, one core:

@@ -136,6 +136,9 @@ windows_tests() {
   echo "== sostav-cli.exe against the Linux sostav-cli"
   tests/windows/differential_test.sh build/tests/cli/sostav-cli build/windows-tests/cli/sostav-cli.exe \
     build/windows-tests/differential
+  echo "== sostav-erudit.exe against the Linux sostav-erudit"
+  tests/windows/erudit_differential_test.sh build/tests/cli/sostav-erudit build/windows-tests/cli/sostav-erudit.exe \
+    build/windows-tests/erudit-differential
   scripts/wine.sh --stop
   echo "== sostav-guess.exe against the Linux sostav-guess"
   tests/windows/guess_differential_test.sh build/tests/cli/sostav-guess build/windows-tests/cli/sostav-guess.exe \

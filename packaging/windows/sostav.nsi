@@ -102,6 +102,7 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
   !insertmacro ${DO} "sostav-cli.exe"
   !insertmacro ${DO} "sostav-balda.exe"
   !insertmacro ${DO} "sostav-guess.exe"
+  !insertmacro ${DO} "sostav-erudit.exe"
   !ifdef SLOVA
     !insertmacro ${DO} "sostav-slova.exe"
   !endif

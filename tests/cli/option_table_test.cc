@@ -1,4 +1,4 @@
-// The option tables of sostav-cli and sostav-balda: every option they
+// The option tables of sostav-cli, sostav-balda and sostav-erudit: every option they
 // define is parsed and shown in --help, an option with choices takes those
 // and no other value, and the hand-written bash completions know every
 // option that takes a value, and no other, and offer exactly its choices.
@@ -14,6 +14,7 @@
 
 #include "cli/balda_options.h"
 #include "cli/cli_options.h"
+#include "cli/erudit_options.h"
 #include "cli/guess_options.h"
 #include "testing/regex.h"
 
@@ -127,6 +128,16 @@ std::vector<Program> Programs() {
          return error;
        },
        "sostav-guess.bash-completion", false},
+      {"sostav-erudit", SyntaxOf(EruditOptionTable()), EruditUsage(),
+       [](const std::vector<std::string>& args) {
+         // BOARD first: the cases' one operand is then the rack.
+         std::vector<std::string> withBoard{"board.txt"};
+         withBoard.insert(withBoard.end(), args.begin(), args.end());
+         std::string error;
+         ParseEruditOptions(withBoard, error);
+         return error;
+       },
+       "sostav-erudit.bash-completion", true},
   };
 }
 

@@ -15,7 +15,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 options() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
-listed=$(for program in sostav-cli sostav-balda sostav-guess; do "$programs/$program" --help; done | options)
+listed=$(for program in sostav-cli sostav-balda sostav-guess sostav-erudit; do "$programs/$program" --help; done | options)
 named=$(options < "$guide")
 unnamed=$(comm -23 <(echo "$listed") <(echo "$named"))
 [[ -z $unnamed ]] || fail "the guide does not name these options of --help: $(echo $unnamed)"
@@ -37,7 +37,7 @@ for command in "$work"/*.command; do
     cp "$shown" "$work/${BASH_REMATCH[1]}"
     continue
   fi
-  [[ $line =~ ^sostav-(cli|balda|guess)\  ]] || { fail "an example runs no program of sostav: $line"; continue; }
+  [[ $line =~ ^sostav-(cli|balda|guess|erudit)\  ]] || { fail "an example runs no program of sostav: $line"; continue; }
   printed=$(cd "$work" && PATH=$programs:$PATH env -u LANGUAGE LC_ALL=ru_RU.UTF-8 bash -c "$line" 2>&1)
   [[ $printed == "$(cat "$shown")" ]] || fail "\$ $line printed:
 $printed"

@@ -93,5 +93,14 @@ grep -qx "Name[[]ru[]]=Слова из слова" "$entry" || fail "$entry: its
 grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
 grep -qx "StartupWMClass=sostav-slova" "$entry" || fail "$entry: StartupWMClass is not the window's class"
 
+# Эрудит: the program, its manual page with every option, its completion.
+[[ -x $p/bin/sostav-erudit ]] || fail "bin/sostav-erudit missing"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$p/share/man/man1/sostav-erudit.1.gz" 2>&1)
+for option in $("$p/bin/sostav-erudit" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "$option" <<< "$page" || fail "sostav-erudit.1 lacks $option"
+done
+[[ $page == *"W3 . . L2"* ]] || fail "sostav-erudit.1 lacks the premium squares"
+[[ -f $work/root$completions/sostav-erudit ]] || fail "no bash completion of sostav-erudit"
+
 [[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
 exit $failed

@@ -127,8 +127,14 @@ advice=$(in_root sh -c 'cd / && sostav-guess --json КАТЕР:-*--+') || fail "
 grep -q '^{"candidates":18,' <<< "$advice" || fail "sostav-guess does not find 18 words (got: $advice)"
 in_root man -w sostav-guess || fail "man -w sostav-guess finds no page"
 
+phase "sostav-erudit on an empty board from standard input, in /"
+moves=$(in_root sh -c 'cd / && for i in $(seq 15); do echo ...............; done | sostav-erudit -n 3 - КОТ*') ||
+  fail "sostav-erudit: exit status $?"
+[ "$(grep -c . <<< "$moves")" -eq 3 ] || fail "sostav-erudit does not list three moves (got: $moves)"
+echo "$moves"
+
 phase "man -w"
-for page in sostav sostav-cli sostav-balda sostav-guess; do
+for page in sostav sostav-cli sostav-balda sostav-guess sostav-erudit; do
   in_root man -w "$page" || fail "man -w $page finds no page"
   [[ $(in_root man -w -L ru "$page") == /usr/share/man/ru/man1/* ]] || fail "man -w -L ru $page finds no Russian page"
 done

@@ -89,6 +89,7 @@ for file in sostav.exe sostav-balda-window.exe sostav-cli.exe sostav-balda.exe W
   LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
+[[ -s $install_dir/sostav-erudit.exe ]] || fail "sostav-erudit.exe is not installed"
 
 phase "the entry in Programs and Features"
 "$wine" "$driver" uninstall-entry "$key" | tr -d '\r' > "$work/entry" || fail "no uninstall entry $key"
