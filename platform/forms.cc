@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
@@ -34,8 +35,34 @@ TControl::TControl(TForm* owner, std::unique_ptr<platform::NativeControl> native
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  laidLeft_ = left, laidTop_ = top, laidWidth_ = width, laidHeight_ = height;
   Move(left, top, width, height);
-  if (align_ != alNone) Owner()->Realign();
+  if (align_ != alNone || anchors_ != (akLeft | akTop)) Owner()->Realign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  anchors_ = anchors;
+  Owner()->Realign();
+}
+
+namespace {
+
+/// One axis of an anchored control: its place and size in a client area
+/// `grown` pixels larger than laid out (smaller when negative).
+std::pair<int, int> Anchored(int place, int size, bool nearEdge, bool farEdge, int grown) {
+  if (!farEdge) return {place, size};
+  if (!nearEdge) return {place + grown, size};
+  return {place, std::max(size + grown, 0)};
+}
+
+}  // namespace
+
+void TControl::Anchor(int grownWidth, int grownHeight) {
+  const auto [left, width] =
+      Anchored(laidLeft_, laidWidth_, (anchors_ & akLeft) != 0, (anchors_ & akRight) != 0, grownWidth);
+  const auto [top, height] =
+      Anchored(laidTop_, laidHeight_, (anchors_ & akTop) != 0, (anchors_ & akBottom) != 0, grownHeight);
+  if (left != left_ || top != top_ || width != width_ || height != height_) Move(left, top, width, height);
 }
 
 void TControl::Move(int left, int top, int width, int height) {
@@ -100,10 +127,13 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::Place() {
   placed_ = true;
-  // The client area the layout was made for; the system's frame goes around it.
-  const int clientWidth = width_ - 2 * kBorder;
-  const int clientHeight = height_ - 2 * kBorder - kTitleBar - (menu_ != nullptr ? kMenuBar : 0);
-  window_->Place(left_, top_, clientWidth, clientHeight);
+  // The system's frame goes around the client area.
+  window_->Place(left_, top_, LaidOutClientWidth(), LaidOutClientHeight());
+}
+
+int TForm::LaidOutClientWidth() const { return width_ - 2 * kBorder; }
+int TForm::LaidOutClientHeight() const {
+  return height_ - 2 * kBorder - kTitleBar - (menu_ != nullptr ? kMenuBar : 0);
 }
 
 std::vector<TControl*> TForm::InTabOrder() const {
@@ -134,9 +164,14 @@ void TForm::Realign() {
   if (window_ == nullptr) return;
   for (const auto& component : components_) {
     auto* control = dynamic_cast<TControl*>(component.get());
-    if (control == nullptr || control->Align() != alBottom) continue;
-    const int height = control->Height();
-    control->Move(0, ClientHeight() - height, ClientWidth(), height);
+    if (control == nullptr) continue;
+    if (control->Align() == alBottom) {
+      const int height = control->Height();
+      control->Move(0, ClientHeight() - height, ClientWidth(), height);
+    } else if (placed_) {
+      // Before the window is placed its client area is no size of the layout's.
+      control->Anchor(ClientWidth() - LaidOutClientWidth(), ClientHeight() - LaidOutClientHeight());
+    }
   }
 }
 

@@ -39,6 +39,7 @@ enum class Key {
   KeypadEnter,  ///< the numeric keypad's
   Tab,
   Right,  ///< the arrow
+  Escape,
 };
 /// Gives the control the focus and presses the key.
 void Press(TControl* control, Key key);
@@ -67,8 +68,18 @@ std::vector<std::string> MenuTexts(const TMainMenu* bar);
 std::vector<std::string> MenuTexts(const TMenuItem* menu);
 /// Closes the window as its title bar's close button does.
 void CloseByTitleBar(TForm* form);
+/// Makes the window this many pixels wider and higher, as dragging its
+/// corner does.
+void ResizeBy(TForm* form, int wider, int higher);
+/// A control's place and size as shown, in the pixels of the layout.
+struct Bounds {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Bounds&) const = default;
+};
+Bounds ShownBounds(const TControl* control);
 /// The lines the list shows.
 std::vector<std::string> ListLines(const TMemo* memo);
+std::vector<std::string> ListLines(const TListBox* list);
 /// The maximum of the bar as its control holds it (a count of the steps
 /// it can show).
 std::int64_t ShownMaximum(const TProgressBar* bar);
