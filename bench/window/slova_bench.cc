@@ -18,28 +18,15 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "bench/source_tree.h"
+#include "bench/window/window_events.h"
 #include "platform/forms.h"
 #include "slova/game_library.h"
 #include "slova/os/files.h"
 #include "ui/Unit4.h"
 
-#ifdef _WIN32
-#include "platform/win32/native.h"
-#else
-#include <QCoreApplication>
-#endif
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void ProcessEvents() {
-#ifdef _WIN32
-  platform::ProcessMessages();
-#else
-  QCoreApplication::processEvents();
-#endif
-}
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -74,7 +61,7 @@ int main(int argc, char** argv) {
   Application->Initialize();
   Application->CreateForm(SlovaForm);  // resumes the game
   SlovaForm->Show();
-  ProcessEvents();
+  ProcessWindowEvents();
 
   double best = std::numeric_limits<double>::max(), bestCommand = best, total = 0;
   constexpr int kRuns = 5;
@@ -82,7 +69,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     SlovaForm->OpenWord(word);
     const auto commandDone = Clock::now();
-    ProcessEvents();
+    ProcessWindowEvents();
     const double ms = Milliseconds(Clock::now() - start);
     best = std::min(best, ms);
     bestCommand = std::min(bestCommand, Milliseconds(commandDone - start));
