@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,6 +76,9 @@ void ResizeBy(TForm* form, int wider, int higher);
 struct Bounds {
   int left = 0, top = 0, width = 0, height = 0;
   bool operator==(const Bounds&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Bounds& b) {
+    return out << '(' << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ')';
+  }
 };
 Bounds ShownBounds(const TControl* control);
 /// The lines the list shows.
