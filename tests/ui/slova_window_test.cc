@@ -140,6 +140,23 @@ TEST_F(SlovaWindowTest, ChoosingASavedGameOpensIt) {
   EXPECT_EQ(SlovaForm->TotalLabel->Caption(), "Найдено 1 из 3 слов"_cp1251);
 }
 
+TEST_F(SlovaWindowTest, ASavedGameWhoseDictionaryIsGoneIsReportedAndTheGameOnTheBoardStays) {
+  slova::SavedGame lost;
+  lost.word = "ТЕПЛО"_cp1251;
+  lost.dictionary = "gone.txt";
+  ASSERT_FALSE(library_->Save(lost).error);
+  fs::last_write_time(library_->FileOf("ТЕПЛО"_cp1251),
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  SaveGame({});
+  Open();
+  drive::DialogAnswers boxes({TMsgResult::Ok});
+  drive::Choose(SlovaForm->GamesList, 1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_NE(boxes.Seen()[0].text.find("gone.txt"), std::string::npos) << cp1251::ToUtf8(boxes.Seen()[0].text);
+  EXPECT_EQ(SlovaForm->LongWord->Caption(), "Составьте слова из слова ПЕРЕЛЁТ"_cp1251);
+  EXPECT_EQ(SlovaForm->GamesList->ItemIndex(), 0);
+}
+
 TEST_F(SlovaWindowTest, TheListsFollowTheWindowsSize) {
   SaveGame({});
   Open();
