@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "base/cp1251.h"
@@ -35,14 +36,14 @@ TControl::TControl(TForm* owner, std::unique_ptr<platform::NativeControl> native
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  laidLeft_ = left, laidTop_ = top, laidWidth_ = width, laidHeight_ = height;
   Move(left, top, width, height);
-  if (align_ != alNone || anchors_ != (akLeft | akTop)) Owner()->Realign();
+  KeepDistances();
+  if (align_ != alNone) Owner()->Realign();
 }
 
 void TControl::SetAnchors(TAnchors anchors) {
   anchors_ = anchors;
-  Owner()->Realign();
+  KeepDistances();
 }
 
 namespace {
@@ -55,7 +56,20 @@ std::pair<int, int> Anchored(int place, int size, bool nearEdge, bool farEdge, i
   return {place, std::max(size + grown, 0)};
 }
 
+/// The other way: where the place and size shown now stand in the layout.
+std::pair<int, int> LaidOut(int place, int size, bool nearEdge, bool farEdge, int grown) {
+  return Anchored(place, size, nearEdge, farEdge, -grown);
+}
+
 }  // namespace
+
+void TControl::KeepDistances() {
+  const auto [grownWidth, grownHeight] = Owner()->Growth();
+  std::tie(laidLeft_, laidWidth_) =
+      LaidOut(left_, width_, (anchors_ & akLeft) != 0, (anchors_ & akRight) != 0, grownWidth);
+  std::tie(laidTop_, laidHeight_) =
+      LaidOut(top_, height_, (anchors_ & akTop) != 0, (anchors_ & akBottom) != 0, grownHeight);
+}
 
 void TControl::Anchor(int grownWidth, int grownHeight) {
   const auto [left, width] =
@@ -169,10 +183,16 @@ void TForm::Realign() {
       const int height = control->Height();
       control->Move(0, ClientHeight() - height, ClientWidth(), height);
     } else if (placed_) {
-      // Before the window is placed its client area is no size of the layout's.
-      control->Anchor(ClientWidth() - LaidOutClientWidth(), ClientHeight() - LaidOutClientHeight());
+      const auto [grownWidth, grownHeight] = Growth();
+      control->Anchor(grownWidth, grownHeight);
     }
   }
+}
+
+std::pair<int, int> TForm::Growth() const {
+  // Before the window is placed its client area is no size of the layout's.
+  if (!placed_ || window_ == nullptr) return {0, 0};
+  return {ClientWidth() - LaidOutClientWidth(), ClientHeight() - LaidOutClientHeight()};
 }
 
 void TForm::Show() { SetVisible(true); }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TForm;
@@ -63,7 +64,8 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   TAlign Align() const { return align_; }
 
-  /// akLeft | akTop unless set: the control stays as laid out.
+  /// akLeft | akTop unless set. The control keeps the distances to the
+  /// anchored edges it has when they are set or its bounds are.
   void SetAnchors(TAnchors anchors);
   TAnchors Anchors() const { return anchors_; }
 
@@ -95,11 +97,13 @@ class TControl : public TComponent {
 
   /// Follows the client area's growth from the size the form was laid out for.
   void Anchor(int grownWidth, int grownHeight);
+  /// Takes the bounds shown now as those to keep the distances of.
+  void KeepDistances();
 
   std::unique_ptr<platform::NativeControl> native_;
   TAlign align_ = alNone;
   TAnchors anchors_ = akLeft | akTop;
-  int laidLeft_ = 0, laidTop_ = 0, laidWidth_ = 0, laidHeight_ = 0;  // as SetBounds gave them
+  int laidLeft_ = 0, laidTop_ = 0, laidWidth_ = 0, laidHeight_ = 0;  // in the client area laid out
   int tabOrder_ = -1;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -177,6 +181,8 @@ class TForm {
   /// The client area the layout was made for.
   int LaidOutClientWidth() const;
   int LaidOutClientHeight() const;
+  /// How much wider and higher the client area is than laid out.
+  std::pair<int, int> Growth() const;
 
   Window* window_ = nullptr;
   TMainMenu* menu_ = nullptr;

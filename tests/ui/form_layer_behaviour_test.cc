@@ -178,11 +178,16 @@ TEST_F(FormLayerTest, AnchoredControlsFollowTheClientAreaFromTheirLayout) {
   drive::ResizeBy(form, -190, -130);
   for (std::size_t i = 0; i < buttons.size(); ++i)
     EXPECT_EQ(drive::ShownBounds(buttons[i]), cases[i].shrunk) << "anchors " << cases[i].anchors;
-  // Anchored while the window has another size: placed at once.
+  // Placed and anchored while the window has another size: the distances
+  // it then has are kept.
   auto* late = new TButton(form);
   late->SetBounds(10, 20, 100, 50);
   late->SetAnchors(akTop | akRight);
-  EXPECT_EQ(drive::ShownBounds(late), cases[1].shrunk);
+  buttons[3]->SetBounds(10, 20, 30, 40);
+  EXPECT_EQ(drive::ShownBounds(late), (drive::Bounds{10, 20, 100, 50}));
+  drive::ResizeBy(form, 150, 100);
+  EXPECT_EQ(drive::ShownBounds(late), (drive::Bounds{160, 20, 100, 50}));
+  EXPECT_EQ(drive::ShownBounds(buttons[3]), (drive::Bounds{10, 20, 180, 140}));
 }
 
 TEST_F(FormLayerTest, MemoShowsItsLinesAndALinePastTheEndIsEmpty) {
