@@ -3,6 +3,8 @@
 #include "platform/forms.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
@@ -35,7 +37,46 @@ TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   Move(left, top, width, height);
+  KeepDistances();
   if (align_ != alNone) Owner()->Realign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  anchors_ = anchors;
+  KeepDistances();
+}
+
+namespace {
+
+/// One axis of an anchored control: its place and size in a client area
+/// `grown` pixels larger than laid out (smaller when negative).
+std::pair<int, int> Anchored(int place, int size, bool nearEdge, bool farEdge, int grown) {
+  if (!farEdge) return {place, size};
+  if (!nearEdge) return {place + grown, size};
+  return {place, std::max(size + grown, 0)};
+}
+
+/// The other way: where the place and size shown now stand in the layout.
+std::pair<int, int> LaidOut(int place, int size, bool nearEdge, bool farEdge, int grown) {
+  return Anchored(place, size, nearEdge, farEdge, -grown);
+}
+
+}  // namespace
+
+void TControl::KeepDistances() {
+  const auto [grownWidth, grownHeight] = Owner()->Growth();
+  std::tie(laidLeft_, laidWidth_) =
+      LaidOut(left_, width_, (anchors_ & akLeft) != 0, (anchors_ & akRight) != 0, grownWidth);
+  std::tie(laidTop_, laidHeight_) =
+      LaidOut(top_, height_, (anchors_ & akTop) != 0, (anchors_ & akBottom) != 0, grownHeight);
+}
+
+void TControl::Anchor(int grownWidth, int grownHeight) {
+  const auto [left, width] =
+      Anchored(laidLeft_, laidWidth_, (anchors_ & akLeft) != 0, (anchors_ & akRight) != 0, grownWidth);
+  const auto [top, height] =
+      Anchored(laidTop_, laidHeight_, (anchors_ & akTop) != 0, (anchors_ & akBottom) != 0, grownHeight);
+  if (left != left_ || top != top_ || width != width_ || height != height_) Move(left, top, width, height);
 }
 
 void TControl::Move(int left, int top, int width, int height) {
@@ -100,10 +141,13 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::Place() {
   placed_ = true;
-  // The client area the layout was made for; the system's frame goes around it.
-  const int clientWidth = width_ - 2 * kBorder;
-  const int clientHeight = height_ - 2 * kBorder - kTitleBar - (menu_ != nullptr ? kMenuBar : 0);
-  window_->Place(left_, top_, clientWidth, clientHeight);
+  // The system's frame goes around the client area.
+  window_->Place(left_, top_, LaidOutClientWidth(), LaidOutClientHeight());
+}
+
+int TForm::LaidOutClientWidth() const { return width_ - 2 * kBorder; }
+int TForm::LaidOutClientHeight() const {
+  return height_ - 2 * kBorder - kTitleBar - (menu_ != nullptr ? kMenuBar : 0);
 }
 
 std::vector<TControl*> TForm::InTabOrder() const {
@@ -134,10 +178,21 @@ void TForm::Realign() {
   if (window_ == nullptr) return;
   for (const auto& component : components_) {
     auto* control = dynamic_cast<TControl*>(component.get());
-    if (control == nullptr || control->Align() != alBottom) continue;
-    const int height = control->Height();
-    control->Move(0, ClientHeight() - height, ClientWidth(), height);
+    if (control == nullptr) continue;
+    if (control->Align() == alBottom) {
+      const int height = control->Height();
+      control->Move(0, ClientHeight() - height, ClientWidth(), height);
+    } else if (placed_) {
+      const auto [grownWidth, grownHeight] = Growth();
+      control->Anchor(grownWidth, grownHeight);
+    }
   }
+}
+
+std::pair<int, int> TForm::Growth() const {
+  // Before the window is placed its client area is no size of the layout's.
+  if (!placed_ || window_ == nullptr) return {0, 0};
+  return {ClientWidth() - LaidOutClientWidth(), ClientHeight() - LaidOutClientHeight()};
 }
 
 void TForm::Show() { SetVisible(true); }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TForm;
@@ -43,6 +44,13 @@ class TComponent {
 /// How a control follows its form's client area when the form is resized.
 enum TAlign { alNone, alBottom };
 
+/// The edges of the form's client area a control keeps its distance to
+/// when the form is resized: held at the left and the right it stretches
+/// with the width, at the right alone it moves with it (and so for the top
+/// and the bottom).
+enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = unsigned;
+
 /// A control on a form's client area, placed in pixels.
 class TControl : public TComponent {
  public:
@@ -55,6 +63,11 @@ class TControl : public TComponent {
   /// alBottom: spans the bottom edge of the client area at the control's height.
   void SetAlign(TAlign align);
   TAlign Align() const { return align_; }
+
+  /// akLeft | akTop unless set. The control keeps the distances to the
+  /// anchored edges it has when they are set or its bounds are.
+  void SetAnchors(TAnchors anchors);
+  TAnchors Anchors() const { return anchors_; }
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -82,8 +95,15 @@ class TControl : public TComponent {
   /// Takes the bounds without aligning again.
   void Move(int left, int top, int width, int height);
 
+  /// Follows the client area's growth from the size the form was laid out for.
+  void Anchor(int grownWidth, int grownHeight);
+  /// Takes the bounds shown now as those to keep the distances of.
+  void KeepDistances();
+
   std::unique_ptr<platform::NativeControl> native_;
   TAlign align_ = alNone;
+  TAnchors anchors_ = akLeft | akTop;
+  int laidLeft_ = 0, laidTop_ = 0, laidWidth_ = 0, laidHeight_ = 0;  // in the client area laid out
   int tabOrder_ = -1;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -142,8 +162,8 @@ class TForm {
   /// For the backend: the title bar's close button, which a disabled
   /// window ignores.
   void CloseRequested();
-  /// For the backend: the client area took a new size; the aligned
-  /// controls follow it.
+  /// For the backend: the client area took a new size; the aligned and
+  /// anchored controls follow it.
   void Realign();
 
  private:
@@ -158,6 +178,11 @@ class TForm {
   /// The first of the controls, in tab order, that Tab can give the focus to.
   platform::NativeControl* FirstTabStop() const;
   void Place();
+  /// The client area the layout was made for.
+  int LaidOutClientWidth() const;
+  int LaidOutClientHeight() const;
+  /// How much wider and higher the client area is than laid out.
+  std::pair<int, int> Growth() const;
 
   Window* window_ = nullptr;
   TMainMenu* menu_ = nullptr;

@@ -94,15 +94,21 @@ TSlovaForm::TSlovaForm() {
   ProgressBar = new TProgressBar(this);
   ProgressBar->SetBounds(8, 192, 440, 16);
 
+  // A larger window gives the words found the room; the saved games keep
+  // their width at the right edge.
   FoundList = new TMemo(this);
   FoundList->SetBounds(8, 216, 440, 290);
+  FoundList->SetAnchors(akLeft | akTop | akRight | akBottom);
   FoundList->SetTabOrder(5);
   GamesLabel = new TLabel(this);
   GamesLabel->SetBounds(460, 172, 280, 16);
+  GamesLabel->SetAnchors(akTop | akRight);
   GamesLabel->SetCaption("Сохранённые игры"_cp1251);
-  GamesList = new TMemo(this);
+  GamesList = new TListBox(this);
   GamesList->SetBounds(460, 192, 280, 314);
+  GamesList->SetAnchors(akTop | akRight | akBottom);
   GamesList->SetTabOrder(6);
+  GamesList->OnClick = [this] { GamesListClick(); };
 
   MainMenu = new TMainMenu(this);
   GameMenu = new TMenuItem(MainMenu, "Игра"_cp1251);
@@ -263,6 +269,15 @@ void TSlovaForm::DictionaryClick() {
   NewWordClick();
 }
 
+void TSlovaForm::GamesListClick() {
+  const int index = GamesList->ItemIndex();
+  if (index < 0 || static_cast<std::size_t>(index) >= listedWords_.size()) return;
+  const std::string word = listedWords_[static_cast<std::size_t>(index)];
+  if (game_ && word == game_->word()) return;
+  OpenWord(word);
+  GuessEdit->SetFocus();
+}
+
 void TSlovaForm::HintClick() {
   if (!game_) return;
   if (const auto hint = game_->TakeHint(random_)) {
@@ -319,13 +334,17 @@ void TSlovaForm::ShowGame() {
 }
 
 void TSlovaForm::ShowGames() {
-  GamesList->Lines->Clear();
+  GamesList->Clear();
+  listedWords_.clear();
   const slova::GameLibrary::Listing listing = library_->List();
   for (const auto& problem : listing.problems) ReportProblem(problem);
   for (const auto& saved : listing.games) {
     std::string line = Joined({saved.word, ": найдено "_cp1251, std::to_string(saved.found.size())});
     if (saved.givenUp) line += ", сдался"_cp1251;
-    GamesList->Lines->Add(line);
+    GamesList->AddItem(line);
+    // The game on the board stands chosen.
+    if (game_ && saved.word == game_->word()) GamesList->SetItemIndex(GamesList->Count() - 1);
+    listedWords_.push_back(saved.word);
   }
 }
 

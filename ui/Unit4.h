@@ -8,7 +8,9 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/choices.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
@@ -36,7 +38,7 @@ class TSlovaForm : public TForm {
   TProgressBar* ProgressBar;
   TMemo* FoundList;
   TLabel* GamesLabel;
-  TMemo* GamesList;
+  TListBox* GamesList;  ///< the saved games, the one played last first: a choice opens it
   TMainMenu* MainMenu;
   TMenuItem* GameMenu;
   TMenuItem* NewWordCommand;
@@ -55,6 +57,7 @@ class TSlovaForm : public TForm {
   void HintClick();
   void GiveUpClick();
   void DictionaryClick();
+  void GamesListClick();
 
  public:
   TSlovaForm();
@@ -78,6 +81,7 @@ class TSlovaForm : public TForm {
 
   std::string dictionary_;  // the path, UTF-8
   std::unique_ptr<slova::GameLibrary> library_;
+  std::vector<std::string> listedWords_;  // the words of GamesList's lines
   std::optional<slova::Game> game_;
   std::string gameDictionary_;  // the dictionary the game was begun on
   std::unique_ptr<DictionaryScan> pickerScan_;

@@ -20,6 +20,7 @@
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "bench/source_tree.h"
+#include "bench/window/window_events.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "search/dictionary_scan.h"
@@ -27,23 +28,9 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
-#ifdef _WIN32
-#include "platform/win32/native.h"
-#else
-#include <QCoreApplication>
-#endif
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void ProcessEvents() {
-#ifdef _WIN32
-  platform::ProcessMessages();
-#else
-  QCoreApplication::processEvents();
-#endif
-}
 
 /// A million different words of two to six letters (Windows-1251), one a line.
 std::string MillionWords(const std::filesystem::path& folder) {
@@ -86,7 +73,7 @@ void Row(const char* name, const std::string& dictionary, const std::string& wor
     const auto start = Clock::now();
     MainForm->Button1Click();
     const auto commandDone = Clock::now();
-    ProcessEvents();
+    ProcessWindowEvents();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     best = std::min(best, ms);
     bestCommand =
@@ -114,7 +101,7 @@ int main(int argc, char** argv) {
   Application->CreateForm(MainForm);
   Application->CreateForm(SetUpWindow);
   MainForm->Show();
-  ProcessEvents();
+  ProcessWindowEvents();
 
   std::string everyLetter;
   for (int i = 0; i < 4; ++i) everyLetter += "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_cp1251;

@@ -149,6 +149,47 @@ TEST_F(FormLayerTest, ListBoxRunsOnClickForTheUsersChoiceOnly) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Each control laid out at (10, 20), 100 by 50, in a form of 400 by 300.
+struct AnchorCase {
+  TAnchors anchors;
+  drive::Bounds grown;   // the window 40 wider, 30 higher
+  drive::Bounds shrunk;  // the window 150 narrower, 100 lower
+};
+
+TEST_F(FormLayerTest, AnchoredControlsFollowTheClientAreaFromTheirLayout) {
+  const AnchorCase cases[] = {
+      {akLeft | akTop, {10, 20, 100, 50}, {10, 20, 100, 50}},
+      {akTop | akRight, {50, 20, 100, 50}, {-140, 20, 100, 50}},
+      {akLeft | akBottom, {10, 50, 100, 50}, {10, -80, 100, 50}},
+      // Stretched, never to less than nothing.
+      {akLeft | akTop | akRight | akBottom, {10, 20, 140, 80}, {10, 20, 0, 0}},
+  };
+  std::vector<TButton*> buttons;
+  for (const AnchorCase& c : cases) {
+    buttons.push_back(new TButton(form));
+    buttons.back()->SetBounds(10, 20, 100, 50);
+    buttons.back()->SetAnchors(c.anchors);
+  }
+  form->Show();
+  drive::ProcessEvents();
+  drive::ResizeBy(form, 40, 30);
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    EXPECT_EQ(drive::ShownBounds(buttons[i]), cases[i].grown) << "anchors " << cases[i].anchors;
+  drive::ResizeBy(form, -190, -130);
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    EXPECT_EQ(drive::ShownBounds(buttons[i]), cases[i].shrunk) << "anchors " << cases[i].anchors;
+  // Placed and anchored while the window has another size: the distances
+  // it then has are kept.
+  auto* late = new TButton(form);
+  late->SetBounds(10, 20, 100, 50);
+  late->SetAnchors(akTop | akRight);
+  buttons[3]->SetBounds(10, 20, 30, 40);
+  EXPECT_EQ(drive::ShownBounds(late), (drive::Bounds{10, 20, 100, 50}));
+  drive::ResizeBy(form, 150, 100);
+  EXPECT_EQ(drive::ShownBounds(late), (drive::Bounds{160, 20, 100, 50}));
+  EXPECT_EQ(drive::ShownBounds(buttons[3]), (drive::Bounds{10, 20, 180, 140}));
+}
+
 TEST_F(FormLayerTest, MemoShowsItsLinesAndALinePastTheEndIsEmpty) {
   auto* memo = new TMemo(form);
   memo->SetBounds(8, 8, 200, 200);

@@ -40,6 +40,7 @@ void Press(TControl* control, Key key) {
   const Qt::Key code = key == Key::Enter         ? Qt::Key_Return
                        : key == Key::KeypadEnter ? Qt::Key_Enter
                        : key == Key::Right       ? Qt::Key_Right
+                       : key == Key::Escape      ? Qt::Key_Escape
                                                  : Qt::Key_Tab;
   QTest::keyClick(platform::qt::Widget(control), code);
 }
@@ -117,6 +118,17 @@ std::vector<std::string> MenuTexts(const TMenuItem* menu) { return ActionTexts(p
 
 void CloseByTitleBar(TForm* form) { testing_gui::CloseByTitleBar(platform::qt::Widget(form)); }
 
+void ResizeBy(TForm* form, int wider, int higher) {
+  QWidget* window = platform::qt::Widget(form);
+  window->resize(window->width() + wider, window->height() + higher);
+  QCoreApplication::processEvents();
+}
+
+Bounds ShownBounds(const TControl* control) {
+  const QRect shown = platform::qt::Widget(control)->geometry();
+  return {shown.x(), shown.y(), shown.width(), shown.height()};
+}
+
 std::int64_t ShownMaximum(const TProgressBar* bar) { return platform::qt::Bar(bar)->maximum(); }
 
 std::int64_t ShownPosition(const TProgressBar* bar) { return platform::qt::Bar(bar)->value(); }
@@ -132,6 +144,13 @@ std::vector<std::string> ListLines(const TMemo* memo) {
   const auto* view = static_cast<const platform::MemoView*>(platform::qt::View(memo));
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < view->Count(); ++i) lines.emplace_back(view->Line(i));
+  return lines;
+}
+
+std::vector<std::string> ListLines(const TListBox* list) {
+  const QListWidget* widget = platform::qt::ListWidget(list);
+  std::vector<std::string> lines;
+  for (int i = 0; i < widget->count(); ++i) lines.push_back(platform::FromQString(widget->item(i)->text()));
   return lines;
 }
 

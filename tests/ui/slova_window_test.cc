@@ -3,6 +3,7 @@
 // words typed and checked, a hint, giving up, a damaged saved game.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,11 +63,11 @@ class SlovaWindowTest : public testing::Test {
     return boxes.Seen();
   }
 
-  /// Saves a game of ПЕРЕЛЁТ with `found`, as a window closed before did.
-  void SaveGame(std::initializer_list<std::string_view> found) {
+  /// Saves a game of `word` with `found`, as a window closed before did.
+  void SaveGame(std::initializer_list<std::string_view> found, std::string_view word = "ПЕРЕЛЁТ"_cp1251) {
     slova::SavedGame game;
-    game.word = "ПЕРЕЛЁТ"_cp1251;
-    for (const auto word : found) game.found.emplace_back(word);
+    game.word = word;
+    for (const auto found_word : found) game.found.emplace_back(found_word);
     ASSERT_FALSE(library_->Save(game).error);
   }
 
@@ -94,7 +95,10 @@ TEST_F(SlovaWindowTest, ResumesTheGamePlayedLastAndTakesTheWordsFound) {
   Enter(SlovaForm->GuessEdit, "лото"_cp1251);
   EXPECT_EQ(SlovaForm->Verdict->Caption(), "В слове ПЕРЕЛЁТ нет буквы «О»"_cp1251);
   EXPECT_EQ(SlovaForm->GuessEdit->Text(), "ЛОТО"_cp1251);
-  drive::Clear(SlovaForm->GuessEdit);
+  // Esc clears it, and nothing else changes.
+  drive::Press(SlovaForm->GuessEdit, drive::Key::Escape);
+  EXPECT_EQ(SlovaForm->GuessEdit->Text(), "");
+  EXPECT_EQ(SlovaForm->Verdict->Caption(), "В слове ПЕРЕЛЁТ нет буквы «О»"_cp1251);
   Enter(SlovaForm->GuessEdit, "плет"_cp1251);
   EXPECT_EQ(SlovaForm->Verdict->Caption(), "Есть: ПЛЕТ"_cp1251);
   EXPECT_EQ(SlovaForm->GuessEdit->Text(), "");
@@ -107,6 +111,72 @@ TEST_F(SlovaWindowTest, ResumesTheGamePlayedLastAndTakesTheWordsFound) {
   EXPECT_EQ(saved.game->found,
             (std::vector<std::string>{std::string("ЛЕТ"_cp1251), std::string("ПЛЕТ"_cp1251)}));
   EXPECT_EQ(drive::ListLines(SlovaForm->GamesList), Lines({"ПЕРЕЛЁТ: найдено 2"_cp1251}));
+}
+
+TEST_F(SlovaWindowTest, ChoosingASavedGameOpensIt) {
+  SaveGame({}, "ТЕПЛО"_cp1251);
+  SaveGame({"ЛЕТ"_cp1251});
+  // ПЕРЕЛЁТ saved last, whatever the clock's grain.
+  const auto now = fs::file_time_type::clock::now();
+  fs::last_write_time(library_->FileOf("ТЕПЛО"_cp1251), now - std::chrono::hours(2));
+  fs::last_write_time(library_->FileOf("ПЕРЕЛЁТ"_cp1251), now - std::chrono::hours(1));
+  Open();
+  EXPECT_EQ(drive::ListLines(SlovaForm->GamesList),
+            Lines({"ПЕРЕЛЁТ: найдено 1"_cp1251, "ТЕПЛО: найдено 0"_cp1251}));
+  EXPECT_EQ(SlovaForm->GamesList->ItemIndex(), 0);
+
+  drive::Choose(SlovaForm->GamesList, 1);
+  EXPECT_EQ(SlovaForm->LongWord->Caption(), "Составьте слова из слова ТЕПЛО"_cp1251);
+  EXPECT_EQ(SlovaForm->TotalLabel->Caption(), "Найдено 0 из 2 слов"_cp1251);
+  EXPECT_TRUE(drive::Focused(SlovaForm->GuessEdit));
+  // Played last now: first, and chosen.
+  EXPECT_EQ(drive::ListLines(SlovaForm->GamesList),
+            Lines({"ТЕПЛО: найдено 0"_cp1251, "ПЕРЕЛЁТ: найдено 1"_cp1251}));
+  EXPECT_EQ(SlovaForm->GamesList->ItemIndex(), 0);
+
+  // Back to ПЕРЕЛЁТ with its word found.
+  drive::Choose(SlovaForm->GamesList, 1);
+  EXPECT_EQ(SlovaForm->LongWord->Caption(), "Составьте слова из слова ПЕРЕЛЁТ"_cp1251);
+  EXPECT_EQ(SlovaForm->TotalLabel->Caption(), "Найдено 1 из 3 слов"_cp1251);
+}
+
+TEST_F(SlovaWindowTest, ASavedGameWhoseDictionaryIsGoneIsReportedAndTheGameOnTheBoardStays) {
+  slova::SavedGame lost;
+  lost.word = "ТЕПЛО"_cp1251;
+  lost.dictionary = "gone.txt";
+  ASSERT_FALSE(library_->Save(lost).error);
+  fs::last_write_time(library_->FileOf("ТЕПЛО"_cp1251),
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  SaveGame({});
+  Open();
+  drive::DialogAnswers boxes({TMsgResult::Ok});
+  drive::Choose(SlovaForm->GamesList, 1);
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_NE(boxes.Seen()[0].text.find("gone.txt"), std::string::npos) << cp1251::ToUtf8(boxes.Seen()[0].text);
+  EXPECT_EQ(SlovaForm->LongWord->Caption(), "Составьте слова из слова ПЕРЕЛЁТ"_cp1251);
+  EXPECT_EQ(SlovaForm->GamesList->ItemIndex(), 0);
+}
+
+TEST_F(SlovaWindowTest, TheListsFollowTheWindowsSize) {
+  SaveGame({});
+  Open();
+  const drive::Bounds found = drive::ShownBounds(SlovaForm->FoundList);
+  const drive::Bounds games = drive::ShownBounds(SlovaForm->GamesList);
+  const drive::Bounds label = drive::ShownBounds(SlovaForm->GamesLabel);
+  const drive::Bounds entry = drive::ShownBounds(SlovaForm->GuessEdit);
+  drive::ResizeBy(SlovaForm, 100, 60);
+  // The words found take the room; the saved games keep their width at the right.
+  EXPECT_EQ(drive::ShownBounds(SlovaForm->FoundList),
+            (drive::Bounds{found.left, found.top, found.width + 100, found.height + 60}));
+  EXPECT_EQ(drive::ShownBounds(SlovaForm->GamesList),
+            (drive::Bounds{games.left + 100, games.top, games.width, games.height + 60}));
+  EXPECT_EQ(drive::ShownBounds(SlovaForm->GamesLabel),
+            (drive::Bounds{label.left + 100, label.top, label.width, label.height}));
+  EXPECT_EQ(drive::ShownBounds(SlovaForm->GuessEdit), entry);
+  // Back to the size laid out: back to the layout.
+  drive::ResizeBy(SlovaForm, -100, -60);
+  EXPECT_EQ(drive::ShownBounds(SlovaForm->FoundList), found);
+  EXPECT_EQ(drive::ShownBounds(SlovaForm->GamesList), games);
 }
 
 TEST_F(SlovaWindowTest, HintsAndGivingUpAreSavedAndShown) {

@@ -90,6 +90,9 @@ void Press(TControl* control, Key key) {
     case Key::Right:
       PostKey(window, VK_RIGHT);
       break;
+    case Key::Escape:
+      PostKey(window, VK_ESCAPE);
+      break;
   }
 }
 
@@ -168,6 +171,39 @@ std::vector<std::string> MenuTexts(const TMenuItem* menu) {
 void CloseByTitleBar(TForm* form) {
   ::PostMessageW(platform::win32::Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
   platform::ProcessMessages();
+}
+
+void ResizeBy(TForm* form, int wider, int higher) {
+  HWND window = platform::win32::Handle(form);
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + platform::Scale(wider),
+                 frame.bottom - frame.top + platform::Scale(higher),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  platform::ProcessMessages();
+}
+
+Bounds ShownBounds(const TControl* control) {
+  HWND window = platform::win32::Handle(control);
+  RECT shown{};
+  ::GetWindowRect(window, &shown);
+  ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&shown), 2);
+  using platform::Unscale;
+  return {Unscale(shown.left), Unscale(shown.top), Unscale(shown.right - shown.left),
+          Unscale(shown.bottom - shown.top)};
+}
+
+std::vector<std::string> ListLines(const TListBox* list) {
+  HWND window = platform::win32::Handle(list);
+  const auto count = ::SendMessageW(window, LB_GETCOUNT, 0, 0);
+  std::vector<std::string> lines;
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring line(static_cast<std::size_t>(::SendMessageW(window, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+    line.resize(static_cast<std::size_t>(
+        ::SendMessageW(window, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()))));
+    lines.push_back(platform::Cp1251(line));
+  }
+  return lines;
 }
 
 std::vector<std::string> ListLines(const TMemo* memo) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,7 @@ enum class Key {
   KeypadEnter,  ///< the numeric keypad's
   Tab,
   Right,  ///< the arrow
+  Escape,
 };
 /// Gives the control the focus and presses the key.
 void Press(TControl* control, Key key);
@@ -67,8 +69,21 @@ std::vector<std::string> MenuTexts(const TMainMenu* bar);
 std::vector<std::string> MenuTexts(const TMenuItem* menu);
 /// Closes the window as its title bar's close button does.
 void CloseByTitleBar(TForm* form);
+/// Makes the window this many pixels wider and higher, as dragging its
+/// corner does.
+void ResizeBy(TForm* form, int wider, int higher);
+/// A control's place and size as shown, in the pixels of the layout.
+struct Bounds {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Bounds&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Bounds& b) {
+    return out << '(' << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ')';
+  }
+};
+Bounds ShownBounds(const TControl* control);
 /// The lines the list shows.
 std::vector<std::string> ListLines(const TMemo* memo);
+std::vector<std::string> ListLines(const TListBox* list);
 /// The maximum of the bar as its control holds it (a count of the steps
 /// it can show).
 std::int64_t ShownMaximum(const TProgressBar* bar);
