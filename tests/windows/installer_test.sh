@@ -161,7 +161,8 @@ for language in russian english; do
     in_russian "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
     expected="sostav-cli: неверное значение --limit '0': ожидается число слов, не меньше 1"
   else
-    "$wine" "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
+    # An English user's: the other phases run as a Russian one.
+    SOSTAV_WINE_LOCALE=C.UTF-8 "$wine" "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
     expected="sostav-cli: invalid --limit '0': expected a number of words, at least 1"
   fi
   said=$(tr -d '\r' < "$work/mistake" | sed -n 1p)
