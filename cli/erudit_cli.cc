@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "cli/erudit_options.h"
 #include "cli/game_setup.h"
 #include "cli/os/program_io.h"
@@ -51,7 +52,7 @@ std::optional<erudit::Rules> ReadRules(const EruditOptions& options, std::string
 std::optional<erudit::Rack> ReadRack(const std::string& utf8, std::string& problem) {
   const auto text = cp1251::FromUtf8Exact(utf8);
   if (!text) {
-    problem = "the rack '" + utf8 + "' holds a character that Windows-1251 lacks";
+    problem = _("the rack '") + utf8 + _("' holds a character that Windows-1251 lacks");
     return std::nullopt;
   }
   auto rack = erudit::ParseRack(*text, problem);
@@ -65,7 +66,7 @@ void WarnOfUnknownWords(const ProgramRun& run, const std::string& path, const er
                         const erudit::Lexicon& lexicon) {
   std::string warnings;
   for (const erudit::BoardWord& word : erudit::UnknownWords(board, lexicon)) {
-    warnings += std::string(run.name()) + ": warning: " + InputName(path) + ": " +
+    warnings += std::string(run.name()) + _(": warning: ") + InputName(path) + ": " +
                 cp1251::ToUtf8(erudit::UnknownWordWarning(word)) + "\n";
   }
   if (!warnings.empty()) WriteText(run.err(), warnings);
@@ -78,7 +79,7 @@ int ListMoves(const ProgramRun& run, const EruditOptions& options) {
   const auto rack = ReadRack(options.rack, problem);
   if (!rack) return run.Fail(problem);
   const auto text =
-      ReadSmallInput(options.board, kMaxBoardSize, "larger than 64 KiB, which no board is", problem);
+      ReadSmallInput(options.board, kMaxBoardSize, _("larger than 64 KiB, which no board is"), problem);
   if (!text) return run.Fail(problem);
   const auto board = erudit::ParseBoard(*text, problem);
   if (!board) return run.Fail(InputName(options.board) + ": " + cp1251::ToUtf8(problem));
@@ -90,7 +91,7 @@ int ListMoves(const ProgramRun& run, const EruditOptions& options) {
   const erudit::Lexicon lexicon = erudit::ReadLexicon(dictionary, rules->yoAsYe, scan);
   if (!scan.Complete()) {
     // The moves of part of the dictionary would pass for all of them.
-    return run.Fail(ReadErrorMessage(options.dictionary, scan, "no moves listed"));
+    return run.Fail(ReadErrorMessage(options.dictionary, scan, _("no moves listed")));
   }
   WarnOfUnknownWords(run, options.board, *board, lexicon);
 
@@ -105,7 +106,7 @@ int ListMoves(const ProgramRun& run, const EruditOptions& options) {
     lines += cp1251::ToUtf8(options.json ? erudit::MoveJson(*board, move) : erudit::MoveText(move));
     lines += '\n';
   }
-  if (!WriteText(run.out(), lines)) return run.Fail("cannot write the moves to standard output");
+  if (!WriteText(run.out(), lines)) return run.Fail(_("cannot write the moves to standard output"));
   return listed == 0 ? exit_status::kNothingFound : exit_status::kFound;
 }
 

@@ -6,8 +6,10 @@
 
 #include "base/windows_text.h"
 #include "cli/erudit_cli.h"
+#include "cli/program.h"
 
 int wmain(int argc, wchar_t** argv) {
+  program_frame::UseUserLocale();
   ::_setmode(::_fileno(stdin), _O_BINARY);
   return RunErudit(windows_text::Arguments(argc, argv), stdout, stderr);
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "game/text_lines.h"
 
 namespace erudit {
@@ -23,14 +24,15 @@ std::optional<Rack> ParseRack(std::string_view text, std::string& error) {
                    LetterOf(static_cast<char>(cp1251::UpperByte(static_cast<unsigned char>(c))))) {
       ++rack.counts[static_cast<std::size_t>(*letter)];
     } else {
-      error = "the rack holds " + ShownByte(static_cast<unsigned char>(c)) +
-              ", which is no tile (a rack holds Russian letters and * for a star)";
+      error = cp1251::FromUtf8(_("the rack holds ")) + ShownByte(static_cast<unsigned char>(c)) +
+              cp1251::FromUtf8(_(", which is no tile (a rack holds Russian letters and * for a star)"));
       return std::nullopt;
     }
   }
   const int size = rack.Size();
   if (size < 1 || size > kRackSize) {
-    error = "the rack has " + std::to_string(size) + " tiles, but it holds 1 to " + std::to_string(kRackSize);
+    error = cp1251::FromUtf8(_("the rack has ")) + std::to_string(size) +
+            cp1251::FromUtf8(_(" tiles, but it holds 1 to ")) + std::to_string(kRackSize);
     return std::nullopt;
   }
   return rack;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "base/translation.h"
 #include "game/text_lines.h"
 
 namespace erudit {
@@ -41,7 +42,8 @@ std::optional<int> ApartFromCentre(const Board& board) {
 }  // namespace
 
 std::string SquareLabel(int square) {
-  return "line " + std::to_string(square / kSize + 1) + ", square " + std::to_string(square % kSize + 1);
+  return cp1251::FromUtf8(_("line ")) + std::to_string(square / kSize + 1) +
+         cp1251::FromUtf8(_(", square ")) + std::to_string(square % kSize + 1);
 }
 
 std::optional<Board> ParseBoard(std::string_view text, std::string& error) {
@@ -58,16 +60,18 @@ std::optional<Board> ParseBoard(std::string_view text, std::string& error) {
   }
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   if (rows.size() != kSize) {
-    error = "the board has " + std::to_string(rows.size()) + " lines, but a board has " +
-            std::to_string(kSize) + " rows of " + std::to_string(kSize) + " squares";
+    error = cp1251::FromUtf8(_("the board has ")) + std::to_string(rows.size()) +
+            cp1251::FromUtf8(_(" lines, but a board has ")) + std::to_string(kSize) +
+            cp1251::FromUtf8(_(" rows of ")) + std::to_string(kSize) + cp1251::FromUtf8(_(" squares"));
     return std::nullopt;
   }
   Board board;
   for (int row = 0; row < kSize; ++row) {
     const std::string& cells = rows[static_cast<std::size_t>(row)];
     if (cells.size() != kSize) {
-      error = LineLabel(static_cast<std::size_t>(row)) + ": the row has " + std::to_string(cells.size()) +
-              " squares, but a row has " + std::to_string(kSize);
+      error = LineLabel(static_cast<std::size_t>(row)) + cp1251::FromUtf8(_(": the row has ")) +
+              std::to_string(cells.size()) + cp1251::FromUtf8(_(" squares, but a row has ")) +
+              std::to_string(kSize);
       return std::nullopt;
     }
     for (int column = 0; column < kSize; ++column) {
@@ -76,20 +80,23 @@ std::optional<Board> ParseBoard(std::string_view text, std::string& error) {
       const char capital = static_cast<char>(cp1251::UpperByte(byte));
       if (!LetterOf(capital)) {
         error = SquareLabel(SquareAt(row, column)) + ": " + ShownByte(byte) +
-                " is no letter (a square holds '.', a capital for a tile, a small letter for a star)";
+                cp1251::FromUtf8(
+                    _(" is no letter (a square holds '.', a capital for a tile, a small letter for a star)"));
         return std::nullopt;
       }
       board.tiles[SquareAt(row, column)] = Tile{capital, IsSmallLetter(byte)};
     }
   }
   if (!board.IsEmpty() && !board.Filled(kCentre)) {
-    error = SquareLabel(kCentre) +
-            ": the centre is empty, but tiles stand on the board: the first move covers it";
+    error =
+        SquareLabel(kCentre) +
+        cp1251::FromUtf8(_(": the centre is empty, but tiles stand on the board: the first move covers it"));
     return std::nullopt;
   }
   if (const auto apart = ApartFromCentre(board)) {
     error =
-        SquareLabel(*apart) + ": the tile stands apart from the rest: every tile is joined to the centre's";
+        SquareLabel(*apart) +
+        cp1251::FromUtf8(_(": the tile stands apart from the rest: every tile is joined to the centre's"));
     return std::nullopt;
   }
   return board;

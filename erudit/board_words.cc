@@ -1,5 +1,7 @@
 #include "erudit/board_words.h"
 
+#include "base/cp1251.h"
+#include "base/translation.h"
 #include "erudit/board_file.h"
 #include "erudit/position.h"
 
@@ -47,7 +49,8 @@ std::vector<BoardWord> UnknownWords(const Board& board, const Lexicon& lexicon) 
 
 std::string UnknownWordWarning(const BoardWord& word) {
   return SquareLabel(word.start) + ": " + word.word +
-         (word.direction == Direction::kAcross ? " (across)" : " (down)") + " is no word of the dictionary";
+         cp1251::FromUtf8(word.direction == Direction::kAcross ? _(" (across)") : _(" (down)")) +
+         cp1251::FromUtf8(_(" is no word of the dictionary"));
 }
 
 std::vector<std::string> WordsOfMove(const Board& before, const Move& move) {

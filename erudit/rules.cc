@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "base/cp1251.h"
 #include "base/excerpt.h"
+#include "base/translation.h"
+#include "game/text_lines.h"
 
 namespace erudit {
 
@@ -62,22 +65,23 @@ std::optional<PremiumMap> ParsePremiums(std::string_view text, std::string& erro
     ++lineNumber;
     const auto fields = Fields(line);
     if (fields.empty() || fields[0].starts_with('#')) continue;
-    const std::string where = "line " + std::to_string(lineNumber);
+    const std::string where = LineLabel(static_cast<std::size_t>(lineNumber - 1));
     if (row == kSize) {
-      error = where + ": a premium map has " + std::to_string(kSize) + " rows, and this is one more";
+      error = where + cp1251::FromUtf8(_(": a premium map has ")) + std::to_string(kSize) +
+              cp1251::FromUtf8(_(" rows, and this is one more"));
       return std::nullopt;
     }
     if (fields.size() != kSize) {
-      error = where + ": row " + std::to_string(row + 1) + " has " + std::to_string(fields.size()) +
-              " squares, but a row has " + std::to_string(kSize);
+      error = where + cp1251::FromUtf8(_(": the row has ")) + std::to_string(fields.size()) +
+              cp1251::FromUtf8(_(" squares, but a row has ")) + std::to_string(kSize);
       return std::nullopt;
     }
     for (int column = 0; column < kSize; ++column) {
       const std::string_view symbol = fields[static_cast<std::size_t>(column)];
       const auto premium = PremiumOf(symbol);
       if (!premium) {
-        error = where + ", square " + std::to_string(column + 1) + ": " + QuotedExcerpt(symbol, 8) +
-                " is no square (., L2, L3, W2 or W3)";
+        error = where + cp1251::FromUtf8(_(", square ")) + std::to_string(column + 1) + ": " +
+                QuotedExcerpt(symbol, 8) + cp1251::FromUtf8(_(" is no square (., L2, L3, W2 or W3)"));
         return std::nullopt;
       }
       map[SquareAt(row, column)] = *premium;
@@ -85,7 +89,8 @@ std::optional<PremiumMap> ParsePremiums(std::string_view text, std::string& erro
     ++row;
   }
   if (row != kSize) {
-    error = "the premium map has " + std::to_string(row) + " rows, but a map has " + std::to_string(kSize);
+    error = cp1251::FromUtf8(_("the premium map has ")) + std::to_string(row) +
+            cp1251::FromUtf8(_(" rows, but a map has ")) + std::to_string(kSize);
     return std::nullopt;
   }
   return map;

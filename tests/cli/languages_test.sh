@@ -1,19 +1,24 @@
 #!/bin/bash
-# sostav-cli, sostav-balda and sostav-guess in the user's language: Russian messages and
+# sostav-cli, sostav-balda, sostav-guess and sostav-erudit in the user's language: Russian messages and
 # --help under a Russian locale, however the locale is named, English under C
 # or a language without a catalogue; found words, counts, JSON and exit
 # statuses the same in every language.
-# Usage: languages_test.sh SOSTAV-CLI SOSTAV-BALDA SOSTAV-GUESS LOCPATH TEXTDOMAINDIR WORK-DIR
+# Usage: languages_test.sh SOSTAV-CLI SOSTAV-BALDA SOSTAV-GUESS SOSTAV-ERUDIT LOCPATH TEXTDOMAINDIR WORK-DIR
 set -u
-cli=$1 balda=$2 guess=$3
-export LOCPATH=$4 TEXTDOMAINDIR=$5
-work=$6
+cli=$1 balda=$2 guess=$3 erudit=$4
+export LOCPATH=$5 TEXTDOMAINDIR=$6
+work=$7
 mkdir -p "$work" && cd "$work" || exit 1
 printf 'КОТ\nТОК\nКОРТ\nРОТ\n' >dict.txt
 printf 'Ф.\n' >short.txt
 printf '.....\nK....\nбалда\n.....\n.....\n' >latin.txt
 printf 'К\n' >values.txt
 printf 'КАТЕР\nПОВАР\nПОЖАР\nГУСАР\nКОБРА\n' >five.txt
+# Boards of Эрудит: an empty one, ДОМ across the centre (no word of dict.txt), one of 14 rows.
+dots=...............
+for row in {1..15}; do echo $dots; done >empty.txt
+for row in {1..15}; do if ((row == 8)); then echo ......ДОМ......; else echo $dots; fi; done >dom.txt
+head -n 14 empty.txt >rows14.txt
 failures=0
 
 # Runs PROGRAM ARGS... in the environment ENV (space-separated NAME=VALUE),
@@ -66,18 +71,32 @@ for env in "${ru_locales[@]}"; do
     "$balda" latin.txt dict.txt
   expect "$env" 2 err "^sostav-cli: values.txt: строка 1: .К.: ожидается стоимость от 0 до 1000 после буквы$" \
     "$cli" --values=values.txt кот dict.txt
+  expect "$env" 0 out '^Использование: sostav-erudit \[ПАРАМЕТРЫ\] ДОСКА СТОЙКА \[СЛОВАРЬ\]$' "$erudit" --help
+  grep -q '^Правила:$' out || fail "[$env] sostav-erudit --help: the options' headings untranslated"
+  expect "$env" 2 err "^sostav-erudit: не задана СТОЙКА$" "$erudit" empty.txt
+  expect "$env" 2 err "^sostav-erudit: неверное значение --bonus '1001': ожидается число от 0 до 1000$" \
+    "$erudit" --bonus=1001 empty.txt кот dict.txt
+  expect "$env" 2 err "^sostav-erudit: в стойке 8 фишек, а в ней бывает от 1 до 7$" "$erudit" empty.txt КОТКОТКО dict.txt
+  expect "$env" 2 err "^sostav-erudit: rows14.txt: в доске 14 строк, а должно быть 15 рядов по 15 клеток$" \
+    "$erudit" rows14.txt кот dict.txt
+  expect "$env" 1 err "^sostav-erudit: предупреждение: dom.txt: строка 8, клетка 7: ДОМ \(по горизонтали\) нет в словаре$" \
+    "$erudit" dom.txt Ъ dict.txt
 done
 for env in "${en_locales[@]}"; do
   expect "$env" 0 out '^Usage: sostav-cli \[OPTIONS\] WORD \[DICTIONARY\]$' "$cli" --help
   expect "$env" 0 out '^Usage: sostav-balda ' "$balda" --help
   expect "$env" 2 err "^sostav-cli: invalid --limit '0': expected a number of words, at least 1$" "$cli" -n 0 кот
   expect "$env" 2 err "^sostav-balda: too many arguments: 'c'$" "$balda" a b c
+  expect "$env" 0 out '^Usage: sostav-erudit \[OPTIONS\] BOARD RACK \[DICTIONARY\]$' "$erudit" --help
+  expect "$env" 2 err "^sostav-erudit: rows14.txt: the board has 14 lines, but a board has 15 rows of 15 squares$" \
+    "$erudit" rows14.txt кот dict.txt
 done
 
 # What scripts read never changes with the language: the words, the counts,
 # JSON (its numbers with a point, whatever the locale's decimal separator).
 for args in "$cli кот dict.txt" "$cli -c кот dict.txt" "$cli --json --score -s score кот dict.txt" \
-  "$cli -c собака dict.txt" "$guess --json --words=five.txt" "$guess -l --words=five.txt КАТЕР:-*--+"; do
+  "$cli -c собака dict.txt" "$guess --json --words=five.txt" "$guess -l --words=five.txt КАТЕР:-*--+" \
+  "$erudit empty.txt КОТ dict.txt" "$erudit --json dom.txt КТР* dict.txt"; do
   run "LANG=C" $args
   english_status=$status
   cp out english

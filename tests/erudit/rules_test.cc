@@ -75,7 +75,7 @@ TEST(PremiumFile, BadMapsAreRefusedWithTheirPlace) {
       {"fourteen rows", good.substr(good.find('\n') + 1), "the premium map has 14 rows, but a map has 15"},
       {"sixteen rows", good + ". . . . . . . . . . . . . . .\n",
        "line 16: a premium map has 15 rows, and this is one more"},
-      {"a short row", ". .\n" + good, "line 1: row 1 has 2 squares, but a row has 15"},
+      {"a short row", ". .\n" + good, "line 1: the row has 2 squares, but a row has 15"},
       {"no square", badSymbol, "line 2, square 6: 'X3' is no square (., L2, L3, W2 or W3)"},
       {"unprintable", unprintable, "line 2, square 6: '\\x1B[2JWWWW...' is no square (., L2, L3, W2 or W3)"},
       {"no map at all", "", "the premium map has 0 rows, but a map has 15"},

@@ -44,6 +44,9 @@ for language in en:C.UTF-8 ru:ru_RU.UTF-8; do
 done
 # The Russian page is Russian: its description is --help's in Russian.
 [[ $(show "$pages/ru/sostav-cli.1.gz") == *"Выводит все слова СЛОВАРЯ"* ]] || fail "ru/sostav-cli(1) is not in Russian"
+erudit_page=$(show "$pages/ru/sostav-erudit.1.gz")
+[[ $erudit_page == *"Выводит все допустимые ходы позиции Эрудита"* ]] || fail "ru/sostav-erudit(1) is not in Russian"
+[[ $erudit_page != *'??'* ]] || fail "ru/sostav-erudit(1) has '??' where letters belong"
 
 [[ $failures -eq 0 ]] && echo "the manual pages show their Russian letters, each section once"
 exit $((failures > 0))

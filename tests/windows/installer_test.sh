@@ -142,7 +142,7 @@ tr -d '\r' < "$work/console-out" > "$work/console-out.n"
 [[ $(cat "$work/console-out.n") == "sostav-cli $version"$'\n'"$(wc -l < "$linux_words")" ]] ||
   fail "the console shows: $(cat "$work/console-out.n")"
 
-phase "sostav-cli.exe in Russian for a Russian interface language, in English else"
+phase "sostav-cli.exe and sostav-erudit.exe in Russian for a Russian interface language, in English else"
 # Wine takes the user's interface language from the Unix locale: a Russian one, made here.
 mkdir -p "$work/locales"
 localedef --inputfile=ru_RU --charmap=UTF-8 "$work/locales/ru_RU.UTF-8" || fail "cannot make the Russian locale"
@@ -150,12 +150,18 @@ in_russian() { LOCPATH=$work/locales LC_ALL=ru_RU.UTF-8 WINEDEBUG=-all /usr/lib/
 in_russian "$windows_dir\\sostav-cli.exe" --help > "$work/help" || fail "sostav-cli.exe --help in Russian: exit status $?"
 usage=$(tr -d '\r' < "$work/help" | sed -n 1p)
 [[ $usage == "Использование: sostav-cli [ПАРАМЕТРЫ] СЛОВО [СЛОВАРЬ]" ]] || fail "sostav-cli.exe --help in Russian: $usage"
+in_russian "$windows_dir\\sostav-erudit.exe" --help > "$work/erudit-help" ||
+  fail "sostav-erudit.exe --help in Russian: exit status $?"
+usage=$(tr -d '\r' < "$work/erudit-help" | sed -n 1p)
+[[ $usage == "Использование: sostav-erudit [ПАРАМЕТРЫ] ДОСКА СТОЙКА [СЛОВАРЬ]" ]] ||
+  fail "sostav-erudit.exe --help in Russian: $usage"
 for language in russian english; do
   status=0
   if [[ $language == russian ]]; then
     in_russian "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
     expected="sostav-cli: неверное значение --limit '0': ожидается число слов, не меньше 1"
   else
+    # An English user's: the other phases run as a Russian one.
     SOSTAV_WINE_LOCALE=C.UTF-8 "$wine" "$windows_dir\\sostav-cli.exe" -n 0 кот 2> "$work/mistake" || status=$?
     expected="sostav-cli: invalid --limit '0': expected a number of words, at least 1"
   fi
