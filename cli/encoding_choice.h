@@ -15,7 +15,7 @@ inline constexpr std::optional<TextEncoding> kEncodings[] = {
     std::nullopt, TextEncoding::Cp1251, TextEncoding::Utf8, TextEncoding::Cp1251, TextEncoding::Utf8};
 static_assert(std::size(kEncodingNames) == std::size(kEncodings));
 
-inline constexpr std::string_view kEncodingHelp = N_(
-    "how the dictionary is written: auto (the default:\n"
-    "UTF-8 when it starts with a byte-order mark or with\n"
-    "valid UTF-8 text, else Windows-1251), cp1251, utf-8");
+inline constexpr std::string_view kEncodingHelp =
+    N_("how the dictionary is written: auto (the default:\n"
+       "UTF-8 when it starts with a byte-order mark or with\n"
+       "valid UTF-8 text, else Windows-1251), cp1251, utf-8");

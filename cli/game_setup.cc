@@ -60,8 +60,8 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::string_vi
   }
   auto text = ReadSmall(*source, kMaxValuesFileSize, failure);
   if (failure == std::errc::file_too_large) {
-    error = path + _(": larger than ") + std::to_string(kMaxValuesFileSize / 1024) + _(" KiB, too large for ") +
-            _(what);
+    error = path + _(": larger than ") + std::to_string(kMaxValuesFileSize / 1024) +
+            _(" KiB, too large for ") + _(what);
   } else if (failure) {
     error = path + ": " + failure.message();
   }

@@ -58,7 +58,12 @@ bool WriteText(std::FILE* stream, std::string_view text) {
 
 bool WritesToConsole(std::FILE* stream) { return ConsoleOf(stream) != nullptr; }
 
-std::string ShellQuoted(std::string_view argument) { return '"' + std::string(argument) + '"'; }
+std::string ShellQuoted(std::string_view argument) {
+  // Built in place: GCC 12 takes the inlined copies of operator+ for overlapping ones.
+  std::string quoted(1, '"');
+  quoted.append(argument).push_back('"');
+  return quoted;
+}
 
 void SkipToTheEnd(int fd) {
   const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
