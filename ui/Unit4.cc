@@ -13,6 +13,7 @@
 #include "ui/error_reasons.h"
 
 TSlovaForm* SlovaForm = nullptr;
+std::optional<std::string> SlovaStartWord;
 
 namespace {
 
@@ -156,10 +157,12 @@ void TSlovaForm::FormCreate() {
   dictionary_ = AbsolutePath(DefaultDictionary());
   library_ = std::make_unique<slova::GameLibrary>(slova::SavedGamesFolder());
   ShowRules();
-  // The game played last goes on; without one, a new word.
+  // The game the command line names; else the game played last goes on;
+  // without one, a new word.
   slova::GameLibrary::Listing listing = library_->List();
   for (const auto& problem : listing.problems) ReportProblem(problem);
-  if (!listing.games.empty()) Resume(listing.games.front());
+  if (SlovaStartWord) OpenWord(*SlovaStartWord);
+  if (!game_ && !listing.games.empty()) Resume(listing.games.front());
   if (!game_) NewWordClick();
   GuessEdit->SetFocus();
 }

@@ -90,3 +90,8 @@ class TSlovaForm : public TForm {
 };
 
 extern TSlovaForm* SlovaForm;
+
+/// The word whose game the window opens with (Windows-1251, any case), when
+/// the command line names one: set before the form is made, so that no other
+/// game is begun for it.
+extern std::optional<std::string> SlovaStartWord;

@@ -13,8 +13,8 @@ void StartSlova(const std::optional<std::string>& word) {
     Application->Initialize();
     Application->SetTitle("Слова из слова"_cp1251);
     SetApplicationIcon(SOSTAV_APP_ID);
+    SlovaStartWord = word;
     Application->CreateForm(SlovaForm);
-    if (word) SlovaForm->OpenWord(*word);
     Application->Run();
   } catch (const std::exception& error) {
     Application->ShowException(error);

@@ -113,6 +113,18 @@ TEST_F(SlovaWindowTest, ResumesTheGamePlayedLastAndTakesTheWordsFound) {
   EXPECT_EQ(drive::ListLines(SlovaForm->GamesList), Lines({"ПЕРЕЛЁТ: найдено 2"_cp1251}));
 }
 
+// The word the command line names opens its game, and no other game is begun
+// or saved on the way.
+TEST_F(SlovaWindowTest, TheWordOfTheCommandLineIsTheOnlyGameBegun) {
+  SlovaStartWord = "перелёт"_cp1251;
+  const std::vector<drive::SeenBox> boxes = Open();
+  SlovaStartWord.reset();
+  EXPECT_TRUE(boxes.empty());
+  const slova::GameLibrary::Listing listing = library_->List();
+  ASSERT_EQ(listing.games.size(), 1u);
+  EXPECT_EQ(listing.games.front().word, "ПЕРЕЛЁТ"_cp1251);
+}
+
 TEST_F(SlovaWindowTest, ChoosingASavedGameOpensIt) {
   SaveGame({}, "ТЕПЛО"_cp1251);
   SaveGame({"ЛЕТ"_cp1251});
