@@ -93,6 +93,12 @@ void Press(TControl* control, Key key) {
     case Key::Escape:
       PostKey(window, VK_ESCAPE);
       break;
+    case Key::Down:
+      PostKey(window, VK_DOWN);
+      break;
+    case Key::Backspace:
+      PostKey(window, VK_BACK);
+      break;
   }
 }
 

@@ -41,6 +41,8 @@ enum class Key {
   Tab,
   Right,  ///< the arrow
   Escape,
+  Down,  ///< the arrow
+  Backspace,
 };
 /// Gives the control the focus and presses the key.
 void Press(TControl* control, Key key);
