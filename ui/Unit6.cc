@@ -33,7 +33,7 @@ void ShowError(std::string_view text) {
 
 TEruditForm::TEruditForm() {
   SetCaption("Эрудит — ходы"_cp1251);
-  SetBounds(250, 120, kRight + 310, erudit_view::kBoardSide + 64);
+  SetBounds(250, 120, kRight + 310, erudit_view::kBoardSide + 76);
 
   BoardBox = new TPaintBox(this);
   BoardBox->SetBounds(8, 8, erudit_view::kBoardSide, erudit_view::kBoardSide);

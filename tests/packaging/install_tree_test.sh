@@ -26,7 +26,7 @@ done
 
 # The manual pages render without a warning; the one of sostav-cli holds every
 # option of its --help.
-for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess}; do
+for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess,sostav-erudit-window}; do
   file=$p/share/man/$page.1.gz
   [[ -f $file ]] || { fail "$page.1.gz missing"; continue; }
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)
@@ -101,6 +101,13 @@ for option in $("$p/bin/sostav-erudit" --help | grep -o -- '--[a-z][a-z-]*' | so
 done
 [[ $page == *"W3 . . L2"* ]] || fail "sostav-erudit.1 lacks the premium squares"
 [[ -f $work/root$completions/sostav-erudit ]] || fail "no bash completion of sostav-erudit"
+# And its window, with a desktop entry of its own.
+[[ -x $p/bin/sostav-erudit-window ]] || fail "bin/sostav-erudit-window missing"
+entry=$p/share/applications/io.github.sostav.Erudit.desktop
+grep -qx "Exec=sostav-erudit-window" "$entry" || fail "$entry: Exec is not sostav-erudit-window"
+grep -qx "Name[[]ru[]]=Эрудит — ходы" "$entry" || fail "$entry: its Russian name is not Эрудит — ходы"
+grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
+grep -qx "StartupWMClass=sostav-erudit-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
 
 [[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
 exit $failed

@@ -85,8 +85,8 @@ snapshot before
 phase "silent install"
 "$wine" "$installer" /S "/D=$windows_dir" || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 # The Windows build makes the windows: the installer must hold them.
-for file in sostav.exe sostav-balda-window.exe sostav-cli.exe sostav-balda.exe Word.txt Word-all.txt Word-forms.txt \
-  LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
+for file in sostav.exe sostav-balda-window.exe sostav-erudit-window.exe sostav-cli.exe sostav-balda.exe Word.txt \
+  Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
 [[ -s $install_dir/sostav-erudit.exe ]] || fail "sostav-erudit.exe is not installed"
@@ -184,6 +184,13 @@ check_the_window() {
   grep -qxF "target=$windows_dir\\sostav-balda-window.exe" "$work/balda-shortcut" ||
     fail "the shortcut \"$balda\" does not start sostav-balda-window.exe"
   grep -qxF "workdir=$windows_dir" "$work/balda-shortcut" || fail "the Балда shortcut's working folder is not $windows_dir"
+  erudit="Эрудит — ходы"
+  "$wine" "$driver" shortcut "$shortcut_dir\\$erudit.lnk" | tr -d '\r' > "$work/erudit-shortcut" ||
+    fail "no shortcut \"$erudit\" in the Start menu"
+  cat "$work/erudit-shortcut"
+  grep -qxF "target=$windows_dir\\sostav-erudit-window.exe" "$work/erudit-shortcut" ||
+    fail "the shortcut \"$erudit\" does not start sostav-erudit-window.exe"
+  grep -qxF "workdir=$windows_dir" "$work/erudit-shortcut" || fail "the Эрудит shortcut's working folder is not $windows_dir"
 
   phase "the game «Слова из слова» and its shortcut"
   [[ -s $install_dir/sostav-slova.exe ]] || fail "sostav-slova.exe is not installed"
@@ -229,6 +236,12 @@ check_the_window() {
   else
     fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
   fi
+
+  phase "the Эрудит window, started as its shortcut starts it"
+  step open "$shortcut_dir\\$erudit.lnk" "$erudit"
+  "$wine" "$driver" texts "$erudit" | tr -d '\r' > "$work/erudit-texts"
+  grep -qxF "Найти ходы" "$work/erudit-texts" || fail "the Эрудит window shows no \"Найти ходы\": $(cat "$work/erudit-texts")"
+  step close "$erudit"
 
   phase "the settings window and the exit question"
   step settings-open 300
