@@ -241,6 +241,7 @@ check_the_window() {
   step open "$shortcut_dir\\$erudit.lnk" "$erudit"
   "$wine" "$driver" texts "$erudit" | tr -d '\r' > "$work/erudit-texts"
   grep -qxF "Найти ходы" "$work/erudit-texts" || fail "the Эрудит window shows no \"Найти ходы\": $(cat "$work/erudit-texts")"
+  picture "$erudit" windows-erudit-window.png
   step close "$erudit"
 
   phase "the settings window and the exit question"
