@@ -208,6 +208,7 @@ TEST_F(EruditWindowTest, RefusesWhatIsNoRackNoPositionOrNoDictionary) {
     const char* name;
     std::function<void()> prepare;
     const char* message;
+    int square = -1;  ///< named by the message: the cursor goes there
   };
   const Row rows[] = {
       {"empty rack", [] {}, "Фишек 0, а их бывает от 1 до 7: русские буквы и * за звёздочку."},
@@ -220,14 +221,14 @@ TEST_F(EruditWindowTest, RefusesWhatIsNoRackNoPositionOrNoDictionary) {
          drive::Type(EruditForm->RackEdit, "ы"_cp1251);
          TypeAt(0, 0, "кот"_cp1251);
        },
-       "Центральная клетка 8.8 пуста, а на поле стоят фишки: первый ход закрывает центр."},
+       "Центральная клетка 8.8 пуста, а на поле стоят фишки: первый ход закрывает центр.", erudit::kCentre},
       {"tile apart",
        [] {
          drive::Type(EruditForm->RackEdit, "ы"_cp1251);
          TypeKot();
          TypeAt(2, 3, "о"_cp1251);
        },
-       "Фишка в клетке 3.4 стоит отдельно: все фишки на поле связаны с центральной."},
+       "Фишка в клетке 3.4 стоит отдельно: все фишки на поле связаны с центральной.", SquareAt(2, 3)},
       {"dictionary missing",
        [] {
          drive::Type(EruditForm->RackEdit, "ы"_cp1251);
@@ -244,6 +245,10 @@ TEST_F(EruditWindowTest, RefusesWhatIsNoRackNoPositionOrNoDictionary) {
     EXPECT_EQ(seen[0].title, "Ошибка"_cp1251);
     EXPECT_EQ(cp1251::ToUtf8(seen[0].text), row.message);
     EXPECT_TRUE(drive::ListLines(EruditForm->MovesList).empty());
+    // The square a board's fault names is where the player types next.
+    if (row.square >= 0) {
+      EXPECT_EQ(EruditForm->Cursor(), row.square);
+    }
   }
   // The rack takes seven tiles at most, as capitals.
   EruditForm->FormCreate();
