@@ -24,8 +24,7 @@
 //   installed_program_driver uncheck TITLE BOX        the check box BOX cleared there
 //   installed_program_driver open LNK TITLE           the window titled TITLE... shown, started through the
 //                                                     shortcut
-//   installed_program_driver close TITLE              the window titled TITLE... closed, and its program
-//   ended
+//   installed_program_driver close TITLE              the window titled TITLE... closed, its program ended
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
