@@ -19,11 +19,11 @@
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
 //   installed_program_driver settings-cancel          Cancel pressed
 //   installed_program_driver exit yes|no              "Выход" chosen and the question answered
-//   installed_program_driver open LNK TITLE           the shortcut opened, until a window titled TITLE...
-//   shows installed_program_driver close TITLE              the window titled TITLE... closed, until its
-//   program ends installed_program_driver texts TITLE              the texts in the window titled TITLE...,
-//   one a line installed_program_driver click TITLE BUTTON       BUTTON (its caption with its &) clicked
-//   there installed_program_driver uncheck TITLE BOX        the check box BOX cleared there
+//   installed_program_driver open LNK TITLE           LNK opened, until a window titled TITLE... shows
+//   installed_program_driver close TITLE              the window titled TITLE... closed, its program ended
+//   installed_program_driver texts TITLE              the texts in the window titled TITLE..., one a line
+//   installed_program_driver click TITLE BUTTON       BUTTON (its caption with its &) clicked there
+//   installed_program_driver uncheck TITLE BOX        the check box BOX cleared there
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
