@@ -3,10 +3,5 @@
 sostav_install_command_line_program(sostav-guess)
 
 if(SOSTAV_BUILD_GUI)
-  install(TARGETS sostav-guess-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  sostav_written_man_pages(sostav-guess-window)
-  # Started in the dictionaries' folder, as the main window is.
-  configure_file(io.github.sostav.Guess.desktop.in io.github.sostav.Guess.desktop @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/io.github.sostav.Guess.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  sostav_install_window(sostav-guess-window io.github.sostav.Guess)
 endif()

@@ -27,20 +27,21 @@ namespace drive = window_driver;
 using guess::Mark;
 
 /// The game's words of the dictionary below, in its order: those of five
-/// letters, СЁМГА as СЕМГА.
+/// letters, СЁМГА as СЕМГА. After КОБРА:*---+ the words left are the six of
+/// ?АЙКА: МАСЛО tells them apart best, ГАЙКА in hard mode.
 std::vector<std::string> GameWords() {
   std::vector<std::string> words;
   for (const std::string_view word :
-       {"КОБРА"_cp1251, "КАТЕР"_cp1251, "ПАРУС"_cp1251, "ЛАПКА"_cp1251, "КАРТА"_cp1251, "ТАКСА"_cp1251,
-        "ПОРКА"_cp1251, "БАРАН"_cp1251, "САЛАТ"_cp1251, "ТАБАК"_cp1251, "КОМАР"_cp1251, "МОРОЗ"_cp1251,
-        "КОРОБ"_cp1251, "СЕМГА"_cp1251, "АББАТ"_cp1251})
+       {"КОБРА"_cp1251, "ГАЙКА"_cp1251, "ЛАЙКА"_cp1251, "МАЙКА"_cp1251, "ЗАЙКА"_cp1251, "ШАЙКА"_cp1251,
+        "САЙКА"_cp1251, "МАСЛО"_cp1251, "СМОЛА"_cp1251, "ГЛЫБА"_cp1251, "ЗЛОБА"_cp1251, "ПАРУС"_cp1251,
+        "ТАБАК"_cp1251, "АББАТ"_cp1251, "КАРТА"_cp1251, "СЕМГА"_cp1251})
     words.emplace_back(word);
   return words;
 }
 
 constexpr std::string_view kDictionary =
-    "КОБРА\r\nКАТЕР\r\nКОТ\r\nПАРУС\r\nЛАПКА\r\nКАРТА\r\nПАРОХОД\r\nТАКСА\r\nПОРКА\r\nБАРАН\r\nСАЛАТ\r\n"
-    "ТАБАК\r\nКОМАР\r\nМОРОЗ\r\nКОРОБ\r\nСЁМГА\r\nТОРТ\r\nАББАТ\r\nкобра\r\n"_cp1251;
+    "КОБРА\r\nГАЙКА\r\nКОТ\r\nЛАЙКА\r\nМАЙКА\r\nЗАЙКА\r\nШАЙКА\r\nПАРОХОД\r\nСАЙКА\r\nМАСЛО\r\n"
+    "СМОЛА\r\nГЛЫБА\r\nЗЛОБА\r\nПАРУС\r\nТАБАК\r\nАББАТ\r\nКАРТА\r\nСЁМГА\r\nкобра\r\n"_cp1251;
 
 int CellX(int column) { return TGuessForm::CellLeft(column) + TGuessForm::kCellSide / 2; }
 int CellY(int row) { return TGuessForm::CellTop(row) + TGuessForm::kCellSide / 2; }
@@ -139,11 +140,11 @@ TEST_P(GuessWindowGames, ShowTheEnginesAdviceAfterEachGuess) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clues, GuessWindowGames,
-    testing::Values(GameCase{"Kobra", "КОБРА"_cp1251, {"КАТЕР"_cp1251, "ПОРКА"_cp1251}, false},
-                    // А twice in the guess and in the hidden word.
-                    GameCase{"RepeatedLetters", "ТАБАК"_cp1251, {"КАРТА"_cp1251, "БАРАН"_cp1251}, false},
-                    // Б twice in the hidden word, once in the guess; hard mode.
-                    GameCase{"HardMode", "АББАТ"_cp1251, {"ТАБАК"_cp1251, "САЛАТ"_cp1251}, true}),
+    testing::Values(GameCase{"Shaika", "ШАЙКА"_cp1251, {"КОБРА"_cp1251, "МАСЛО"_cp1251}, false},
+                    // А twice in the guesses and in the hidden word, Б twice in a guess.
+                    GameCase{"RepeatedLetters", "ТАБАК"_cp1251, {"КАРТА"_cp1251, "АББАТ"_cp1251}, false},
+                    // The next guesses agree with the marks so far.
+                    GameCase{"HardMode", "ШАЙКА"_cp1251, {"КОБРА"_cp1251, "ГАЙКА"_cp1251}, true}),
     [](const testing::TestParamInfo<GameCase>& info) { return info.param.name; });
 
 TEST_F(GuessWindowTest, TypingFillsTheRowWithRussianCapitalsAndBackspaceTakesThemBack) {
