@@ -66,10 +66,11 @@ TGuessForm::TGuessForm() {
   SetCaption("5 букв — подсказки"_cp1251);
   SetBounds(300, 150, 640, 430);
 
-  constexpr int boardSide = 2 * kBoardMargin - kCellGap;
+  // The cells with their gaps between, and a margin all round.
+  constexpr int edges = 2 * kBoardMargin - kCellGap;
   Board = new TPaintBox(this);
-  Board->SetBounds(8, 8, boardSide + GuessBoard::kColumns * (kCellSide + kCellGap),
-                   boardSide + GuessBoard::kRows * (kCellSide + kCellGap));
+  Board->SetBounds(8, 8, edges + GuessBoard::kColumns * (kCellSide + kCellGap),
+                   edges + GuessBoard::kRows * (kCellSide + kCellGap));
   Board->SetTabOrder(0);
   Board->OnPaint = [this](TCanvas& canvas) { BoardPaint(canvas); };
   Board->OnMouseDown = [this](int x, int y) { BoardMouseDown(x, y); };
