@@ -240,6 +240,11 @@ void TGuessForm::ShowAdvice() {
   }
   Verdict->SetCaption("");
   std::string suggestion;
+  if (advice.candidates.size() == 1) {  // nothing left to tell apart
+    suggestion += "Ответ: "_cp1251;
+    Suggestion->SetCaption(suggestion + advice.candidates.front());
+    return;
+  }
   suggestion += "Следующий ход: "_cp1251;
   suggestion += advice.guess;
   suggestion += " (останется в среднем "_cp1251;

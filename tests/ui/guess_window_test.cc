@@ -101,6 +101,11 @@ class GuessWindowTest : public testing::Test {
               std::string("Осталось слов: "_cp1251) + std::to_string(advice.candidates.size()));
     EXPECT_EQ(drive::ListLines(GuessForm->WordsList), advice.candidates);
     const std::string& suggestion = GuessForm->Suggestion->Caption();
+    if (advice.candidates.size() == 1) {
+      EXPECT_EQ(suggestion, std::string("Ответ: "_cp1251) + advice.candidates.front())
+          << cp1251::ToUtf8(suggestion);
+      return;
+    }
     EXPECT_EQ(suggestion.substr(0, suggestion.find(' ', 16)),
               std::string("Следующий ход: "_cp1251) + advice.guess)
         << cp1251::ToUtf8(suggestion);
@@ -140,11 +145,12 @@ TEST_P(GuessWindowGames, ShowTheEnginesAdviceAfterEachGuess) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clues, GuessWindowGames,
-    testing::Values(GameCase{"Shaika", "ШАЙКА"_cp1251, {"КОБРА"_cp1251, "МАСЛО"_cp1251}, false},
-                    // А twice in the guesses and in the hidden word, Б twice in a guess.
-                    GameCase{"RepeatedLetters", "ТАБАК"_cp1251, {"КАРТА"_cp1251, "АББАТ"_cp1251}, false},
-                    // The next guesses agree with the marks so far.
-                    GameCase{"HardMode", "ШАЙКА"_cp1251, {"КОБРА"_cp1251, "ГАЙКА"_cp1251}, true}),
+    testing::Values(
+        GameCase{"Shaika", "ШАЙКА"_cp1251, {"КОБРА"_cp1251, "МАСЛО"_cp1251, "ШАЙКА"_cp1251}, false},
+        // А twice in the guesses and in the hidden word, Б twice in a guess.
+        GameCase{"RepeatedLetters", "ТАБАК"_cp1251, {"КАРТА"_cp1251, "АББАТ"_cp1251}, false},
+        // The next guesses agree with the marks so far.
+        GameCase{"HardMode", "ШАЙКА"_cp1251, {"КОБРА"_cp1251, "ГАЙКА"_cp1251}, true}),
     [](const testing::TestParamInfo<GameCase>& info) { return info.param.name; });
 
 TEST_F(GuessWindowTest, TypingFillsTheRowWithRussianCapitalsAndBackspaceTakesThemBack) {
