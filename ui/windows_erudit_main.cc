@@ -3,18 +3,9 @@
 #include <windows.h>
 #undef MessageBox  // TApplication's, not windows.h's macro
 
-#include <cstdlib>
-
-#include "base/cp1251_literal.h"
-#include "platform/forms.h"
-#include "ui/Unit6.h"
-#include "ui/window_start.h"
+#include "ui/erudit_start.h"
+#include "ui/windows_window_main.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
-  // The window takes no arguments; the application is given none.
-  int argc = 0;
-  char* argv[] = {nullptr};
-  TApplication application(argc, argv);
-  RunWindow("Эрудит — ходы"_cp1251, [] { Application->CreateForm(EruditForm); });
-  return EXIT_SUCCESS;
+  return RunWindowProgram(StartEruditWindow);
 }

@@ -19,12 +19,11 @@
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
 //   installed_program_driver settings-cancel          Cancel pressed
 //   installed_program_driver exit yes|no              "Выход" chosen and the question answered
+//   installed_program_driver open LNK TITLE           LNK opened, until a window titled TITLE... shows
+//   installed_program_driver close TITLE              the window titled TITLE... closed, its program ended
 //   installed_program_driver texts TITLE              the texts in the window titled TITLE..., one a line
 //   installed_program_driver click TITLE BUTTON       BUTTON (its caption with its &) clicked there
 //   installed_program_driver uncheck TITLE BOX        the check box BOX cleared there
-//   installed_program_driver open LNK TITLE           the window titled TITLE... shown, started through the
-//                                                     shortcut
-//   installed_program_driver close TITLE              the window titled TITLE... closed, its program ended
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -647,10 +646,9 @@ int Open(const std::wstring& file, const std::wstring& title) {
 
 int Close(const std::wstring& title) {
   HWND window = WindowTitled(title);
-  DWORD id = 0;
-  ::GetWindowThreadProcessId(window, &id);
-  HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, id);
-  if (process == nullptr) Fail("the program of " + Utf8(title) + " cannot be waited for");
+  DWORD pid = 0;
+  ::GetWindowThreadProcessId(window, &pid);
+  HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, pid);
   ::PostMessageW(window, WM_CLOSE, 0, 0);
   const bool ended = ::WaitForSingleObject(process, 30000) == WAIT_OBJECT_0;
   ::CloseHandle(process);
@@ -711,10 +709,10 @@ int wmain(int argc, wchar_t** argv) {
   if (step == L"settings-ok") return SettingsOk(arg(2));
   if (step == L"settings-cancel") return CloseSettingsWith(L"Cancel"), 0;
   if (step == L"exit") return Exit(arg(2));
+  if (step == L"open") return Open(arg(2), arg(3));
+  if (step == L"close") return Close(arg(2));
   if (step == L"texts") return Texts(arg(2));
   if (step == L"click") return Click(arg(2), arg(3));
   if (step == L"uncheck") return Uncheck(arg(2), arg(3));
-  if (step == L"open") return Open(arg(2), arg(3));
-  if (step == L"close") return Close(arg(2));
   Fail("unknown step " + Utf8(step));
 }
