@@ -60,6 +60,17 @@ for doc in copyright changelog.gz; do
   [[ -f $p/share/doc/sostav/$doc ]] || fail "share/doc/sostav/$doc missing"
 done
 
+# A game's window PROGRAM: installed, with its desktop entry ID named NAME in
+# Russian, started in the dictionaries' folder.
+check_window() {
+  local program=$1 entry=$p/share/applications/$2.desktop name=$3
+  [[ -x $p/bin/$program ]] || fail "bin/$program missing"
+  grep -qx "Exec=$program" "$entry" || fail "$entry: Exec is not $program"
+  grep -qx "Name[[]ru[]]=$name" "$entry" || fail "$entry: its Russian name is not $name"
+  grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
+  grep -qx "StartupWMClass=$program" "$entry" || fail "$entry: StartupWMClass is not the window's class"
+}
+
 # Балда: the program, its manual page with every option, its completion,
 # and the window's desktop entry.
 [[ -x $p/bin/sostav-balda ]] || fail "bin/sostav-balda missing"
@@ -78,12 +89,7 @@ for option in $("$p/bin/sostav-guess" --help | grep -o -- '--[a-z][a-z-]*' | sor
 done
 [[ -f $work/root$completions/sostav-guess ]] || fail "no bash completion of sostav-guess"
 # Its window, with a desktop entry of its own.
-[[ -x $p/bin/sostav-guess-window ]] || fail "bin/sostav-guess-window missing"
-entry=$p/share/applications/io.github.sostav.Guess.desktop
-grep -qx "Exec=sostav-guess-window" "$entry" || fail "$entry: Exec is not sostav-guess-window"
-grep -qx "Name[[]ru[]]=5 букв — подсказки" "$entry" || fail "$entry: its Russian name is not 5 букв — подсказки"
-grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
-grep -qx "StartupWMClass=sostav-guess-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
+check_window sostav-guess-window io.github.sostav.Guess "5 букв — подсказки"
 entry=$p/share/applications/io.github.sostav.Balda.desktop
 grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
 grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"
@@ -109,12 +115,7 @@ done
 [[ $page == *"W3 . . L2"* ]] || fail "sostav-erudit.1 lacks the premium squares"
 [[ -f $work/root$completions/sostav-erudit ]] || fail "no bash completion of sostav-erudit"
 # And its window, with a desktop entry of its own.
-[[ -x $p/bin/sostav-erudit-window ]] || fail "bin/sostav-erudit-window missing"
-entry=$p/share/applications/io.github.sostav.Erudit.desktop
-grep -qx "Exec=sostav-erudit-window" "$entry" || fail "$entry: Exec is not sostav-erudit-window"
-grep -qx "Name[[]ru[]]=Эрудит — ходы" "$entry" || fail "$entry: its Russian name is not Эрудит — ходы"
-grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
-grep -qx "StartupWMClass=sostav-erudit-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
+check_window sostav-erudit-window io.github.sostav.Erudit "Эрудит — ходы"
 
 [[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
 exit $failed

@@ -169,6 +169,16 @@ for language in russian english; do
   [[ $status -eq 2 && $said == "$expected" ]] || fail "sostav-cli.exe -n 0 in $language: exit status $status, '$said'"
 done
 
+# The Start-menu shortcut NAME of a game's window: it starts PROGRAM in the
+# installation folder (what it says goes to $work/KEY-shortcut).
+check_game_shortcut() {
+  local name=$1 program=$2 out=$work/$3-shortcut
+  "$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$out" || fail "no shortcut \"$name\" in the Start menu"
+  cat "$out"
+  grep -qxF "target=$windows_dir\\$program" "$out" || fail "the shortcut \"$name\" does not start $program"
+  grep -qxF "workdir=$windows_dir" "$out" || fail "the shortcut \"$name\" works not in $windows_dir"
+}
+
 # The shortcut, and the window started through it.
 check_the_window() {
   phase "the Start-menu shortcut"
@@ -185,12 +195,7 @@ check_the_window() {
     fail "the shortcut \"$balda\" does not start sostav-balda-window.exe"
   grep -qxF "workdir=$windows_dir" "$work/balda-shortcut" || fail "the Балда shortcut's working folder is not $windows_dir"
   erudit="Эрудит — ходы"
-  "$wine" "$driver" shortcut "$shortcut_dir\\$erudit.lnk" | tr -d '\r' > "$work/erudit-shortcut" ||
-    fail "no shortcut \"$erudit\" in the Start menu"
-  cat "$work/erudit-shortcut"
-  grep -qxF "target=$windows_dir\\sostav-erudit-window.exe" "$work/erudit-shortcut" ||
-    fail "the shortcut \"$erudit\" does not start sostav-erudit-window.exe"
-  grep -qxF "workdir=$windows_dir" "$work/erudit-shortcut" || fail "the Эрудит shortcut's working folder is not $windows_dir"
+  check_game_shortcut "$erudit" sostav-erudit-window.exe erudit
 
   phase "the game «Слова из слова» and its shortcut"
   [[ -s $install_dir/sostav-slova.exe ]] || fail "sostav-slova.exe is not installed"
@@ -275,12 +280,7 @@ check_the_window() {
 
   phase "the window «5 букв — подсказки», started as its shortcut starts it"
   guess="5 букв — подсказки"
-  "$wine" "$driver" shortcut "$shortcut_dir\\$guess.lnk" | tr -d '\r' > "$work/guess-shortcut" ||
-    fail "no shortcut \"$guess\" in the Start menu"
-  cat "$work/guess-shortcut"
-  grep -qxF "target=$windows_dir\\sostav-guess-window.exe" "$work/guess-shortcut" ||
-    fail "the shortcut \"$guess\" does not start sostav-guess-window.exe"
-  grep -qxF "workdir=$windows_dir" "$work/guess-shortcut" || fail "the shortcut \"$guess\" works not in $windows_dir"
+  check_game_shortcut "$guess" sostav-guess-window.exe guess
   # At the start it shows what the Linux sostav-guess says of the installed Word.txt.
   advice=$(cd "$install_dir" && "$(dirname "$linux_cli")/sostav-guess" --json)
   count=$(sed -n 's/^{"candidates":\([0-9]*\),.*/\1/p' <<< "$advice")
