@@ -92,6 +92,40 @@ INSTANTIATE_TEST_SUITE_P(Pastes, EditPasteTest,
                                          PasteCase{"SignsOfTheCodePage", "№«»", ecNormal, "к№«»от", 4}),
                          [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
 
+struct AlignmentCase {
+  const char* name;
+  TAlignment alignment;
+  int from, to;  // where the first character may show, in a 300-pixel entry
+};
+
+void PrintTo(const AlignmentCase& c, std::ostream* out) { *out << c.name; }
+
+class EditAlignmentTest : public FormLayerTest, public testing::WithParamInterface<AlignmentCase> {};
+
+// Set on an entry that already shows and holds a text, as a Балда cell is.
+TEST_P(EditAlignmentTest, ShowsTheTextAlignedAndKeepsTheEntrysTextFocusAndRules) {
+  const AlignmentCase& c = GetParam();
+  TEdit* edit = ShownEdit();
+  edit->SetMaxLength(2);
+  edit->SetCharCase(ecUpperCase);
+  edit->SetText("ж"_cp1251);
+  edit->SetAlignment(c.alignment);
+  drive::ProcessEvents();
+  EXPECT_GE(drive::TextStart(edit), c.from);
+  EXPECT_LE(drive::TextStart(edit), c.to);
+  EXPECT_EQ(edit->Text(), "Ж"_cp1251);
+  EXPECT_TRUE(drive::Focused(edit));
+  drive::PlaceCursor(edit, 1);
+  drive::Type(edit, "ука"_cp1251);
+  EXPECT_EQ(edit->Text(), "ЖУ"_cp1251);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, EditAlignmentTest,
+                         testing::Values(AlignmentCase{"Left", taLeftJustify, -5, 10},
+                                         AlignmentCase{"Centre", taCenter, 125, 160},
+                                         AlignmentCase{"Right", taRightJustify, 270, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FormLayerTest, CheckBoxRunsOnClickForTheUsersChoiceOnly) {
   auto* box = new TCheckBox(form);
   box->SetBounds(8, 170, 200, 24);

@@ -35,6 +35,15 @@ void PlaceCursor(TEdit* edit, int position) { platform::qt::Edit(edit)->setCurso
 
 int CursorPosition(const TEdit* edit) { return platform::qt::Edit(edit)->cursorPosition(); }
 
+int TextStart(const TEdit* edit) {
+  QLineEdit* line = platform::qt::Edit(edit);
+  const int cursor = line->cursorPosition();
+  line->setCursorPosition(0);
+  const int start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  line->setCursorPosition(cursor);
+  return start;
+}
+
 void Press(TControl* control, Key key) {
   control->SetFocus();
   const Qt::Key code = key == Key::Enter         ? Qt::Key_Return

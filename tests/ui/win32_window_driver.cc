@@ -73,6 +73,11 @@ int CursorPosition(const TEdit* edit) {
   return static_cast<int>(end);
 }
 
+int TextStart(const TEdit* edit) {
+  const auto at = ::SendMessageW(platform::win32::Handle(edit), EM_POSFROMCHAR, 0, 0);
+  return platform::Unscale(static_cast<short>(LOWORD(at)));
+}
+
 void Press(TControl* control, Key key) {
   HWND window = platform::win32::Handle(control);
   ::SetFocus(window);

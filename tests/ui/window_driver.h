@@ -33,6 +33,8 @@ void Clear(TEdit* edit);
 void PlaceCursor(TEdit* edit, int position);
 /// Where the entry's cursor is: the number of characters before it.
 int CursorPosition(const TEdit* edit);
+/// Where the entry shows its first character: pixels from its left edge.
+int TextStart(const TEdit* edit);
 
 /// The keys the tests press.
 enum class Key {
