@@ -150,11 +150,12 @@ struct Win32Edit : Windowed<NativeEdit> {
     RECT bounds{};
     ::GetWindowRect(old, &bounds);
     ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
-    const HWND edit = ::CreateWindowExW(
-        static_cast<DWORD>(::GetWindowLongW(old, GWL_EXSTYLE)), L"EDIT", WindowText(old).c_str(),
-        (style & ~kAlignments) | wanted, bounds.left, bounds.top, bounds.right - bounds.left,
-        bounds.bottom - bounds.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(::GetDlgCtrlID(old))),
-        ::GetModuleHandleW(nullptr), nullptr);
+    const HWND edit =
+        ::CreateWindowExW(static_cast<DWORD>(::GetWindowLongW(old, GWL_EXSTYLE)), L"EDIT",
+                          WindowText(old).c_str(), (style & ~kAlignments) | wanted, bounds.left, bounds.top,
+                          bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(::GetDlgCtrlID(old))),
+                          ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(edit, EM_SETLIMITTEXT, ::SendMessageW(old, EM_GETLIMITTEXT, 0, 0), 0);
     DWORD start = 0, end = 0;
     ::SendMessageW(old, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -172,7 +173,6 @@ struct Win32Edit : Windowed<NativeEdit> {
     hint = Wide(text);
     ::SendMessageW(Handle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(hint.c_str()));
   }
-  void Beep() override { ::MessageBeep(MB_OK); }
 
   HBRUSH Background(HDC dc) override {
     if (brush != nullptr) ::SetBkColor(dc, shownColor);

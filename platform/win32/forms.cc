@@ -104,6 +104,8 @@ class Win32Application : public NativeApplication {
     ::SetCursor(::LoadCursorW(nullptr, to == crHourGlass ? IDC_WAIT : IDC_ARROW));
   }
 
+  void Beep() override { ::MessageBeep(MB_OK); }
+
  private:
   bool running_ = false;
 };

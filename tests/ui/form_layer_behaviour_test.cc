@@ -66,6 +66,7 @@ struct PasteCase {
   TEditCharCase charCase;
   const char* shown;  // UTF-8
   int cursor;         // after the paste
+  bool beeps;         // the warning sounds: something did not go in
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
@@ -78,19 +79,22 @@ TEST_P(EditPasteTest, KeepsTheCharactersTheCodePageHasWhereTheCursorIs) {
   edit->SetCharCase(c.charCase);
   edit->SetText("кот"_cp1251);
   drive::PlaceCursor(edit, 1);
+  const int beeps = Application->BeepCount();
   drive::Paste(edit, c.pasted);
   EXPECT_EQ(edit->Text(), cp1251::FromUtf8(c.shown));
   EXPECT_EQ(drive::CursorPosition(edit), c.cursor);
+  EXPECT_EQ(Application->BeepCount() - beeps, c.beeps ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pastes, EditPasteTest,
-                         testing::Values(PasteCase{"Letters", "ар", ecNormal, "карот", 3},
-                                         PasteCase{"LettersInCapitals", "ар", ecUpperCase, "КАРОТ", 3},
-                                         PasteCase{"SomeOutsideTheCodePage", "а😀р中", ecNormal, "карот", 3},
-                                         PasteCase{"SomeOutsideInCapitals", "ä😀а", ecUpperCase, "КАОТ", 2},
-                                         PasteCase{"AllOutsideTheCodePage", "😀中", ecNormal, "кот", 1},
-                                         PasteCase{"SignsOfTheCodePage", "№«»", ecNormal, "к№«»от", 4}),
-                         [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, EditPasteTest,
+    testing::Values(PasteCase{"Letters", "ар", ecNormal, "карот", 3, false},
+                    PasteCase{"LettersInCapitals", "ар", ecUpperCase, "КАРОТ", 3, false},
+                    PasteCase{"SomeOutsideTheCodePage", "а😀р中", ecNormal, "карот", 3, true},
+                    PasteCase{"SomeOutsideInCapitals", "ä😀а", ecUpperCase, "КАОТ", 2, true},
+                    PasteCase{"AllOutsideTheCodePage", "😀中", ecNormal, "кот", 1, true},
+                    PasteCase{"SignsOfTheCodePage", "№«»", ecNormal, "к№«»от", 4, false}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
 
 struct AlignmentCase {
   const char* name;
