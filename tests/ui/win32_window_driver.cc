@@ -1,5 +1,5 @@
 // The window driver on Windows: keys posted to the controls and handled by
-// the program's own message loop, clicks as BM_CLICK, message boxes and the
+// the program's own message loop (a menu's by the menu's own), clicks as BM_CLICK, message boxes and the
 // file dialog found among the thread's windows from a timer that fires in
 // their modal loop.
 #include <functional>
@@ -144,11 +144,30 @@ void Choose(TListBox* list, int index) {
 }
 
 void Choose(TMenuItem* command) {
-  // As the menu does: a greyed command sends nothing.
+  // As the keyboard does: F10 puts the bar in menu mode on its first menu,
+  // the arrows go to the command's menu, drop it down and go to the command,
+  // Enter chooses it. The keys wait in the queue for the menu's own loop,
+  // which sends the command unless it is greyed.
   const platform::win32::Win32Menu& item = platform::win32::MenuOf(command);
-  if ((::GetMenuState(item.above, item.id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) return;
-  ::PostMessageW(platform::win32::Handle(command->Owner()), WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
+  HWND window = platform::win32::Handle(command->Owner());
+  HMENU bar = ::GetMenu(window);
+  int menu = 0;
+  while (menu < ::GetMenuItemCount(bar) && ::GetSubMenu(bar, menu) != item.above) ++menu;
+  int line = 0;
+  while (line < ::GetMenuItemCount(item.above) && ::GetMenuItemID(item.above, line) != item.id) ++line;
+  ::PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  const auto key = [window](WPARAM code) {
+    ::PostMessageW(window, WM_KEYDOWN, code, 1);
+    ::PostMessageW(window, WM_KEYUP, code, 1 | (3u << 30));
+  };
+  for (int i = 0; i < menu; ++i) key(VK_RIGHT);
+  key(VK_DOWN);  // drops the menu down on its first command
+  for (int i = 0; i < line; ++i) key(VK_DOWN);
+  key(VK_RETURN);
+  // Enter on a greyed command may leave the menu open: closed as Esc would.
+  const UINT_PTR close = ::SetTimer(nullptr, 0, 500, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
   platform::ProcessMessages();
+  ::KillTimer(nullptr, close);
 }
 
 namespace {
