@@ -1,3 +1,7 @@
+// Forms in Qt's own terms (Qt only): the window's frame and menu bar as
+// Qt widgets, Qt's focus chain, Qt's message boxes. The layer's own rules
+// run on both backends through the window driver
+// (tests/ui/form_layer_behaviour_test.cc).
 #include "platform/forms.h"
 
 #include <gtest/gtest.h>
@@ -74,16 +78,6 @@ TEST_F(FormTest, MenuBarSitsAboveTheClientArea) {
   EXPECT_EQ(form->ClientWidth(), 300 - 8);
   EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19 - 19);
   EXPECT_EQ(qt::ClientArea(form)->y(), qt::Widget(menu)->height());
-}
-
-TEST_F(FormTest, BottomAlignedControlFollowsResizeOthersStay) {
-  form->Show();
-  EXPECT_EQ(qt::Widget(form->Bar)->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
-  const QRect button = qt::Widget(form->Button)->geometry();
-  qt::Widget(form)->resize(qt::Widget(form)->width() + 50, qt::Widget(form)->height() + 30);
-  EXPECT_EQ(form->ClientWidth(), 292 + 50);
-  EXPECT_EQ(qt::Widget(form->Bar)->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
-  EXPECT_EQ(qt::Widget(form->Button)->geometry(), button);
 }
 
 TEST_F(FormTest, TabOrderDecidesFocusOrder) {

@@ -1,6 +1,7 @@
 // The form layer's own rules, through the window driver on every backend:
-// what an entry lets in, the choices a user makes, the memo's lines, the
-// menu's disabled commands and a drawn control.
+// what an entry lets in and how it aligns, a label's size, a bottom-aligned
+// control on resize, the choices a user makes, the memo's lines, the menu's
+// disabled commands and a drawn control.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -58,6 +59,41 @@ TEST_F(FormLayerTest, EditLengthLimitHoldsForTypingPastingAndSettingAndZeroIsNon
   for (int i = 0; i < 40000; ++i) longWord += "а";
   drive::Paste(edit, longWord);
   EXPECT_EQ(edit->Text(), std::string(40000, "а"_cp1251[0]));
+}
+
+TEST_F(FormLayerTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers) {
+  TEdit* edit = ShownEdit();
+  std::string keys;
+  edit->OnKeyPress = [&](char& key) { keys += key; };
+  drive::TypeUtf8(edit, "Жa ą😀中b");
+  drive::Press(edit, drive::Key::Enter);
+  EXPECT_EQ(keys, "Жa b\r"_cp1251);
+  EXPECT_EQ(edit->Text(), "Жa b"_cp1251);
+}
+
+TEST_F(FormLayerTest, EditHandlerCanChangeOrDropTheKey) {
+  TEdit* edit = ShownEdit();
+  edit->OnKeyPress = [](char& key) {
+    if (key == '1') key = 0;
+    if (key == 'a') key = "б"_cp1251[0];
+  };
+  drive::Type(edit, "1a2");
+  EXPECT_EQ(edit->Text(), "б2"_cp1251);
+}
+
+TEST_F(FormLayerTest, EditKeepsTheCaseTypedOrCapitalisesWhereTheCursorIs) {
+  TEdit* normal = ShownEdit();
+  drive::Type(normal, "кот"_cp1251);
+  EXPECT_EQ(normal->Text(), "кот"_cp1251);
+
+  TEdit* capitals = ShownEdit();
+  capitals->SetCharCase(ecUpperCase);
+  drive::Type(capitals, "кот ёжz-1"_cp1251);
+  EXPECT_EQ(capitals->Text(), "КОТ ЁЖZ-1"_cp1251);
+  drive::PlaceCursor(capitals, 1);
+  drive::Type(capitals, "и"_cp1251);
+  EXPECT_EQ(capitals->Text(), "КИОТ ЁЖZ-1"_cp1251);
+  EXPECT_EQ(drive::CursorPosition(capitals), 2);
 }
 
 struct PasteCase {
@@ -129,6 +165,52 @@ INSTANTIATE_TEST_SUITE_P(Alignments, EditAlignmentTest,
                                          AlignmentCase{"Centre", taCenter, 125, 160},
                                          AlignmentCase{"Right", taRightJustify, 270, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormLayerTest, LabelAutoSizeFollowsTheText) {
+  const std::string longCaption("Очень длинная подпись в несколько строк"_cp1251);
+  auto* fixed = new TLabel(form);
+  fixed->SetAutoSize(false);
+  fixed->SetBounds(10, 10, 60, 13);
+  fixed->SetWordWrap(true);
+  fixed->SetCaption(longCaption);
+
+  auto* single = new TLabel(form);
+  single->SetBounds(10, 200, 5, 5);
+  single->SetCaption("Подпись"_cp1251);
+
+  auto* wrapped = new TLabel(form);
+  wrapped->SetBounds(10, 40, 60, 13);
+  wrapped->SetWordWrap(true);
+  wrapped->SetCaption(longCaption);
+  form->Show();
+
+  EXPECT_EQ(drive::ShownBounds(fixed), (drive::Bounds{10, 10, 60, 13}));
+  const drive::Bounds line = drive::ShownBounds(single);
+  EXPECT_EQ(line, (drive::Bounds{10, 200, single->Width(), single->Height()}));
+  EXPECT_GT(line.width, 5);
+  EXPECT_GT(line.height, 5);
+  // Word wrap keeps the width and grows downwards, a line at a time.
+  const drive::Bounds lines = drive::ShownBounds(wrapped);
+  EXPECT_EQ(lines.width, 60);
+  EXPECT_EQ(lines.height, wrapped->Height());
+  EXPECT_GT(lines.height, 2 * line.height);
+}
+
+TEST_F(FormLayerTest, BottomAlignedControlFollowsResizeOthersStay) {
+  auto* button = new TButton(form);
+  button->SetBounds(10, 10, 80, 30);
+  auto* bar = new TProgressBar(form);
+  bar->SetBounds(0, 140, 292, 25);
+  bar->SetAlign(alBottom);
+  form->Show();
+  EXPECT_EQ(drive::ShownBounds(bar), (drive::Bounds{0, form->ClientHeight() - 25, form->ClientWidth(), 25}));
+  const int width = form->ClientWidth();
+
+  drive::ResizeBy(form, 50, 30);
+  EXPECT_EQ(form->ClientWidth(), width + 50);
+  EXPECT_EQ(drive::ShownBounds(bar), (drive::Bounds{0, form->ClientHeight() - 25, form->ClientWidth(), 25}));
+  EXPECT_EQ(drive::ShownBounds(button), (drive::Bounds{10, 10, 80, 30}));
+}
 
 TEST_F(FormLayerTest, CheckBoxRunsOnClickForTheUsersChoiceOnly) {
   auto* box = new TCheckBox(form);

@@ -25,6 +25,10 @@ void Type(TControl* control, std::string_view text) {
   testing_gui::Type(platform::qt::Widget(control), platform::ToQString(text));
 }
 
+void TypeUtf8(TControl* control, const std::string& utf8) {
+  testing_gui::Type(platform::qt::Widget(control), QString::fromStdString(utf8));
+}
+
 void Clear(TEdit* edit) {
   QLineEdit* line = platform::qt::Edit(edit);
   QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
@@ -165,6 +169,17 @@ std::vector<std::string> ListLines(const TListBox* list) {
 
 bool OwnedBy(const TForm* form, const TForm* owner) {
   return platform::qt::Widget(form)->parentWidget() == platform::qt::Widget(owner);
+}
+
+Bounds ShownBounds(const TControl* control) {
+  const QRect shown = platform::qt::Widget(control)->geometry();
+  return {shown.x(), shown.y(), shown.width(), shown.height()};
+}
+
+void ResizeBy(TForm* form, int width, int height) {
+  QWidget* window = platform::qt::Widget(form);
+  window->resize(window->width() + width, window->height() + height);
+  QApplication::processEvents();
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(); }

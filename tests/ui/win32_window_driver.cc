@@ -35,13 +35,26 @@ void PostClick(HWND window, int x, int y) {
 
 }  // namespace
 
-void Type(TControl* control, std::string_view text) {
+namespace {
+
+/// Posts each character as its key would make it.
+void PostCharacters(TControl* control, const std::wstring& text) {
   HWND window = platform::win32::Handle(control);
   ::SetFocus(window);
-  for (const wchar_t c : platform::Wide(text)) {
+  for (const wchar_t c : text) {
     ::PostMessageW(window, WM_CHAR, c, 1);
     platform::ProcessMessages();
   }
+}
+
+}  // namespace
+
+void Type(TControl* control, std::string_view text) { PostCharacters(control, platform::Wide(text)); }
+
+void TypeUtf8(TControl* control, const std::string& utf8) {
+  std::wstring text;
+  windows_text::ToWide(utf8, text);
+  PostCharacters(control, text);
 }
 
 void Paste(TEdit* edit, const std::string& utf8) {
@@ -250,6 +263,25 @@ std::int64_t ShownPosition(const TProgressBar* bar) {
 }
 
 TCursor ShownCursor() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT) ? crHourGlass : crDefault; }
+
+Bounds ShownBounds(const TControl* control) {
+  HWND window = platform::win32::Handle(control);
+  RECT shown{};
+  ::GetWindowRect(window, &shown);
+  ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&shown), 2);
+  return {platform::Unscale(shown.left), platform::Unscale(shown.top),
+          platform::Unscale(shown.right - shown.left), platform::Unscale(shown.bottom - shown.top)};
+}
+
+void ResizeBy(TForm* form, int width, int height) {
+  HWND window = platform::win32::Handle(form);
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + platform::Scale(width),
+                 frame.bottom - frame.top + platform::Scale(height),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  platform::ProcessMessages();
+}
 
 void ProcessEvents() { platform::ProcessMessages(); }
 

@@ -25,6 +25,8 @@ namespace window_driver {
 
 /// Types Windows-1251 text into the control (an entry, at its cursor), key by key.
 void Type(TControl* control, std::string_view text);
+/// Types UTF-8 text so, characters Windows-1251 lacks too.
+void TypeUtf8(TControl* control, const std::string& utf8);
 /// Pastes UTF-8 text into the entry at its cursor, as Ctrl+V does.
 void Paste(TEdit* edit, const std::string& utf8);
 /// Empties the entry as the keys would (select all, delete).
@@ -96,6 +98,18 @@ TCursor ShownCursor();
 /// Whether the window system has `form` owned by `owner`'s window (kept
 /// above it, a dialog of it).
 bool OwnedBy(const TForm* form, const TForm* owner);
+/// Where a control shows in its form's client area.
+struct Bounds {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Bounds&) const = default;
+};
+inline void PrintTo(const Bounds& b, std::ostream* out) {
+  *out << '(' << b.left << ", " << b.top << ") " << b.width << 'x' << b.height;
+}
+/// The bounds the control's own window has.
+Bounds ShownBounds(const TControl* control);
+/// Makes the form's window larger by this much, as dragging its frame does.
+void ResizeBy(TForm* form, int width, int height);
 /// Runs the events waiting.
 void ProcessEvents();
 /// Runs the application's message loop (Application->Run) with `during`
