@@ -171,17 +171,6 @@ bool OwnedBy(const TForm* form, const TForm* owner) {
   return platform::qt::Widget(form)->parentWidget() == platform::qt::Widget(owner);
 }
 
-Bounds ShownBounds(const TControl* control) {
-  const QRect shown = platform::qt::Widget(control)->geometry();
-  return {shown.x(), shown.y(), shown.width(), shown.height()};
-}
-
-void ResizeBy(TForm* form, int width, int height) {
-  QWidget* window = platform::qt::Widget(form);
-  window->resize(window->width() + width, window->height() + height);
-  QApplication::processEvents();
-}
-
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 bool RunApplication(const std::function<void()>& during) { return testing_gui::RunApplication(during); }

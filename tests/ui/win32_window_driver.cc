@@ -264,25 +264,6 @@ std::int64_t ShownPosition(const TProgressBar* bar) {
 
 TCursor ShownCursor() { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT) ? crHourGlass : crDefault; }
 
-Bounds ShownBounds(const TControl* control) {
-  HWND window = platform::win32::Handle(control);
-  RECT shown{};
-  ::GetWindowRect(window, &shown);
-  ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&shown), 2);
-  return {platform::Unscale(shown.left), platform::Unscale(shown.top),
-          platform::Unscale(shown.right - shown.left), platform::Unscale(shown.bottom - shown.top)};
-}
-
-void ResizeBy(TForm* form, int width, int height) {
-  HWND window = platform::win32::Handle(form);
-  RECT frame{};
-  ::GetWindowRect(window, &frame);
-  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + platform::Scale(width),
-                 frame.bottom - frame.top + platform::Scale(height),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  platform::ProcessMessages();
-}
-
 void ProcessEvents() { platform::ProcessMessages(); }
 
 namespace {

@@ -98,18 +98,6 @@ TCursor ShownCursor();
 /// Whether the window system has `form` owned by `owner`'s window (kept
 /// above it, a dialog of it).
 bool OwnedBy(const TForm* form, const TForm* owner);
-/// Where a control shows in its form's client area.
-struct Bounds {
-  int left = 0, top = 0, width = 0, height = 0;
-  bool operator==(const Bounds&) const = default;
-};
-inline void PrintTo(const Bounds& b, std::ostream* out) {
-  *out << '(' << b.left << ", " << b.top << ") " << b.width << 'x' << b.height;
-}
-/// The bounds the control's own window has.
-Bounds ShownBounds(const TControl* control);
-/// Makes the form's window larger by this much, as dragging its frame does.
-void ResizeBy(TForm* form, int width, int height);
 /// Runs the events waiting.
 void ProcessEvents();
 /// Runs the application's message loop (Application->Run) with `during`
