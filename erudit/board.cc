@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/character_names.h"
 #include "base/cp1251.h"
 #include "base/translation.h"
-#include "game/text_lines.h"
 
 namespace erudit {
 
@@ -24,7 +24,8 @@ std::optional<Rack> ParseRack(std::string_view text, std::string& error) {
                    LetterOf(static_cast<char>(cp1251::UpperByte(static_cast<unsigned char>(c))))) {
       ++rack.counts[static_cast<std::size_t>(*letter)];
     } else {
-      error = cp1251::FromUtf8(_("the rack holds ")) + ShownByte(static_cast<unsigned char>(c)) +
+      error = cp1251::FromUtf8(_("the rack holds ")) +
+              CharacterInCp1251Message(static_cast<unsigned char>(c)) +
               cp1251::FromUtf8(_(", which is no tile (a rack holds Russian letters and * for a star)"));
       return std::nullopt;
     }

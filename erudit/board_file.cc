@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/character_names.h"
 #include "base/cp1251.h"
 #include "base/translation.h"
 #include "game/text_lines.h"
@@ -79,7 +80,7 @@ std::optional<Board> ParseBoard(std::string_view text, std::string& error) {
       if (byte == '.') continue;
       const char capital = static_cast<char>(cp1251::UpperByte(byte));
       if (!LetterOf(capital)) {
-        error = SquareLabel(SquareAt(row, column)) + ": " + ShownByte(byte) +
+        error = SquareLabel(SquareAt(row, column)) + ": " + CharacterInCp1251Message(byte) +
                 cp1251::FromUtf8(
                     _(" is no letter (a square holds '.', a capital for a tile, a small letter for a star)"));
         return std::nullopt;
