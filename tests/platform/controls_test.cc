@@ -1,14 +1,12 @@
 // The controls in Qt's own terms (Qt only): the label's plain text and
-// alignment flags, the button's keys as Qt takes them, the progress bar's
-// widget. The layer's own rules run on both backends through the window
-// driver (tests/ui/form_layer_behaviour_test.cc).
+// alignment flags, the button's keys as Qt takes them. The layer's own rules run on both backends through the
+// window driver (tests/ui/form_layer_behaviour_test.cc).
 #include "platform/controls.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -59,20 +57,6 @@ TEST_F(ControlsTest, ButtonClicksByMouseByKeysAndFromCode) {
   button->Click();
   EXPECT_EQ(clicks, 4);
   EXPECT_EQ(qt::Button(button)->text(), QString::fromUtf8("Старт!"));
-}
-
-// --- TProgressBar ---------------------------------------------------------------
-
-TEST_F(ControlsTest, ProgressShownCatchesUpWithRapidMoves) {
-  auto* bar = new TProgressBar(form);
-  bar->SetMax(1000);
-  form->Show();
-  for (int i = 1; i < 1000; ++i) bar->SetPosition(i);
-  EXPECT_EQ(bar->Position(), 999);
-  EXPECT_TRUE(testing_gui::WaitFor([&] { return qt::Bar(bar)->value() == 999; }));
-  // Back to the start shows at once.
-  bar->SetPosition(0);
-  EXPECT_EQ(qt::Bar(bar)->value(), 0);
 }
 
 }  // namespace

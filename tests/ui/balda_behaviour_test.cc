@@ -42,6 +42,9 @@ class BaldaBehaviourTest : public testing::Test {
     return items;
   }
 
+  /// The colour a cell shows, near its corner, away from its letter.
+  static TColor Shown(int row, int column) { return drive::ShownColor(BaldaForm->Cell(row, column), 24, 24); }
+
   std::filesystem::path previous_;
   TempDir dir_;
 };
@@ -64,15 +67,25 @@ TEST_F(BaldaBehaviourTest, ListsTheMovesOfTheFieldBestFirst) {
                                                 "ЛАДА в4=А в3-в4-г3-д3", "ЛАДА г4=А в3-г4-г3-д3"}));
 }
 
-TEST_F(BaldaBehaviourTest, ChoosingAMoveShowsItsLetterInItsCell) {
+TEST_F(BaldaBehaviourTest, ChoosingAMoveShowsItsLetterInItsCellAndItsChainInColour) {
   FindMoves();
+  const TColor plain = Shown(0, 0);
   drive::Choose(BaldaForm->MovesList, 3);
-  // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty.
+  // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty
+  // and yellow, the letters of the word before it cyan.
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "Л"_cp1251);
   EXPECT_EQ(BaldaForm->Cell(3, 1)->Text(), "");
+  EXPECT_EQ(Shown(3, 1), clYellow);
+  EXPECT_EQ(Shown(2, 0), clAqua);
+  EXPECT_EQ(Shown(2, 1), clAqua);
+  EXPECT_EQ(Shown(2, 2), plain);
+  EXPECT_EQ(Shown(1, 1), plain);
+  // Another move moves the marks: БАЛ with Л put into б2.
   drive::Choose(BaldaForm->MovesList, 1);
   EXPECT_EQ(BaldaForm->Cell(1, 1)->TextHint(), "Л"_cp1251);
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "");
+  EXPECT_EQ(Shown(1, 1), clYellow);
+  EXPECT_EQ(Shown(3, 1), plain);
 }
 
 // A list pasted one word a line, as the position file has it: the line

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/cp1251.h"
@@ -37,6 +39,15 @@ class FormLayerTest : public testing::Test {
     edit->SetTabOrder(0);
     form->Show();
     return edit;
+  }
+
+  /// Whether `condition` holds within half a second, the events run meanwhile.
+  static bool SoonTrue(const std::function<bool()>& condition) {
+    for (int i = 0; i < 100 && !condition(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      drive::ProcessEvents();
+    }
+    return condition();
   }
 
   TForm* form = nullptr;
@@ -165,6 +176,28 @@ INSTANTIATE_TEST_SUITE_P(Alignments, EditAlignmentTest,
                                          AlignmentCase{"Centre", taCenter, 125, 160},
                                          AlignmentCase{"Right", taRightJustify, 270, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// As a Балда cell: one letter, a hint that is never text, a colour shown.
+TEST_F(FormLayerTest, EditOfOneLetterWithAHintAndAColour) {
+  auto* edit = new TEdit(form);
+  edit->SetBounds(8, 200, 32, 32);
+  edit->SetMaxLength(1);
+  form->Show();
+  // Near the corner, away from the letter on either backend.
+  const auto shown = [edit] { return drive::ShownColor(edit, 24, 24); };
+  const TColor plain = shown();
+  drive::Type(edit, "жк"_cp1251);
+  EXPECT_EQ(edit->Text(), "ж"_cp1251);
+  edit->SetTextHint("Л"_cp1251);
+  EXPECT_EQ(edit->TextHint(), "Л"_cp1251);
+  EXPECT_EQ(edit->Text(), "ж"_cp1251);
+  for (const TColor color : {clYellow, clAqua}) {
+    edit->SetColor(color);
+    EXPECT_EQ(shown(), color);
+  }
+  edit->SetColor(clWindow);
+  EXPECT_EQ(shown(), plain);
+}
 
 TEST_F(FormLayerTest, LabelAutoSizeFollowsTheText) {
   const std::string longCaption("Очень длинная подпись в несколько строк"_cp1251);
@@ -314,35 +347,54 @@ TEST_F(FormLayerTest, MemoShowsItsLinesAndALinePastTheEndIsEmpty) {
   auto* memo = new TMemo(form);
   memo->SetBounds(8, 8, 200, 200);
   form->Show();
+  EXPECT_EQ(memo->Lines->Count(), 0u);
   memo->Lines->Add("КОТ"_cp1251);
+  memo->Lines->Add("");  // an empty line is a line
   memo->Lines->Add("a\r\nb\nc");
   drive::ProcessEvents();
-  EXPECT_EQ(drive::ListLines(memo), (std::vector<std::string>{std::string("КОТ"_cp1251), "a", "b", "c"}));
-  EXPECT_EQ(memo->Lines->Strings(3), "c");
-  EXPECT_EQ(memo->Lines->Strings(4), "");
+  EXPECT_EQ(drive::ListLines(memo), (std::vector<std::string>{std::string("КОТ"_cp1251), "", "a", "b", "c"}));
+  EXPECT_EQ(memo->Lines->Count(), 5u);
+  EXPECT_EQ(memo->Lines->Strings(1), "");
+  EXPECT_EQ(memo->Lines->Strings(4), "c");
+  EXPECT_EQ(memo->Lines->Strings(5), "");
   memo->Lines->Clear();
   drive::ProcessEvents();
   EXPECT_TRUE(drive::ListLines(memo).empty());
+  EXPECT_EQ(memo->Lines->Count(), 0u);
   EXPECT_EQ(memo->Lines->Strings(0), "");
 }
 
+// Chosen through the menu, a command lower down in the second menu is
+// reached past a greyed one; a greyed command runs nothing, nor another.
 TEST_F(FormLayerTest, DisabledMenuCommandDoesNothing) {
   auto* bar = new TMainMenu(form);
   auto* file = new TMenuItem(bar, "Файл"_cp1251);
-  auto* command = new TMenuItem(file, "Выход"_cp1251);
-  int chosen = 0;
-  command->OnClick = [&] { ++chosen; };
+  auto* open = new TMenuItem(file, "Открыть"_cp1251);
+  auto* exit = new TMenuItem(file, "Выход"_cp1251);
+  auto* game = new TMenuItem(bar, "Игра"_cp1251);
+  auto* fresh = new TMenuItem(game, "Новая"_cp1251);
+  auto* hint = new TMenuItem(game, "Подсказка"_cp1251);
+  std::string chosen;
+  for (auto [command, mark] : {std::pair{open, 'o'}, {exit, 'x'}, {fresh, 'n'}, {hint, 'h'}})
+    command->OnClick = [&chosen, mark = mark] { chosen += mark; };
   form->SetMenu(bar);
   form->Show();
-  drive::Choose(command);
-  EXPECT_EQ(chosen, 1);
-  command->SetEnabled(false);
-  drive::Choose(command);
-  EXPECT_EQ(chosen, 1);
-  EXPECT_EQ(drive::MenuTexts(file), std::vector<std::string>{std::string("Выход"_cp1251)});
-  command->SetEnabled(true);
-  drive::Choose(command);
-  EXPECT_EQ(chosen, 2);
+  drive::Choose(exit);
+  drive::Choose(hint);
+  EXPECT_EQ(chosen, "xh");
+  exit->SetEnabled(false);
+  fresh->SetEnabled(false);
+  drive::Choose(exit);
+  drive::Choose(fresh);
+  EXPECT_EQ(chosen, "xh");
+  EXPECT_EQ(drive::MenuTexts(file),
+            (std::vector<std::string>{std::string("Открыть"_cp1251), std::string("Выход"_cp1251)}));
+  drive::Choose(hint);
+  drive::Choose(open);
+  EXPECT_EQ(chosen, "xhho");
+  exit->SetEnabled(true);
+  drive::Choose(exit);
+  EXPECT_EQ(chosen, "xhhox");
 }
 
 TEST_F(FormLayerTest, ExceptionFromAHandlerIsShownAndTheApplicationGoesOn) {
@@ -420,11 +472,7 @@ TEST_P(ProgressBarTest, RunsFromEmptyToFullOverAnyRange) {
     return std::abs(static_cast<double>(drive::ShownPosition(bar)) -
                     static_cast<double>(drive::ShownMaximum(bar)) * c.shownFraction) <= 1.0;
   };
-  for (int i = 0; i < 100 && !shown(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    drive::ProcessEvents();
-  }
-  EXPECT_TRUE(shown()) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
+  EXPECT_TRUE(SoonTrue(shown)) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
   // Never an empty range, which some systems show as a busy indicator.
   EXPECT_GT(drive::ShownMaximum(bar), 0);
   EXPECT_EQ(bar->Max(), c.max);
@@ -440,6 +488,19 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBarTest,
                                          BarCase{"EmptyFile", 0, 0, 0.0},
                                          BarCase{"EmptyFilePastEnd", 0, 1000, 0.0}),
                          [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+
+TEST_F(FormLayerTest, ProgressShownCatchesUpWithRapidMovesAndTheStartAtOnce) {
+  auto* bar = new TProgressBar(form);
+  bar->SetBounds(0, 0, 200, 20);
+  bar->SetMax(1000);
+  form->Show();
+  for (int i = 1; i < 1000; ++i) bar->SetPosition(i);
+  EXPECT_EQ(bar->Position(), 999);
+  const auto atLast = [bar] { return drive::ShownPosition(bar) == drive::ShownMaximum(bar) * 999 / 1000; };
+  EXPECT_TRUE(SoonTrue(atLast)) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
+  bar->SetPosition(0);
+  EXPECT_EQ(drive::ShownPosition(bar), 0);
+}
 
 TEST_F(FormLayerTest, ProgressPositionStaysWithinTheRange) {
   auto* bar = new TProgressBar(form);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "base/cp1251_literal.h"
 #include "tests/ui/window_behaviour_fixture.h"
@@ -29,6 +30,24 @@ TEST_F(MainWindowBehaviourTest, StartsWithTheDefaults) {
   EXPECT_FALSE(SetUpWindow->Visible());
   // The first control in tab order has the focus.
   EXPECT_TRUE(drive::Focused(MainForm->Button1));
+}
+
+TEST_F(MainWindowBehaviourTest, IsLaidOutInPixelsAndOnlyTheBarFollowsAResize) {
+  EXPECT_EQ(MainForm->ClientWidth(), 426);
+  EXPECT_EQ(MainForm->ClientHeight(), 311);
+  const std::pair<const TControl*, drive::Bounds> laidOut[] = {
+      {MainForm->lCaption, {232, 0, 169, 73}},    {MainForm->TotalWords, {8, 248, 209, 13}},
+      {MainForm->TimeElapsed, {8, 224, 209, 13}}, {MainForm->Label1, {8, 48, 177, 33}},
+      {MainForm->Button1, {48, 160, 89, 49}},     {MainForm->OutPutWindow, {232, 80, 169, 201}},
+      {MainForm->ProgressBar, {0, 286, 426, 25}}, {MainForm->Edit1, {8, 88, 185, 21}},
+  };
+  for (const auto& [control, bounds] : laidOut) EXPECT_EQ(drive::ShownBounds(control), bounds);
+
+  // Only the progress bar follows a resize, along the bottom edge.
+  drive::ResizeBy(MainForm, 100, 40);
+  EXPECT_EQ(drive::ShownBounds(MainForm->ProgressBar), (drive::Bounds{0, 326, 526, 25}));
+  EXPECT_EQ(drive::ShownBounds(MainForm->OutPutWindow), (drive::Bounds{232, 80, 169, 201}));
+  EXPECT_EQ(drive::ShownBounds(MainForm->Button1), (drive::Bounds{48, 160, 89, 49}));
 }
 
 TEST_F(MainWindowBehaviourTest, MenuHoldsTheThreeCommandsInOrder) {
