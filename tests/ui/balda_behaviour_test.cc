@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,34 @@ TEST_F(BaldaBehaviourTest, ChoosingAMoveShowsItsLetterInItsCellAndItsChainInColo
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "");
   EXPECT_EQ(Shown(1, 1), clYellow);
   EXPECT_EQ(Shown(3, 1), plain);
+}
+
+TEST_F(BaldaBehaviourTest, RefusesWhatIsNoPosition) {
+  struct Row {
+    std::function<void()> prepare;
+    const char* message;  // UTF-8
+  };
+  const Row rows[] = {
+      {[] { BaldaForm->Cell(0, 0)->SetText("Ж"_cp1251), BaldaForm->Cell(2, 2)->SetText(""); },
+       "В средней строке нет целого слова (клетка в3 пуста), а буквы стоят и в других строках: игра "
+       "начинается со слова в средней строке."},
+      {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
+      {[] { BaldaForm->PlayedWords->SetText(cp1251::FromUtf8("КО\u00ADТ")); },
+       "В сыгранных словах не русская буква: мягкий перенос."},
+      {[] { BaldaForm->DictionaryPath = "missing.txt"; },
+       "Не удалось открыть файл со словами «missing.txt»: нет такого файла или папки"},
+  };
+  for (const Row& row : rows) {
+    BaldaForm->FormCreate();
+    BaldaForm->PlayedWords->SetText("");
+    row.prepare();
+    drive::DialogAnswers answers({TMsgResult::Ok});
+    FindMoves();
+    ASSERT_EQ(answers.Seen().size(), 1u) << row.message;
+    EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
+    EXPECT_EQ(answers.Seen()[0].text, cp1251::FromUtf8(row.message));
+    EXPECT_EQ(BaldaForm->MovesList->Count(), 0);
+  }
 }
 
 // A list pasted one word a line, as the position file has it: the line

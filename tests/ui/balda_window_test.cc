@@ -1,8 +1,8 @@
-// The window of Балда, driven through its Qt widgets (Qt only: the refusals
-// are answered in Qt's message boxes, and some of them need POSIX's named
-// pipes and devices). The moves found, the sizes, the cells' letters and
-// colours are tested on both backends through the window driver
-// (balda_behaviour_test.cc).
+// The window of Балда, driven through its Qt widgets (Qt only): the
+// dictionaries it refuses that are POSIX's own, a named pipe, a device and a
+// file that fails at its first read. The moves found, the sizes, the cells'
+// letters and colours and the other refusals are tested on both backends
+// through the window driver (balda_behaviour_test.cc).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,21 +46,12 @@ class BaldaWindowTest : public testing::Test {
   QString previousDir_;
 };
 
-TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
+TEST_F(BaldaWindowTest, RefusesADictionaryThatIsNoRegularFile) {
   struct Row {
     std::function<void()> prepare;
     const char* message;
   };
   const Row rows[] = {
-      {[] { BaldaForm->Cell(0, 0)->SetText(cp1251::FromUtf8("Ж")), BaldaForm->Cell(2, 2)->SetText(""); },
-       "В средней строке нет целого слова (клетка в3 пуста), а буквы стоят и в других строках: игра "
-       "начинается "
-       "со слова в средней строке."},
-      {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
-      {[] { BaldaForm->PlayedWords->SetText(cp1251::FromUtf8("КО\u00ADТ")); },
-       "В сыгранных словах не русская буква: мягкий перенос."},
-      {[] { BaldaForm->DictionaryPath = "missing.txt"; },
-       "Не удалось открыть файл со словами «missing.txt»: нет такого файла или папки"},
       // As the main window: opening a pipe would wait for a writer, a device
       // would never end, and the window takes no input while it searches.
       {[] {
