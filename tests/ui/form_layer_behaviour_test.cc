@@ -421,6 +421,32 @@ TEST_F(FormLayerTest, ExceptionFromAHandlerIsShownAndTheApplicationGoesOn) {
   button->OnClick = [&] { ++clicks; };
   drive::Click(button);
   EXPECT_EQ(clicks, 1);
+  // A click from code is the caller's: its exception reaches the caller.
+  button->OnClick = [] { throw Exception("x"); };
+  drive::DialogAnswers none({});
+  EXPECT_THROW(button->Click(), Exception);
+  EXPECT_TRUE(none.Seen().empty());
+}
+
+// The client area is the size laid out less the design's frame (8 by 27,
+// and 19 more for a menu bar), as a control aligned to its bottom shows.
+TEST_F(FormLayerTest, ClientAreaIsTheOuterSizeLessTheDesignFrame) {
+  TForm* withMenu = nullptr;
+  Application->CreateForm(withMenu);
+  auto* menu = new TMainMenu(withMenu);
+  new TMenuItem(menu, "Файл"_cp1251);
+  withMenu->SetMenu(menu);
+  for (const auto& [shown, height] : {std::pair{form, 200 - 8 - 19}, {withMenu, 200 - 8 - 19 - 19}}) {
+    shown->SetBounds(100, 50, 300, 200);
+    auto* bar = new TProgressBar(shown);
+    bar->SetBounds(0, 140, 292, 25);
+    bar->SetAlign(alBottom);
+    shown->Show();
+    EXPECT_EQ(shown->ClientWidth(), 300 - 8);
+    EXPECT_EQ(shown->ClientHeight(), height);
+    EXPECT_EQ(drive::ShownBounds(bar), (drive::Bounds{0, height - 25, 300 - 8, 25}));
+  }
+  delete withMenu;
 }
 
 TEST_F(FormLayerTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
