@@ -1,5 +1,7 @@
 // The main window in Qt's own terms (Qt only): its place on the screen,
-// its texts measured in Qt's fonts, and Qt's file dialog.
+// its texts measured in Qt's fonts, and Qt's file dialog (its filter, folder
+// and refusals; the name it gives is tested on both backends in
+// window_behaviour_test.cc).
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
@@ -64,17 +66,6 @@ TEST_F(MainWindowTest, DictionaryCommandCancelledChangesNothing) {
   ChooseFileMenu(MainForm->N3);
   EXPECT_TRUE(answers.AllAnswered());
   EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
-}
-
-TEST_F(MainWindowTest, DictionaryCommandConfirmedTakesTheFullPath) {
-  const QString path = WriteDictionary(QString::fromUtf8("Словарь.txt"), {"КОТ"});
-  QDir::current().mkdir(QStringLiteral("sub"));
-  DialogAnswers answers({ChooseFile(QString::fromUtf8("Словарь.txt"))});
-  ChooseFileMenu(MainForm->N3);
-  ASSERT_TRUE(answers.AllAnswered());
-  EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(path.toUtf8().constData()));
-  // The dialog leaves the current directory as it was.
-  EXPECT_EQ(QDir::currentPath(), QDir(dir_).absolutePath());
 }
 
 TEST_F(MainWindowTest, DictionaryDialogTakesOnlyExistingFilesAndAddsTheExtension) {

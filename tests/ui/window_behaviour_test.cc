@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "tests/ui/window_behaviour_fixture.h"
 
@@ -102,6 +103,27 @@ TEST_F(MainWindowBehaviourTest, EnterInTheWordEntryPerformsTheStartButtonsClick)
   EXPECT_EQ(clicks, 1);
   drive::Press(MainForm->Edit1, drive::Key::KeypadEnter);
   EXPECT_EQ(clicks, 2);
+}
+
+// Cancelled, the dictionary stays; confirmed, it is the file's full path,
+// and the dialog leaves the current folder as it was.
+TEST_F(MainWindowBehaviourTest, DictionaryCommandCancelledKeepsTheFileConfirmedTakesItsFullPath) {
+  const std::filesystem::path path = WriteDictionary({"КОТ"_cp1251}, std::filesystem::path(u8"Словарь.txt"));
+  const std::filesystem::path folder = std::filesystem::current_path();
+  {
+    drive::DialogAnswers answers({drive::Answer::CancelFile()});
+    drive::Choose(MainForm->N3);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
+  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
+  {
+    drive::DialogAnswers answers({drive::Answer::OpenFile("Словарь.txt")});
+    drive::Choose(MainForm->N3);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
+  const std::u8string full = path.u8string();
+  EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(std::string(full.begin(), full.end())));
+  EXPECT_EQ(std::filesystem::current_path(), folder);
 }
 
 // The file dialog gives the very file chosen, also by a name the program's
