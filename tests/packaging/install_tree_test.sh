@@ -26,7 +26,7 @@ done
 
 # The manual pages render without a warning; the one of sostav-cli holds every
 # option of its --help.
-for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess}; do
+for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess,sostav-guess-window}; do
   file=$p/share/man/$page.1.gz
   [[ -f $file ]] || { fail "$page.1.gz missing"; continue; }
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)
@@ -77,6 +77,13 @@ for option in $("$p/bin/sostav-guess" --help | grep -o -- '--[a-z][a-z-]*' | sor
   grep -q -- "$option" <<< "$page" || fail "sostav-guess.1 lacks $option"
 done
 [[ -f $work/root$completions/sostav-guess ]] || fail "no bash completion of sostav-guess"
+# Its window, with a desktop entry of its own.
+[[ -x $p/bin/sostav-guess-window ]] || fail "bin/sostav-guess-window missing"
+entry=$p/share/applications/io.github.sostav.Guess.desktop
+grep -qx "Exec=sostav-guess-window" "$entry" || fail "$entry: Exec is not sostav-guess-window"
+grep -qx "Name[[]ru[]]=5 букв — подсказки" "$entry" || fail "$entry: its Russian name is not 5 букв — подсказки"
+grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
+grep -qx "StartupWMClass=sostav-guess-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
 entry=$p/share/applications/io.github.sostav.Balda.desktop
 grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
 grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"

@@ -54,6 +54,7 @@ void Press(TControl* control, Key key) {
                        : key == Key::KeypadEnter ? Qt::Key_Enter
                        : key == Key::Right       ? Qt::Key_Right
                        : key == Key::Escape      ? Qt::Key_Escape
+                       : key == Key::Backspace   ? Qt::Key_Backspace
                                                  : Qt::Key_Tab;
   QTest::keyClick(platform::qt::Widget(control), code);
 }

@@ -115,6 +115,9 @@ void Press(TControl* control, Key key) {
     case Key::Escape:
       PostKey(window, VK_ESCAPE);
       break;
+    case Key::Backspace:
+      PostKey(window, VK_BACK);
+      break;
   }
 }
 

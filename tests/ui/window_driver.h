@@ -45,6 +45,7 @@ enum class Key {
   Tab,
   Right,  ///< the arrow
   Escape,
+  Backspace,
 };
 /// Gives the control the focus and presses the key.
 void Press(TControl* control, Key key);

@@ -85,8 +85,8 @@ snapshot before
 phase "silent install"
 "$wine" "$installer" /S "/D=$windows_dir" || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 # The Windows build makes the windows: the installer must hold them.
-for file in sostav.exe sostav-balda-window.exe sostav-cli.exe sostav-balda.exe Word.txt Word-all.txt Word-forms.txt \
-  LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
+for file in sostav.exe sostav-balda-window.exe sostav-guess-window.exe sostav-cli.exe sostav-balda.exe Word.txt \
+  Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
 [[ -s $install_dir/sostav-erudit.exe ]] || fail "sostav-erudit.exe is not installed"
@@ -258,6 +258,27 @@ check_the_window() {
       fail "a user of $locale is shown \"$taken\", not a time with \"$separator\""
     step exit yes
   done
+
+  phase "the window «5 букв — подсказки», started as its shortcut starts it"
+  guess="5 букв — подсказки"
+  "$wine" "$driver" shortcut "$shortcut_dir\\$guess.lnk" | tr -d '\r' > "$work/guess-shortcut" ||
+    fail "no shortcut \"$guess\" in the Start menu"
+  cat "$work/guess-shortcut"
+  grep -qxF "target=$windows_dir\\sostav-guess-window.exe" "$work/guess-shortcut" ||
+    fail "the shortcut \"$guess\" does not start sostav-guess-window.exe"
+  grep -qxF "workdir=$windows_dir" "$work/guess-shortcut" || fail "the shortcut \"$guess\" works not in $windows_dir"
+  # At the start it shows what the Linux sostav-guess says of the installed Word.txt.
+  advice=$(cd "$install_dir" && "$(dirname "$linux_cli")/sostav-guess" --json)
+  count=$(sed -n 's/^{"candidates":\([0-9]*\),.*/\1/p' <<< "$advice")
+  first=$(sed -n 's/.*"guess":"\([^"]*\)".*/\1/p' <<< "$advice")
+  step open "$shortcut_dir\\$guess.lnk" "$guess"
+  "$wine" "$driver" texts "$guess" | tr -d '\r' > "$work/guess-texts"
+  cat "$work/guess-texts"
+  grep -qxF "Осталось слов: $count" "$work/guess-texts" || fail "the window «$guess» does not leave $count words"
+  # What it leaves on average, with a Russian user's decimal comma.
+  grep -qE "^Следующий ход: $first \(останется в среднем [0-9]+,[0-9]{2} слова\)$" "$work/guess-texts" ||
+    fail "the window «$guess» does not suggest $first with what it leaves on average"
+  step close "$guess"
 
   phase "uninstalling and updating while the window is open"
   step start "$shortcut_dir\\$name.lnk"
