@@ -2,7 +2,7 @@
 
 #include "base/cp1251_literal.h"
 #include "platform/forms.h"
-#include "ui/guess_form.h"
+#include "ui/Unit5.h"
 #include "ui/window_start.h"
 
 void StartGuessWindow() {

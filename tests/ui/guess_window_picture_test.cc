@@ -13,7 +13,7 @@
 #include "testing/dictionaries.h"
 #include "tests/platform/gui_testing.h"
 #include "tests/ui/window_driver.h"
-#include "ui/guess_form.h"
+#include "ui/Unit5.h"
 
 namespace {
 

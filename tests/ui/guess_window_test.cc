@@ -19,7 +19,7 @@
 #include "guess/clue.h"
 #include "testing/temp_dir.h"
 #include "tests/ui/window_driver.h"
-#include "ui/guess_form.h"
+#include "ui/Unit5.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/guess_form.h"
+#include "ui/Unit5.h"
 
 #include <charconv>
 
