@@ -3,9 +3,13 @@
 # --version answered without a display; a bad option or an operand refused
 # with exit 2 and a pointer to --help; without a display, or with one that
 # cannot be reached, one line saying so and exit 1, where Qt would abort.
-# Usage: window_command_line_test.sh BIN_DIR VERSION
+# With EMULATOR (Wine), the programs' .exe, which answer the same, lines
+# ending in CR LF, and take no options of Qt's; a display is no concern there.
+# Usage: window_command_line_test.sh BIN_DIR VERSION [EMULATOR]
 set -uo pipefail
-bin=$1 version=$2
+bin=$1 version=$2 emulator=${3:-}
+launch=() suffix="" line_end=""
+[[ -n $emulator ]] && launch=("$emulator") suffix=.exe line_end=$'\r'
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -18,14 +22,19 @@ programs=(
   "sostav-slova|[OPTION] [WORD]||"
 )
 
-# Runs PROGRAM with the environment given before it; sets status, out, err.
+# run [VARIABLE=VALUE]... PROGRAM ARGUMENT...: runs the window PROGRAM with
+# the environment given; sets status, out, err (lines without their end).
 run() {
-  local dir
+  local dir variables=()
   dir=$(mktemp -d)
-  # A window opened after all is ended after 10 s.
-  timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$dir/out" 2>"$dir/err"
+  while [[ $1 == *=* ]]; do variables+=("$1") && shift; done
+  local program=$1
+  shift
+  # A window opened after all is ended after 10 s (Wine's first start takes longer).
+  timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${variables[@]}" "${launch[@]}" \
+    "$bin/$program$suffix" "$@" >"$dir/out" 2>"$dir/err"
   status=$?
-  out=$(cat "$dir/out") err=$(cat "$dir/err")
+  out=$(sed "s/$line_end\$//" "$dir/out") err=$(sed "s/$line_end\$//" "$dir/err")
   rm -rf "$dir"
 }
 
@@ -35,7 +44,7 @@ run() {
 expect_mistake() {
   local program=$1 message=$2
   shift 2
-  run QT_QPA_PLATFORM=offscreen "$bin/$program" "$@"
+  run QT_QPA_PLATFORM=offscreen "$program" "$@"
   [[ $status -eq 2 && -z "$out" ]] || fail "$program $*: status $status, output '$out'"
   [[ $(tail -n 2 <<<"$err") == "$program: $message"$'\n'"Try '$program --help' for more information." ]] ||
     fail "$program $*: $err"
@@ -44,7 +53,7 @@ expect_mistake() {
 for entry in "${programs[@]}"; do
   IFS='|' read -r program synopsis operand sibling <<<"$entry"
   for option in --help -h; do
-    run "$bin/$program" "$option"
+    run "$program" "$option"
     [[ $status -eq 0 && -z "$err" ]] || fail "$program $option: status $status, errors '$err'"
     [[ "$out" == "Usage: $program $synopsis"$'\n'* ]] || fail "$program $option: no usage: $out"
     [[ "$out" == *$'\n'"  -V, --version  "* &&
@@ -52,24 +61,26 @@ for entry in "${programs[@]}"; do
       fail "$program $option: not the options: $out"
   done
   for option in --version -V; do
-    run "$bin/$program" "$option"
+    run "$program" "$option"
     [[ $status -eq 0 && "$out" == "$program $version" && -z "$err" ]] ||
       fail "$program $option: status $status, output '$out', errors '$err'"
   done
-  # Qt's options are Qt's: the answer still comes.
-  run "$bin/$program" -platform offscreen --version
-  [[ $status -eq 0 && "$out" == "$program $version" ]] || fail "$program --version after Qt's options: $status '$out'"
 
   expect_mistake "$program" "unknown option '--bogus'" --bogus
   expect_mistake "$program" "option '--help' takes no value" --help=1
   [[ -n $operand ]] && expect_mistake "$program" "too many arguments: '$operand'" "$operand"
+  [[ -n $emulator ]] && continue
 
-  run "$bin/$program"
+  # Qt's options are Qt's: the answer still comes.
+  run "$program" -platform offscreen --version
+  [[ $status -eq 0 && "$out" == "$program $version" ]] || fail "$program --version after Qt's options: $status '$out'"
+
+  run "$program"
   [[ $status -eq 1 && -z "$out" ]] || fail "$program without a display: status $status (134 is an abort), output '$out'"
   [[ "$err" == "$program: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)$sibling" ]] ||
     fail "$program without a display: not one line saying so: $err"
 
-  run DISPLAY=:4097 "$bin/$program"
+  run DISPLAY=:4097 "$program"
   [[ $status -eq 1 ]] || fail "$program with an unreachable display: status $status"
   [[ $(tail -n 1 <<<"$err") == "$program: cannot open the window: no display could be reached (DISPLAY=:4097)" ]] ||
     fail "$program with an unreachable display: $err"
