@@ -45,9 +45,9 @@ WindowCommand ReadWindowOptions(const char* program, const std::vector<std::stri
   std::string error;
   auto operands = ApplyOptions<WindowOptions>(program, kOptions, args, options, error);
   if (!operands) return Mistake(error);
-  if (options.help) return {.action = WindowAction::Help};
-  if (options.version) return {.action = WindowAction::Version};
-  return {.action = WindowAction::Open, .operands = std::move(*operands)};
+  if (options.help) return {.action = WindowAction::Help, .operands = {}, .mistake = {}};
+  if (options.version) return {.action = WindowAction::Version, .operands = {}, .mistake = {}};
+  return {.action = WindowAction::Open, .operands = std::move(*operands), .mistake = {}};
 }
 
 WindowCommand ParseWindowCommand(const WindowProgram& program, const std::vector<std::string>& args) {
