@@ -41,6 +41,11 @@ int CursorPosition(const TEdit* edit) { return platform::qt::Edit(edit)->cursorP
 
 int TextStart(const TEdit* edit) {
   QLineEdit* line = platform::qt::Edit(edit);
+  // QLineEdit works out where its text starts (its scroll by the alignment)
+  // only while it paints, and a window the X server has not yet shown
+  // paints nothing: wait for it to show, then have the entry paint now.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(line->window()));
+  line->repaint();
   const int cursor = line->cursorPosition();
   line->setCursorPosition(0);
   const int start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
