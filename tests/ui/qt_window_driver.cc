@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -147,6 +148,11 @@ void ResizeBy(TForm* form, int wider, int higher) {
 Bounds ShownBounds(const TControl* control) {
   const QRect shown = platform::qt::Widget(control)->geometry();
   return {shown.x(), shown.y(), shown.width(), shown.height()};
+}
+
+Extent LineExtent(const TLabel* label, std::string_view line) {
+  const QFontMetrics metrics(platform::qt::Label(label)->font());
+  return {metrics.horizontalAdvance(platform::ToQString(line)), metrics.height()};
 }
 
 std::int64_t ShownMaximum(const TProgressBar* bar) { return platform::qt::Bar(bar)->maximum(); }
