@@ -51,7 +51,6 @@ TEruditForm::TEruditForm() {
   BoardBox->OnKeyPress = [this](char key) { BoardKeyPress(key); };
 
   HelpLabel = new TLabel(this);
-  HelpLabel->SetAutoSize(false);  // two lines, which the size of one would cut
   HelpLabel->SetBounds(8, erudit_view::kBoardSide + 14, kRight + 282, 40);
   HelpLabel->SetCaption(
       "Щёлкните клетку и наберите буквы; * перед буквой — звёздочка.\n"

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -227,6 +228,35 @@ TEST_F(FormLayerTest, LabelAutoSizeFollowsTheText) {
   EXPECT_EQ(lines.width, 60);
   EXPECT_EQ(lines.height, wrapped->Height());
   EXPECT_GT(lines.height, 2 * line.height);
+}
+
+// Each line whole, whichever is the longest: the size is of all the lines.
+TEST_F(FormLayerTest, LabelAutoSizeHoldsEveryLineOfItsCaption) {
+  const std::string shortLine("Щёлкните клетку"_cp1251);
+  const std::string longLine("Стрелки ходят по полю, Backspace стирает, Enter меняет"_cp1251);
+  const std::vector<std::vector<std::string>> captions{{shortLine, longLine},
+                                                       {longLine, shortLine, shortLine}};
+  std::vector<TLabel*> labels;
+  for (const auto& lines : captions) {
+    auto* label = new TLabel(form);
+    label->SetBounds(10, 10 + 80 * static_cast<int>(labels.size()), 5, 5);
+    std::string caption;
+    for (const std::string& line : lines) caption += (caption.empty() ? "" : "\n") + line;
+    label->SetCaption(caption);
+    labels.push_back(label);
+  }
+  form->Show();
+
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const drive::Bounds shown = drive::ShownBounds(labels[i]);
+    int height = 0;
+    for (const std::string& line : captions[i]) {
+      const drive::Extent extent = drive::LineExtent(labels[i], line);
+      EXPECT_GE(shown.width, extent.width) << "label " << i;
+      height += extent.height;
+    }
+    EXPECT_GE(shown.height, height) << "label " << i;
+  }
 }
 
 TEST_F(FormLayerTest, BottomAlignedControlFollowsResizeOthersStay) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +42,11 @@ int CursorPosition(const TEdit* edit) { return platform::qt::Edit(edit)->cursorP
 
 int TextStart(const TEdit* edit) {
   QLineEdit* line = platform::qt::Edit(edit);
+  // QLineEdit works out where its text starts (its scroll by the alignment)
+  // only while it paints, and a window the X server has not yet shown
+  // paints nothing: wait for it to show, then have the entry paint now.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(line->window()));
+  line->repaint();
   const int cursor = line->cursorPosition();
   line->setCursorPosition(0);
   const int start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
@@ -142,6 +148,11 @@ void ResizeBy(TForm* form, int wider, int higher) {
 Bounds ShownBounds(const TControl* control) {
   const QRect shown = platform::qt::Widget(control)->geometry();
   return {shown.x(), shown.y(), shown.width(), shown.height()};
+}
+
+Extent LineExtent(const TLabel* label, std::string_view line) {
+  const QFontMetrics metrics(platform::qt::Label(label)->font());
+  return {metrics.horizontalAdvance(platform::ToQString(line)), metrics.height()};
 }
 
 std::int64_t ShownMaximum(const TProgressBar* bar) { return platform::qt::Bar(bar)->maximum(); }

@@ -298,6 +298,18 @@ Bounds ShownBounds(const TControl* control) {
           Unscale(shown.bottom - shown.top)};
 }
 
+Extent LineExtent(const TLabel* label, std::string_view line) {
+  HWND window = platform::win32::Handle(label);
+  HDC dc = ::GetDC(window);
+  const HGDIOBJ font = ::SelectObject(dc, platform::FormFont());
+  const std::wstring text = platform::Wide(line);
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  ::SelectObject(dc, font);
+  ::ReleaseDC(window, dc);
+  return {platform::Unscale(size.cx), platform::Unscale(size.cy)};
+}
+
 std::vector<std::string> ListLines(const TListBox* list) {
   HWND window = platform::win32::Handle(list);
   const auto count = ::SendMessageW(window, LB_GETCOUNT, 0, 0);

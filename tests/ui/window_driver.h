@@ -87,6 +87,12 @@ struct Bounds {
   }
 };
 Bounds ShownBounds(const TControl* control);
+/// The size one line of Windows-1251 text takes in the label's font, in
+/// the pixels of the layout, measured as the toolkit measures a line alone.
+struct Extent {
+  int width = 0, height = 0;
+};
+Extent LineExtent(const TLabel* label, std::string_view line);
 /// The lines the list shows.
 std::vector<std::string> ListLines(const TMemo* memo);
 std::vector<std::string> ListLines(const TListBox* list);

@@ -7,20 +7,31 @@
 # from any test's output, it serves them all. A window manager (openbox, if
 # there is none yet) makes each window come up at once, as on Windows,
 # where there is always one.
-# Usage: wine_desktop.sh start WINE_SH STATE_DIR | wine_desktop.sh stop STATE_DIR
+# Usage: wine_desktop.sh start WINE_SH STATE_DIR | wine_desktop.sh stop WINE_SH STATE_DIR
 set -euo pipefail
 
+wine_sh=$2 state=$3
+
 if [[ "$1" == "stop" ]]; then
-  state=$2
-  # Each was started as a session of its own: its process group goes whole.
+  # Each was started as a session of its own: all its processes go, Wine's
+  # start.exe and explorer.exe too, which leave wine.sh's process group.
   for name in desktop openbox; do
-    if [[ -f "$state/$name.pid" ]]; then kill -- "-$(cat "$state/$name.pid")" 2>/dev/null || true; fi
+    if [[ -f "$state/$name.pid" ]]; then
+      session=$(cat "$state/$name.pid")
+      mapfile -t members < <(ps -eo pid=,sid= | awk -v sid="$session" '$2 == sid { print $1 }')
+      [[ ${#members[@]} -eq 0 ]] || kill "${members[@]}" 2>/dev/null || true
+    fi
     rm -f "$state/$name.pid"
   done
+  # A desktop a test program started for itself, had this one gone, lives in
+  # that program's session: ending the prefix's server ends it and every
+  # other Wine process of the tests. Started again apart from any output, it
+  # serves the next program as it served the first.
+  "$wine_sh" --stop
+  "$wine_sh" --start
   exit 0
 fi
 
-wine_sh=$2 state=$3
 mkdir -p "$state"
 [[ -n "${DISPLAY:-}" ]] || { echo "no X server: run under xvfb-run" >&2; exit 1; }
 if command -v openbox >/dev/null && command -v xprop >/dev/null &&
@@ -31,9 +42,11 @@ fi
 setsid "$wine_sh" explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 desktop=$!
 echo $desktop >"$state/desktop.pid"
-# Ready once the desktop process runs (start.exe starts it in the same session).
+# Ready once Wine's desktop process runs (start.exe starts it in the same
+# session), named by its Windows path: wine.sh's own command line, which
+# also ends in "explorer.exe /desktop", is not it.
 for _ in $(seq 100); do
-  if ps -eo sid=,args= | grep -q "^ *$desktop .*explorer.exe /desktop"; then exit 0; fi
+  if ps -eo sid=,args= | grep -q "^ *$desktop .*\\\\explorer\\.exe /desktop"; then exit 0; fi
   sleep 0.2
 done
 echo "the Wine desktop did not come up" >&2
