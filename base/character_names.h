@@ -5,10 +5,14 @@
 
 #include <string>
 
-/// `c` for an English message: 'K' (UTF-8, in quotes; with `withCode`,
-/// "'😀' (U+1F600)"), or its name and code when it does not show: "a tab
-/// (U+0009)".
+/// `c` for a message of the command-line programs: 'K' (UTF-8, in quotes;
+/// with `withCode`, "'😀' (U+1F600)"), or its name and code when it does not
+/// show: "a tab (U+0009)", the name in the user's language.
 std::string CharacterInMessage(char32_t c, bool withCode = false);
+
+/// The same for a Windows-1251 byte, in a message built in Windows-1251
+/// (the games' parsers): "'K'", "a tab (U+0009)".
+std::string CharacterInCp1251Message(unsigned char byte);
 
 /// `c` for a Russian message (Windows-1251): "K" in quotes, or its name:
 /// "табуляция". A character the code page lacks is named by its code.

@@ -90,7 +90,7 @@ const Definition kOptions[] = {
          "Russian tiles: 1 А В Е И Н О Р С Т, 2 Д К Л М П\n"
          "У, 3 Б Г Ё Ь Я, 4 Й Ы, 5 Ж З Х Ц Ч, 8 Ш Э Ю, 10 Ф\n"
          "Щ Ъ, and the English ones for Latin letters")},
-     TakeText<&CliOptions::valuesFile>},
+     TakeName<&CliOptions::valuesFile>},
     {{0, "mark-blanks", "",
       N_("print the letters a word takes from blanks as\n"
          "small letters and its other letters as capitals\n"

@@ -37,14 +37,14 @@ const OptionDefinition<EruditOptions> kOptions[] = {
          "(letters it does not name score 0), as sostav-cli\n"
          "reads them"),
       N_("Rules:")},
-     TakeText<&EruditOptions::valuesFile>},
+     TakeName<&EruditOptions::valuesFile>},
     {{0, "premiums", "FILE",
       N_("the premium squares from FILE: 15 lines of 15\n"
          "squares separated by spaces, each . (plain), L2 or\n"
          "L3 (the tile put there scores twice or three\n"
          "times), W2 or W3 (the word over it does); lines\n"
          "starting with # are skipped")},
-     TakeText<&EruditOptions::premiumsFile>},
+     TakeName<&EruditOptions::premiumsFile>},
     {{0, "bonus", "N", N_("N points more for a move of all seven tiles of a\nrack of seven (default 15)")},
      [](EruditOptions& o, const OptionValue& v) {
        std::string error;

@@ -16,13 +16,13 @@ const OptionDefinition<GuessOptions> kOptions[] = {
          "\"games\",\n\"average\", \"worst\" and \"distribution\"")},
      Switch<&GuessOptions::json>},
     {{0, "words", "FILE", N_("the list of words (UTF-8 or Windows-1251): its\nwords of five letters")},
-     TakeText<&GuessOptions::words>},
+     TakeName<&GuessOptions::words>},
     {{0, "guesses", "FILE", N_("more words allowed as guesses, never hidden")},
-     TakeText<&GuessOptions::guesses>},
+     TakeName<&GuessOptions::guesses>},
     {{0, "yo", "", N_("keep Ё a letter of its own (by default Ё is Е)")}, Switch<&GuessOptions::keepYo>},
     {{0, "solve", "WORD",
       N_("play against the hidden WORD from the first guess\nand print each guess with its marks")},
-     TakeText<&GuessOptions::solve>},
+     TakeName<&GuessOptions::solve>},
     {{0, "stats", "",
       N_("play every word of the list as the hidden one and\nprint the average number of guesses, the "
          "worst,\nand "

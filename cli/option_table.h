@@ -59,6 +59,13 @@ std::string SetText(OptionsOf<First>& options, const OptionValue& value) {
   return "";
 }
 
+template <auto First, auto... Rest>
+std::string SetName(OptionsOf<First>& options, const OptionValue& value) {
+  if (value.text.empty()) return value.Invalid(value.option.value);
+  ((options.*First).*....*Rest) = value.text;
+  return "";
+}
+
 template <const auto& Values, auto First, auto... Rest>
 std::string SetChoice(OptionsOf<First>& options, const OptionValue& value) {
   ((options.*First).*....*Rest) = Values[value.choice];
@@ -79,6 +86,10 @@ inline constexpr auto SwitchOff = &option_actions::SetFlag<false, Path...>;
 /// Sets a text to the value as given.
 template <auto... Path>
 inline constexpr auto TakeText = &option_actions::SetText<Path...>;
+/// Sets a text to the value, a file's name or a word, which an empty value
+/// is not: "--words=" would otherwise quietly mean the default list.
+template <auto... Path>
+inline constexpr auto TakeName = &option_actions::SetName<Path...>;
 /// Sets the member to `Values[i]` for the value given, option.choices[i].
 template <const auto& Values, auto... Path>
 inline constexpr auto TakeChoice = &option_actions::SetChoice<Values, Path...>;

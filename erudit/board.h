@@ -27,6 +27,20 @@ struct Board {
   friend bool operator==(const Board&, const Board&) = default;
 };
 
+/// Why tiles, each a letter, are no position to play on.
+enum class TilesFault {
+  kCentreEmpty,  ///< tiles stand, but not on the centre, which the first move covers
+  kApart,        ///< a tile is not joined, side to side, to the centre's
+};
+struct TilesProblem {
+  TilesFault fault;
+  int square;  ///< the centre, or the first tile apart
+};
+
+/// Whether the board's tiles make a position: nothing when they do (an
+/// empty board does), else the first fault.
+std::optional<TilesProblem> CheckTiles(const Board& board);
+
 /// The most tiles a rack holds; a move of them all earns the bonus.
 inline constexpr int kRackSize = 7;
 

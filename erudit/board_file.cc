@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/character_names.h"
 #include "base/cp1251.h"
 #include "base/translation.h"
 #include "game/text_lines.h"
@@ -12,32 +13,6 @@ namespace {
 
 /// Windows-1251 small letters: а-я and ё.
 bool IsSmallLetter(unsigned char byte) { return byte == 0xB8 || byte >= 0xE0; }
-
-/// The first square not joined by tiles, side to side, to the centre's;
-/// nothing when every tile is.
-std::optional<int> ApartFromCentre(const Board& board) {
-  std::array<bool, kSquares> reached{};
-  std::vector<int> stack = {kCentre};
-  reached[kCentre] = true;
-  while (!stack.empty()) {
-    const int square = stack.back();
-    stack.pop_back();
-    const int row = square / kSize, column = square % kSize;
-    const int next[4][2] = {{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
-    for (const auto& [r, c] : next) {
-      if (r < 0 || r >= kSize || c < 0 || c >= kSize) continue;
-      const int n = SquareAt(r, c);
-      if (!reached[n] && board.Filled(n)) {
-        reached[n] = true;
-        stack.push_back(n);
-      }
-    }
-  }
-  for (int square = 0; square < kSquares; ++square) {
-    if (board.Filled(square) && !reached[square]) return square;
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -79,7 +54,7 @@ std::optional<Board> ParseBoard(std::string_view text, std::string& error) {
       if (byte == '.') continue;
       const char capital = static_cast<char>(cp1251::UpperByte(byte));
       if (!LetterOf(capital)) {
-        error = SquareLabel(SquareAt(row, column)) + ": " + ShownByte(byte) +
+        error = SquareLabel(SquareAt(row, column)) + ": " + CharacterInCp1251Message(byte) +
                 cp1251::FromUtf8(
                     _(" is no letter (a square holds '.', a capital for a tile, a small letter for a star)"));
         return std::nullopt;
@@ -87,16 +62,12 @@ std::optional<Board> ParseBoard(std::string_view text, std::string& error) {
       board.tiles[SquareAt(row, column)] = Tile{capital, IsSmallLetter(byte)};
     }
   }
-  if (!board.IsEmpty() && !board.Filled(kCentre)) {
-    error =
-        SquareLabel(kCentre) +
-        cp1251::FromUtf8(_(": the centre is empty, but tiles stand on the board: the first move covers it"));
-    return std::nullopt;
-  }
-  if (const auto apart = ApartFromCentre(board)) {
-    error =
-        SquareLabel(*apart) +
-        cp1251::FromUtf8(_(": the tile stands apart from the rest: every tile is joined to the centre's"));
+  if (const auto problem = CheckTiles(board)) {
+    error = SquareLabel(problem->square) +
+            cp1251::FromUtf8(
+                problem->fault == TilesFault::kCentreEmpty
+                    ? _(": the centre is empty, but tiles stand on the board: the first move covers it")
+                    : _(": the tile stands apart from the rest: every tile is joined to the centre's"));
     return std::nullopt;
   }
   return board;

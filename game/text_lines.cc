@@ -52,13 +52,6 @@ std::optional<std::string> LineToCp1251(std::string_view utf8, std::size_t index
 // Translated from UTF-8 into the lines' Windows-1251.
 std::string LineLabel(std::size_t index) { return cp1251::FromUtf8(_("line ")) + std::to_string(index + 1); }
 
-std::string ShownByte(unsigned char byte) {
-  if (byte >= 0x20 && byte != 0x7F && byte != 0x98) return std::string{'\'', static_cast<char>(byte), '\''};
-  char code[8];
-  std::snprintf(code, sizeof code, "0x%02X", byte);
-  return code;
-}
-
 std::optional<std::vector<std::string>> Cp1251Lines(std::string_view text, std::string& error) {
   const bool isUtf8 = DetectEncoding(text, true) == TextEncoding::Utf8;
   if (isUtf8 && text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());

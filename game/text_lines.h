@@ -16,5 +16,3 @@ std::optional<std::vector<std::string>> Cp1251Lines(std::string_view text, std::
 /// "line N", of the 0-based line `index`.
 std::string LineLabel(std::size_t index);
 
-/// A character for a message: itself in quotes, or its code when it does not print.
-std::string ShownByte(unsigned char byte);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/character_names.h"
 #include "base/cp1251.h"
 #include "base/translation.h"
-#include "game/text_lines.h"
 #include "guess/letters.h"
 
 namespace guess {
@@ -62,7 +62,8 @@ std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& e
   clue.guess = GameSpelling(text.substr(0, colon), keepYo);
   for (const char letter : clue.guess) {
     if (!IsRussianCapital(letter)) {
-      error = ShownByte(static_cast<unsigned char>(letter)) + cp1251::FromUtf8(_(" is not a Russian letter"));
+      error = CharacterInCp1251Message(static_cast<unsigned char>(letter)) +
+              cp1251::FromUtf8(_(" is not a Russian letter"));
       return std::nullopt;
     }
   }
@@ -74,7 +75,7 @@ std::optional<Clue> ParseClue(std::string_view text, bool keepYo, std::string& e
   const std::string_view signs = text.substr(colon + 1);
   for (const char sign : signs) {
     if (!MarkOfSign(sign)) {
-      error = ShownByte(static_cast<unsigned char>(sign)) +
+      error = CharacterInCp1251Message(static_cast<unsigned char>(sign)) +
               cp1251::FromUtf8(_(" is no mark (+ in place, * elsewhere, - absent; or 2, 1, 0)"));
       return std::nullopt;
     }

@@ -86,7 +86,7 @@ TEdit::TEdit(TForm* owner) : TControl(owner, platform::MakeEdit(owner)) {
       admitted.text += static_cast<char>(charCase_ == ecUpperCase ? cp1251::UpperByte(*byte) : *byte);
     }
     // The user learns that some of it did not go in.
-    if (admitted.dropped > 0) Shown().Beep();
+    if (admitted.dropped > 0) Application->Beep();
     return admitted;
   };
 }

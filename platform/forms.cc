@@ -284,6 +284,11 @@ void TApplication::ShowException(const std::exception& error) {
   MessageBox(text, "Ошибка"_cp1251, TMsgButtons::Ok, TMsgIcon::Error);
 }
 
+void TApplication::Beep() {
+  ++beeps_;
+  native_->Beep();
+}
+
 // ---------------------------------------------------------------------------
 
 void TScreen::SetCursor(TCursor cursor) {

@@ -249,6 +249,11 @@ class TApplication {
   /// The display of an error that escaped an event handler.
   void ShowException(const std::exception& error);
 
+  /// Sounds the system's warning.
+  void Beep();
+  /// How many warnings have sounded (what the window tests hear).
+  int BeepCount() const { return beeps_; }
+
  private:
   friend class TForm;
   void Created(TForm* form);
@@ -259,6 +264,7 @@ class TApplication {
   std::vector<TForm*> forms_;  // owned, in creation order
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  int beeps_ = 0;
 };
 
 extern TApplication* Application;

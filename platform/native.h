@@ -78,8 +78,6 @@ class NativeEdit : public NativeControl {
   virtual void ApplyAlignment(TAlignment alignment) = 0;
   virtual void ApplyColor(TColor color) = 0;
   virtual void ApplyHint(std::string_view hint) = 0;
-  /// The system's warning sound.
-  virtual void Beep() = 0;
 
   /// A character typed: returns the character that reaches the text, 0 for
   /// none (13 for Enter, which the entry answers itself).
@@ -171,6 +169,8 @@ class NativeApplication {
   virtual TMsgResult MessageBox(std::string_view text, std::string_view caption, TMsgButtons buttons,
                                 TMsgIcon icon) = 0;
   virtual void ApplyCursor(TCursor from, TCursor to) = 0;
+  /// The system's warning sound.
+  virtual void Beep() = 0;
 };
 
 // The factory: each backend defines these.

@@ -8,7 +8,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-pictures=(linux-main-window.png linux-settings-window.png windows-main-window.png windows-settings-window.png)
+pictures=(linux-main-window.png linux-settings-window.png linux-erudit-window.png linux-guess-window.png
+  windows-main-window.png windows-settings-window.png windows-erudit-window.png)
 for page in welcome licence users folder finish uninstall; do pictures+=("installer-$page.png"); done
 case ${1:-} in
   --copy) ;;

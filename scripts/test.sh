@@ -162,6 +162,8 @@ linux_window_tests() {
   mkdir -p "$screenshots"
   cp build/tests/tests/ui/main-window-after-search-xcb.png "$screenshots/linux-main-window.png"
   cp build/tests/tests/ui/settings-window-xcb.png "$screenshots/linux-settings-window.png"
+  cp build/tests/tests/ui/erudit-window-xcb.png "$screenshots/linux-erudit-window.png"
+  cp build/tests/tests/ui/guess-window-xcb.png "$screenshots/linux-guess-window.png"
 }
 
 run setup scripts/setup.sh

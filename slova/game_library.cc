@@ -75,7 +75,7 @@ LoadedGame GameLibrary::Read(const fs::path& file, std::optional<std::string_vie
 GameLibrary::Listing GameLibrary::List() const {
   struct Saved {
     SavedGame game;
-    fs::file_time_type time;
+    std::int64_t time;
   };
   std::vector<Saved> saved;
   Listing listing;
@@ -90,7 +90,7 @@ GameLibrary::Listing GameLibrary::List() const {
     if (!word || GameWord(*word) != *word) continue;
     LoadedGame loaded = Read(file, *word);
     if (loaded.problem) listing.problems.push_back(std::move(*loaded.problem));
-    if (loaded.game) saved.push_back({std::move(*loaded.game), fs::last_write_time(file, ignored)});
+    if (loaded.game) saved.push_back({std::move(*loaded.game), LastWritten(file)});
   }
   // The one saved last first; at the same time, by word.
   std::ranges::sort(saved, [](const Saved& a, const Saved& b) {

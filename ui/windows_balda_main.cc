@@ -3,16 +3,9 @@
 #include <windows.h>
 #undef MessageBox  // TApplication's, not windows.h's macro
 
-#include <cstdlib>
-
-#include "platform/forms.h"
 #include "ui/balda_start.h"
+#include "ui/windows_window_main.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
-  // The window takes no arguments; the application is given none.
-  int argc = 0;
-  char* argv[] = {nullptr};
-  TApplication application(argc, argv);
-  StartBaldaWindow();
-  return EXIT_SUCCESS;
+  return RunWindowProgram(StartBaldaWindow);
 }

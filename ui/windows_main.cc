@@ -3,20 +3,9 @@
 #include <windows.h>
 #undef MessageBox  // TApplication's, not windows.h's macro
 
-#include <clocale>
-#include <cstdlib>
-
-#include "platform/forms.h"
 #include "ui/start.h"
+#include "ui/windows_window_main.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
-  // The decimal separator of the time taken is the user's, as on Linux,
-  // where Qt sets the locale.
-  std::setlocale(LC_ALL, "");
-  // The window takes no arguments; the application is given none.
-  int argc = 0;
-  char* argv[] = {nullptr};
-  TApplication application(argc, argv);
-  StartProgram();
-  return EXIT_SUCCESS;
+  return RunWindowProgram(StartProgram);
 }

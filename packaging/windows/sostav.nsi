@@ -11,8 +11,9 @@
 ; Built by packaging/windows/CMakeLists.txt, which defines:
 ;   VERSION, OUTFILE, ICON, FILES (the folder holding what is installed),
 ;   LICENCES (the licence page's text: the program's and the dictionaries'),
-;   WINDOW when the build has the windows (sostav.exe, sostav-balda-window.exe), and SLOVA when it has
-;   the game «Слова из слова» (sostav-slova.exe, with a shortcut of its own).
+;   WINDOW when the build has the windows (sostav.exe, sostav-balda-window.exe, sostav-erudit-window.exe,
+;   sostav-guess-window.exe), and SLOVA when it has the game «Слова из слова» (sostav-slova.exe, with a
+;   shortcut of its own).
 ; 64-bit and Unicode: the only kind this Wine runs, and Cyrillic names need it.
 Target amd64-unicode
 Unicode true
@@ -25,6 +26,9 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
 !define BALDA_SHORTCUT "$SMPROGRAMS\Балда — ходы.lnk"
+!define ERUDIT_SHORTCUT "$SMPROGRAMS\Эрудит — ходы.lnk"
+!define GUESS_NAME "5 букв — подсказки"
+!define GUESS_SHORTCUT "$SMPROGRAMS\${GUESS_NAME}.lnk"
 !define CONSOLE_SHORTCUT "$SMPROGRAMS\sostav-cli (командная строка).lnk"
 !define SLOVA_NAME "Слова из слова"
 !define SLOVA_SHORTCUT "$SMPROGRAMS\${SLOVA_NAME}.lnk"
@@ -98,6 +102,8 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
   !ifdef WINDOW
     !insertmacro ${DO} "sostav.exe"
     !insertmacro ${DO} "sostav-balda-window.exe"
+    !insertmacro ${DO} "sostav-erudit-window.exe"
+    !insertmacro ${DO} "sostav-guess-window.exe"
   !endif
   !insertmacro ${DO} "sostav-cli.exe"
   !insertmacro ${DO} "sostav-balda.exe"
@@ -203,6 +209,10 @@ Section
     CreateShortcut "${SHORTCUT}" "$INSTDIR\sostav.exe" "" "$INSTDIR\sostav.exe" 0 SW_SHOWNORMAL "" "${APP_NAME}"
     CreateShortcut "${BALDA_SHORTCUT}" "$INSTDIR\sostav-balda-window.exe" "" "$INSTDIR\sostav-balda-window.exe" 0 \
         SW_SHOWNORMAL "" "Балда — ходы"
+    CreateShortcut "${ERUDIT_SHORTCUT}" "$INSTDIR\sostav-erudit-window.exe" "" "$INSTDIR\sostav-erudit-window.exe" \
+        0 SW_SHOWNORMAL "" "Эрудит — ходы"
+    CreateShortcut "${GUESS_SHORTCUT}" "$INSTDIR\sostav-guess-window.exe" "" "$INSTDIR\sostav-guess-window.exe" 0 \
+        SW_SHOWNORMAL "" "${GUESS_NAME}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sostav.exe,0"
   !else
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sostav-cli.exe,0"
@@ -238,6 +248,8 @@ Section "Uninstall"
   RMDir "$INSTDIR\locale"
   Delete "${SHORTCUT}"
   Delete "${BALDA_SHORTCUT}"
+  Delete "${ERUDIT_SHORTCUT}"
+  Delete "${GUESS_SHORTCUT}"
   Delete "${CONSOLE_SHORTCUT}"
   Delete "${SLOVA_SHORTCUT}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"

@@ -124,7 +124,6 @@ struct QtEdit : qt::Widgeted<NativeEdit> {
     edit()->setPalette(palette);
   }
   void ApplyHint(std::string_view hint) override { edit()->setPlaceholderText(ToQString(hint)); }
-  void Beep() override { QApplication::beep(); }
 };
 
 struct QtProgressBar : qt::Widgeted<NativeProgressBar> {

@@ -94,6 +94,8 @@ class QtApplication : public NativeApplication {
     if (to != crDefault) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   }
 
+  void Beep() override { QApplication::beep(); }
+
  private:
   QApplication application_;
 };

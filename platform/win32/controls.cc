@@ -140,10 +140,28 @@ struct Win32Edit : Windowed<NativeEdit> {
     ::SendMessageW(Handle(), EM_SETLIMITTEXT, maxLength > 0 ? maxLength : 0x7FFFFFFE, 0);
   }
   void ApplyAlignment(TAlignment alignment) override {
-    LONG style = ::GetWindowLongW(Handle(), GWL_STYLE) & ~(ES_LEFT | ES_CENTER | ES_RIGHT);
-    style |= alignment == taCenter ? ES_CENTER : alignment == taRightJustify ? ES_RIGHT : ES_LEFT;
-    ::SetWindowLongW(Handle(), GWL_STYLE, style);
-    ::InvalidateRect(Handle(), nullptr, TRUE);
+    const DWORD wanted = alignment == taCenter ? ES_CENTER : alignment == taRightJustify ? ES_RIGHT : ES_LEFT;
+    const auto style = static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE));
+    if ((style & kAlignments) == wanted) return;
+    // An EDIT takes its alignment only when it is made: a new one takes the
+    // old one's place with all it shows.
+    const HWND old = Handle();
+    const HWND parent = ::GetParent(old);
+    RECT bounds{};
+    ::GetWindowRect(old, &bounds);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    const HWND edit =
+        ::CreateWindowExW(static_cast<DWORD>(::GetWindowLongW(old, GWL_EXSTYLE)), L"EDIT",
+                          WindowText(old).c_str(), (style & ~kAlignments) | wanted, bounds.left, bounds.top,
+                          bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(::GetDlgCtrlID(old))),
+                          ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(edit, EM_SETLIMITTEXT, ::SendMessageW(old, EM_GETLIMITTEXT, 0, 0), 0);
+    DWORD start = 0, end = 0;
+    ::SendMessageW(old, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    ::SendMessageW(edit, EM_SETSEL, start, end);
+    ::SendMessageW(edit, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(hint.c_str()));
+    Replace(edit);
   }
   void ApplyColor(TColor color) override {
     shownColor = color;
@@ -151,10 +169,10 @@ struct Win32Edit : Windowed<NativeEdit> {
     brush = color == clWindow ? nullptr : ::CreateSolidBrush(color);
     ::InvalidateRect(Handle(), nullptr, TRUE);
   }
-  void ApplyHint(std::string_view hint) override {
-    ::SendMessageW(Handle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(Wide(hint).c_str()));
+  void ApplyHint(std::string_view text) override {
+    hint = Wide(text);
+    ::SendMessageW(Handle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(hint.c_str()));
   }
-  void Beep() override { ::MessageBeep(MB_OK); }
 
   HBRUSH Background(HDC dc) override {
     if (brush != nullptr) ::SetBkColor(dc, shownColor);
@@ -190,8 +208,10 @@ struct Win32Edit : Windowed<NativeEdit> {
     ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(admitted.text).c_str()));
   }
 
+  static constexpr DWORD kAlignments = ES_CENTER | ES_RIGHT;  // ES_LEFT is none of them
   TColor shownColor = clWindow;
   HBRUSH brush = nullptr;
+  std::wstring hint;
 };
 
 // ---------------------------------------------------------------------------

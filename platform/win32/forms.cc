@@ -104,6 +104,8 @@ class Win32Application : public NativeApplication {
     ::SetCursor(::LoadCursorW(nullptr, to == crHourGlass ? IDC_WAIT : IDC_ARROW));
   }
 
+  void Beep() override { ::MessageBeep(MB_OK); }
+
  private:
   bool running_ = false;
 };
@@ -163,6 +165,24 @@ void HandleHolder::Subclass() {
 
 LRESULT HandleHolder::Pass(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::CallWindowProcW(previous_, handle_, message, wParam, lParam);
+}
+
+void HandleHolder::Replace(HWND handle) {
+  const HWND old = handle_;
+  ::SetWindowPos(handle, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (FormWindow* form = FormWindow::Of(::GetParent(old)); form != nullptr && form->lastFocus == old)
+    form->lastFocus = handle;
+  const bool focused = ::GetFocus() == old;
+  // The old window goes as its class made it, knowing nothing of us.
+  const bool subclassed = previous_ != nullptr;
+  if (subclassed) ::SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+  ::SetWindowLongPtrW(old, GWLP_USERDATA, 0);
+  handle_ = handle;
+  ::SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+  if (subclassed) Subclass();
+  if (focused) ::SetFocus(handle);
+  ::DestroyWindow(old);
 }
 
 void Win32Menu::ApplyEnabled(bool enabled) {

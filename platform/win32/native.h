@@ -70,6 +70,10 @@ class HandleHolder {
   }
   LRESULT Pass(UINT message, WPARAM wParam, LPARAM lParam);
 
+  /// Puts `handle`, a new window for the control, in the place of its
+  /// window (the tab order, the focus) and destroys the old one.
+  void Replace(HWND handle);
+
  private:
   HWND handle_;
   WNDPROC previous_ = nullptr;

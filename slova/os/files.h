@@ -2,6 +2,7 @@
 // replaced whole. One file for POSIX and one for Windows, chosen by CMake.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -22,6 +23,12 @@ std::string_view NoSavedGamesFolderReason();
 /// old text or the new one, never a part, whenever the program or the
 /// system stops.
 std::error_code WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
+
+/// When `path` was last written, in the file system's own ticks (to the
+/// nanosecond on Linux, 100 ns on Windows), only to compare with another
+/// file's; 0 when it cannot be told. MinGW's std::filesystem tells only the
+/// second, which would put two games saved within one by their words.
+std::int64_t LastWritten(const std::filesystem::path& path);
 
 /// The name of the file WriteFileWhole writes before it renames it.
 inline std::filesystem::path NewFileOf(const std::filesystem::path& path) {

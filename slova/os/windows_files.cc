@@ -46,4 +46,11 @@ std::error_code WriteFileWhole(const std::filesystem::path& path, std::string_vi
   return error;
 }
 
+std::int64_t LastWritten(const std::filesystem::path& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 |
+         data.ftLastWriteTime.dwLowDateTime;
+}
+
 }  // namespace slova

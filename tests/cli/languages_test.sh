@@ -64,6 +64,10 @@ for env in "${ru_locales[@]}"; do
   expect "$env" 0 out '^Использование: sostav-guess ' "$guess" --help
   expect "$env" 2 err "^sostav-guess: --stats и --solve нельзя дать вместе$" "$guess" --stats --solve=кобра
   expect "$env" 2 err "^sostav-guess: 'КАТЕР:\+\+': 2 — число отметок, а не 5$" "$guess" --words=five.txt КАТЕР:++
+  # A character that does not show is named, in the user's language.
+  expect "$env" 2 err "^sostav-cli: в слове есть пробел нулевой ширины \(U\+200B\), которого нет в Windows-1251" \
+    "$cli" $'ко\u200bт' dict.txt
+  expect "$env" 2 err "^sostav-guess: .*: табуляция \(U\+0009\) — не отметка" "$guess" --words=five.txt $'КАТЕР:++\t--'
   # The position's and the values file's messages, from the libraries under the programs.
   expect "$env" 2 err "^sostav-balda: short.txt: в поле один ряд \(строка 1\): поддерживаются поля от 3 до 10 рядов$" \
     "$balda" short.txt dict.txt

@@ -1,7 +1,8 @@
-// The option tables of sostav-cli, sostav-balda and sostav-erudit: every option they
-// define is parsed and shown in --help, an option with choices takes those
-// and no other value, and the hand-written bash completions know every
-// option that takes a value, and no other, and offer exactly its choices.
+// The option tables of sostav-cli, sostav-balda, sostav-guess and
+// sostav-erudit: every option they define is parsed and shown in --help, an
+// option with choices takes those and no other value, a file or a word is
+// never empty, and the hand-written bash completions know every option that
+// takes a value, and no other, and offer exactly its choices.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -179,6 +180,18 @@ TEST(OptionTableTest, AnOptionWithChoicesTakesThoseOnly) {
       const std::string other = std::string(o.choices.front()) + "x";
       EXPECT_EQ(program.parse({o.LongForm() + "=" + other, "a"}),
                 "invalid " + o.LongForm() + " '" + other + "': expected " + ChoiceList(o.choices))
+          << program.name;
+    }
+  }
+}
+
+TEST(OptionTableTest, AFileOrAWordIsNeverEmpty) {
+  // "--words=" from a script whose variable is unset must not mean the default.
+  for (const Program& program : Programs()) {
+    for (const OptionSyntax& o : program.table) {
+      if (o.value != "FILE" && o.value != "WORD") continue;
+      EXPECT_EQ(program.parse({o.LongForm() + "=", "a"}),
+                "invalid " + o.LongForm() + " '': expected " + std::string(o.value))
           << program.name;
     }
   }

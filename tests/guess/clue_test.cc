@@ -56,8 +56,9 @@ const FaultCase kFaultCases[] = {
     {"no_marks", "КОБРА:", "0 marks, not 5"},
     {"sign_no_mark", "КОБРА:++?--", "'?' is no mark"},
     // A byte that does not print is named by its code, never written raw.
-    {"control_character_as_letter", "КО\x1bБРА:+++++", "0x1B is not a Russian letter"},
-    {"tab_as_mark", "КОБРА:++\t--", "0x09 is no mark"},
+    {"control_character_as_letter", "КО\x1bБРА:+++++",
+     "the control character U+001B is not a Russian letter"},
+    {"tab_as_mark", "КОБРА:++\t--", "a tab (U+0009) is no mark"},
     // The game marks copies elsewhere from the left: never absent, then elsewhere.
     {"absent_before_elsewhere", "АНАНА:--*--", "А is marked absent as letter 1 but elsewhere as letter 3"},
     // Three copies elsewhere, with only their own places free for them.

@@ -26,7 +26,7 @@ done
 
 # The manual pages render without a warning; the one of sostav-cli holds every
 # option of its --help.
-for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess}; do
+for page in {,ru/}man1/{sostav,sostav-cli,sostav-balda,sostav-balda-window,sostav-guess,sostav-guess-window,sostav-erudit-window}; do
   file=$p/share/man/$page.1.gz
   [[ -f $file ]] || { fail "$page.1.gz missing"; continue; }
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)
@@ -60,6 +60,17 @@ for doc in copyright changelog.gz; do
   [[ -f $p/share/doc/sostav/$doc ]] || fail "share/doc/sostav/$doc missing"
 done
 
+# A game's window PROGRAM: installed, with its desktop entry ID named NAME in
+# Russian, started in the dictionaries' folder.
+check_window() {
+  local program=$1 entry=$p/share/applications/$2.desktop name=$3
+  [[ -x $p/bin/$program ]] || fail "bin/$program missing"
+  grep -qx "Exec=$program" "$entry" || fail "$entry: Exec is not $program"
+  grep -qx "Name[[]ru[]]=$name" "$entry" || fail "$entry: its Russian name is not $name"
+  grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
+  grep -qx "StartupWMClass=$program" "$entry" || fail "$entry: StartupWMClass is not the window's class"
+}
+
 # Балда: the program, its manual page with every option, its completion,
 # and the window's desktop entry.
 [[ -x $p/bin/sostav-balda ]] || fail "bin/sostav-balda missing"
@@ -77,6 +88,8 @@ for option in $("$p/bin/sostav-guess" --help | grep -o -- '--[a-z][a-z-]*' | sor
   grep -q -- "$option" <<< "$page" || fail "sostav-guess.1 lacks $option"
 done
 [[ -f $work/root$completions/sostav-guess ]] || fail "no bash completion of sostav-guess"
+# Its window, with a desktop entry of its own.
+check_window sostav-guess-window io.github.sostav.Guess "5 букв — подсказки"
 entry=$p/share/applications/io.github.sostav.Balda.desktop
 grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
 grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"
@@ -101,6 +114,8 @@ for option in $("$p/bin/sostav-erudit" --help | grep -o -- '--[a-z][a-z-]*' | so
 done
 [[ $page == *"W3 . . L2"* ]] || fail "sostav-erudit.1 lacks the premium squares"
 [[ -f $work/root$completions/sostav-erudit ]] || fail "no bash completion of sostav-erudit"
+# And its window, with a desktop entry of its own.
+check_window sostav-erudit-window io.github.sostav.Erudit "Эрудит — ходы"
 
 [[ $failed -eq 0 ]] && echo "installed tree under $prefix is complete"
 exit $failed

@@ -134,7 +134,7 @@ moves=$(in_root sh -c 'cd / && for i in $(seq 15); do echo ...............; done
 echo "$moves"
 
 phase "man -w"
-for page in sostav sostav-cli sostav-balda sostav-guess sostav-erudit; do
+for page in sostav sostav-cli sostav-balda sostav-guess sostav-guess-window sostav-erudit; do
   in_root man -w "$page" || fail "man -w $page finds no page"
   [[ $(in_root man -w -L ru "$page") == /usr/share/man/ru/man1/* ]] || fail "man -w -L ru $page finds no Russian page"
 done

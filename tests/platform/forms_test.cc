@@ -1,3 +1,7 @@
+// Forms in Qt's own terms (Qt only): the window's frame and menu bar as
+// Qt widgets, Qt's focus chain, Qt's message boxes. The layer's own rules
+// run on both backends through the window driver
+// (tests/ui/form_layer_behaviour_test.cc).
 #include "platform/forms.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
-#include <stdexcept>
 
 #include "base/cp1251_literal.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
-#include "platform/sysutils.h"
 #include "tests/platform/gui_testing.h"
 
 namespace {
@@ -53,15 +55,10 @@ class FormTest : public testing::Test {
   TestForm* form = nullptr;
 };
 
-TEST_F(FormTest, ClickFromCodeLetsTheExceptionReachTheCaller) {
-  form->Button->OnClick = [] { throw Exception("x"); };
-  EXPECT_THROW(form->Button->Click(), Exception);
-}
-
-TEST_F(FormTest, ClientAreaIsTheOuterSizeLessTheDesignFrame) {
+// Where the window shows on the screen and where Qt puts the menu bar (the
+// client area's size is tested on both backends).
+TEST_F(FormTest, IsPlacedInPixels) {
   form->Show();
-  EXPECT_EQ(form->ClientWidth(), 300 - 8);
-  EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19);
   EXPECT_EQ(qt::Widget(form)->pos(), QPoint(100, 50));
   EXPECT_EQ(form->Caption(), "Форма"_cp1251);
 }
@@ -71,19 +68,7 @@ TEST_F(FormTest, MenuBarSitsAboveTheClientArea) {
   new TMenuItem(menu, "Файл"_cp1251);
   form->SetMenu(menu);
   form->Show();
-  EXPECT_EQ(form->ClientWidth(), 300 - 8);
-  EXPECT_EQ(form->ClientHeight(), 200 - 8 - 19 - 19);
   EXPECT_EQ(qt::ClientArea(form)->y(), qt::Widget(menu)->height());
-}
-
-TEST_F(FormTest, BottomAlignedControlFollowsResizeOthersStay) {
-  form->Show();
-  EXPECT_EQ(qt::Widget(form->Bar)->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
-  const QRect button = qt::Widget(form->Button)->geometry();
-  qt::Widget(form)->resize(qt::Widget(form)->width() + 50, qt::Widget(form)->height() + 30);
-  EXPECT_EQ(form->ClientWidth(), 292 + 50);
-  EXPECT_EQ(qt::Widget(form->Bar)->geometry(), QRect(0, form->ClientHeight() - 25, form->ClientWidth(), 25));
-  EXPECT_EQ(qt::Widget(form->Button)->geometry(), button);
 }
 
 TEST_F(FormTest, TabOrderDecidesFocusOrder) {

@@ -1,3 +1,7 @@
+// The memo in Qt's own terms (Qt only): its view's scroll bars, keys, mouse
+// selection, the clipboard and the X11 selection, and its right-button menu
+// in Qt's Russian. Its lines, as the layer keeps them, are tested on both
+// backends through the window driver (tests/ui/form_layer_behaviour_test.cc).
 #include "platform/memo.h"
 
 #include <gtest/gtest.h>
@@ -48,21 +52,6 @@ class MemoTest : public testing::Test {
   TForm* form = nullptr;
   TMemo* memo = nullptr;
 };
-
-TEST_F(MemoTest, LinesAreAddedCountedReadAndCleared) {
-  EXPECT_EQ(memo->Lines->Count(), 0u);
-  AddWords();
-  memo->Lines->Add("");
-  memo->Lines->Add("a\nb\r\nc");
-  ASSERT_EQ(memo->Lines->Count(), 7u);
-  EXPECT_EQ(memo->Lines->Strings(1), "ДУРЬ"_cp1251);
-  EXPECT_EQ(memo->Lines->Strings(3), "");
-  EXPECT_EQ(memo->Lines->Strings(4), "a");
-  EXPECT_EQ(memo->Lines->Strings(5), "b");
-  EXPECT_EQ(memo->Lines->Strings(6), "c");
-  memo->Lines->Clear();
-  EXPECT_EQ(memo->Lines->Count(), 0u);
-}
 
 TEST_F(MemoTest, ScrollsThroughManyLines) {
   constexpr int kLines = 200'000;

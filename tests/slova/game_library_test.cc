@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "base/cp1251.h"
 #include "base/cp1251_literal.h"
@@ -96,6 +98,20 @@ TEST_F(GameLibraryTest, ListsTheGameSavedLastFirst) {
   // Saving makes a game the last one.
   ASSERT_FALSE(library_.Save(GameOf("ПЕРЕЛЁТ"_cp1251, {"ЛЕТ"_cp1251})).error);
   EXPECT_EQ(library_.List().games[0].word, "ПЕРЕЛЁТ"_cp1251);
+}
+
+TEST_F(GameLibraryTest, TwoGamesSavedWithinASecondAreListedLastFirst) {
+  // Either word order: a list that fell back on the words would get one wrong.
+  for (const auto& [first, second] :
+       {std::pair{"КОЛОБОК"_cp1251, "ПЕРЕЛЁТ"_cp1251}, std::pair{"ПЕРЕЛЁТ"_cp1251, "КОЛОБОК"_cp1251}}) {
+    ASSERT_FALSE(library_.Save(GameOf(first)).error);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // past the file system's clock tick
+    ASSERT_FALSE(library_.Save(GameOf(second)).error);
+    const auto listing = library_.List();
+    ASSERT_EQ(listing.games.size(), 2u);
+    EXPECT_EQ(listing.games[0].word, second) << Utf8(second) << " saved last";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 TEST_F(GameLibraryTest, KeepsDamagedFilesAsideAndReportsThem) {

@@ -1,6 +1,8 @@
 // The window on bad input: each row a dictionary, a name chosen in the file
 // dialog or a word typed, then the search from the Start button; what the
-// window asks or reports and which words it lists.
+// window asks or reports and which words it lists. Qt only: many rows are
+// POSIX's own files (pipes, sockets, devices, permissions), and the names are
+// chosen in Qt's file dialog.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>

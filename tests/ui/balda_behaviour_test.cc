@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class BaldaBehaviourTest : public testing::Test {
     return items;
   }
 
+  /// The colour a cell shows, near its corner, away from its letter.
+  static TColor Shown(int row, int column) { return drive::ShownColor(BaldaForm->Cell(row, column), 24, 24); }
+
   std::filesystem::path previous_;
   TempDir dir_;
 };
@@ -64,15 +68,53 @@ TEST_F(BaldaBehaviourTest, ListsTheMovesOfTheFieldBestFirst) {
                                                 "ЛАДА в4=А в3-в4-г3-д3", "ЛАДА г4=А в3-г4-г3-д3"}));
 }
 
-TEST_F(BaldaBehaviourTest, ChoosingAMoveShowsItsLetterInItsCell) {
+TEST_F(BaldaBehaviourTest, ChoosingAMoveShowsItsLetterInItsCellAndItsChainInColour) {
   FindMoves();
+  const TColor plain = Shown(0, 0);
   drive::Choose(BaldaForm->MovesList, 3);
-  // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty.
+  // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty
+  // and yellow, the letters of the word before it cyan.
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "Л"_cp1251);
   EXPECT_EQ(BaldaForm->Cell(3, 1)->Text(), "");
+  EXPECT_EQ(Shown(3, 1), clYellow);
+  EXPECT_EQ(Shown(2, 0), clAqua);
+  EXPECT_EQ(Shown(2, 1), clAqua);
+  EXPECT_EQ(Shown(2, 2), plain);
+  EXPECT_EQ(Shown(1, 1), plain);
+  // Another move moves the marks: БАЛ with Л put into б2.
   drive::Choose(BaldaForm->MovesList, 1);
   EXPECT_EQ(BaldaForm->Cell(1, 1)->TextHint(), "Л"_cp1251);
   EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "");
+  EXPECT_EQ(Shown(1, 1), clYellow);
+  EXPECT_EQ(Shown(3, 1), plain);
+}
+
+TEST_F(BaldaBehaviourTest, RefusesWhatIsNoPosition) {
+  struct Row {
+    std::function<void()> prepare;
+    const char* message;  // UTF-8
+  };
+  const Row rows[] = {
+      {[] { BaldaForm->Cell(0, 0)->SetText("Ж"_cp1251), BaldaForm->Cell(2, 2)->SetText(""); },
+       "В средней строке нет целого слова (клетка в3 пуста), а буквы стоят и в других строках: игра "
+       "начинается со слова в средней строке."},
+      {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
+      {[] { BaldaForm->PlayedWords->SetText(cp1251::FromUtf8("КО\u00ADТ")); },
+       "В сыгранных словах не русская буква: мягкий перенос."},
+      {[] { BaldaForm->DictionaryPath = "missing.txt"; },
+       "Не удалось открыть файл со словами «missing.txt»: нет такого файла или папки"},
+  };
+  for (const Row& row : rows) {
+    BaldaForm->FormCreate();
+    BaldaForm->PlayedWords->SetText("");
+    row.prepare();
+    drive::DialogAnswers answers({TMsgResult::Ok});
+    FindMoves();
+    ASSERT_EQ(answers.Seen().size(), 1u) << row.message;
+    EXPECT_EQ(answers.Seen()[0].title, "Ошибка"_cp1251);
+    EXPECT_EQ(answers.Seen()[0].text, cp1251::FromUtf8(row.message));
+    EXPECT_EQ(BaldaForm->MovesList->Count(), 0);
+  }
 }
 
 // A list pasted one word a line, as the position file has it: the line

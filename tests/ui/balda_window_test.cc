@@ -1,22 +1,17 @@
-// The window of Балда, driven through its Qt widgets: a move shown on the
-// field in colours (the palette is Qt's), and the positions it refuses.
-// The moves found, the sizes and the cells' letters are tested on both
-// backends through the window driver (balda_behaviour_test.cc).
+// The window of Балда, driven through its Qt widgets (Qt only): the
+// dictionaries it refuses that are POSIX's own, a named pipe, a device and a
+// file that fails at its first read. The moves found, the sizes, the cells'
+// letters and colours and the other refusals are tested on both backends
+// through the window driver (balda_behaviour_test.cc).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "base/cp1251.h"
 #include "testing/temp_dir.h"
@@ -46,58 +41,17 @@ class BaldaWindowTest : public testing::Test {
 
   static void FindMoves() { QTest::mouseClick(qt::Button(BaldaForm->Button1), Qt::LeftButton); }
 
-  static std::vector<std::string> Listed() {
-    std::vector<std::string> items;
-    for (int i = 0; i < BaldaForm->MovesList->Count(); ++i)
-      items.push_back(cp1251::ToUtf8(BaldaForm->MovesList->Item(i)));
-    return items;
-  }
-
-  static QColor Background(int row, int column) {
-    return qt::Edit(BaldaForm->Cell(row, column))->palette().color(QPalette::Base);
-  }
-
   TempDir temp_;
   const QString dir_ = QString::fromStdString(temp_.path().string());
   QString previousDir_;
 };
 
-TEST_F(BaldaWindowTest, ChoosingAMoveShowsItsCellAndChain) {
-  FindMoves();
-  const QColor plain = Background(0, 0);
-  QListWidget* list = qt::ListWidget(BaldaForm->MovesList);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
-  // БАЛ with Л put into б4: the letter shown as a hint, the cell left empty.
-  EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), cp1251::FromUtf8("Л"));
-  EXPECT_EQ(BaldaForm->Cell(3, 1)->Text(), "");
-  EXPECT_EQ(Background(3, 1), QColor(Qt::yellow));
-  EXPECT_EQ(Background(2, 0), QColor(Qt::cyan));
-  EXPECT_EQ(Background(2, 1), QColor(Qt::cyan));
-  EXPECT_EQ(Background(2, 2), plain);
-  EXPECT_EQ(Background(1, 1), plain);
-  // Another move moves the marks: two up, БАЛ with Л put into б2.
-  QTest::keyClick(list, Qt::Key_Up);
-  QTest::keyClick(list, Qt::Key_Up);
-  EXPECT_EQ(BaldaForm->Cell(1, 1)->TextHint(), cp1251::FromUtf8("Л"));
-  EXPECT_EQ(BaldaForm->Cell(3, 1)->TextHint(), "");
-  EXPECT_EQ(Background(3, 1), plain);
-}
-
-TEST_F(BaldaWindowTest, RefusesWhatIsNoPosition) {
+TEST_F(BaldaWindowTest, RefusesADictionaryThatIsNoRegularFile) {
   struct Row {
     std::function<void()> prepare;
     const char* message;
   };
   const Row rows[] = {
-      {[] { BaldaForm->Cell(0, 0)->SetText(cp1251::FromUtf8("Ж")), BaldaForm->Cell(2, 2)->SetText(""); },
-       "В средней строке нет целого слова (клетка в3 пуста), а буквы стоят и в других строках: игра "
-       "начинается "
-       "со слова в средней строке."},
-      {[] { BaldaForm->PlayedWords->SetText("OK"); }, "В сыгранных словах не русская буква: \"O\"."},
-      {[] { BaldaForm->PlayedWords->SetText(cp1251::FromUtf8("КО\u00ADТ")); },
-       "В сыгранных словах не русская буква: мягкий перенос."},
-      {[] { BaldaForm->DictionaryPath = "missing.txt"; },
-       "Не удалось открыть файл со словами «missing.txt»: нет такого файла или папки"},
       // As the main window: opening a pipe would wait for a writer, a device
       // would never end, and the window takes no input while it searches.
       {[] {

@@ -1,6 +1,7 @@
 // The window lists the same words from the default dictionary in UTF-8 as
 // from it in Windows-1251 (the same for a small list is in
-// start_behaviour_test.cc, on every backend).
+// start_behaviour_test.cc, on every backend). Qt only: the default
+// dictionary, made at set-up, is at hand on Linux.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>

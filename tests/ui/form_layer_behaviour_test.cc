@@ -1,15 +1,18 @@
 // The form layer's own rules, through the window driver on every backend:
-// what an entry lets in, the choices a user makes, the memo's lines, the
-// menu's disabled commands and a drawn control.
+// what an entry lets in and how it aligns, a label's size, a bottom-aligned
+// control on resize, the choices a user makes, the memo's lines, the menu's
+// disabled commands and a drawn control.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/cp1251.h"
@@ -38,6 +41,15 @@ class FormLayerTest : public testing::Test {
     return edit;
   }
 
+  /// Whether `condition` holds within half a second, the events run meanwhile.
+  static bool SoonTrue(const std::function<bool()>& condition) {
+    for (int i = 0; i < 100 && !condition(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      drive::ProcessEvents();
+    }
+    return condition();
+  }
+
   TForm* form = nullptr;
 };
 
@@ -60,12 +72,48 @@ TEST_F(FormLayerTest, EditLengthLimitHoldsForTypingPastingAndSettingAndZeroIsNon
   EXPECT_EQ(edit->Text(), std::string(40000, "а"_cp1251[0]));
 }
 
+TEST_F(FormLayerTest, EditReportsEachTypedCharacterInWindows1251AndRefusesOthers) {
+  TEdit* edit = ShownEdit();
+  std::string keys;
+  edit->OnKeyPress = [&](char& key) { keys += key; };
+  drive::TypeUtf8(edit, "Жa ą😀中b");
+  drive::Press(edit, drive::Key::Enter);
+  EXPECT_EQ(keys, "Жa b\r"_cp1251);
+  EXPECT_EQ(edit->Text(), "Жa b"_cp1251);
+}
+
+TEST_F(FormLayerTest, EditHandlerCanChangeOrDropTheKey) {
+  TEdit* edit = ShownEdit();
+  edit->OnKeyPress = [](char& key) {
+    if (key == '1') key = 0;
+    if (key == 'a') key = "б"_cp1251[0];
+  };
+  drive::Type(edit, "1a2");
+  EXPECT_EQ(edit->Text(), "б2"_cp1251);
+}
+
+TEST_F(FormLayerTest, EditKeepsTheCaseTypedOrCapitalisesWhereTheCursorIs) {
+  TEdit* normal = ShownEdit();
+  drive::Type(normal, "кот"_cp1251);
+  EXPECT_EQ(normal->Text(), "кот"_cp1251);
+
+  TEdit* capitals = ShownEdit();
+  capitals->SetCharCase(ecUpperCase);
+  drive::Type(capitals, "кот ёжz-1"_cp1251);
+  EXPECT_EQ(capitals->Text(), "КОТ ЁЖZ-1"_cp1251);
+  drive::PlaceCursor(capitals, 1);
+  drive::Type(capitals, "и"_cp1251);
+  EXPECT_EQ(capitals->Text(), "КИОТ ЁЖZ-1"_cp1251);
+  EXPECT_EQ(drive::CursorPosition(capitals), 2);
+}
+
 struct PasteCase {
   const char* name;
   const char* pasted;  // UTF-8
   TEditCharCase charCase;
   const char* shown;  // UTF-8
   int cursor;         // after the paste
+  bool beeps;         // the warning sounds: something did not go in
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
@@ -78,19 +126,124 @@ TEST_P(EditPasteTest, KeepsTheCharactersTheCodePageHasWhereTheCursorIs) {
   edit->SetCharCase(c.charCase);
   edit->SetText("кот"_cp1251);
   drive::PlaceCursor(edit, 1);
+  const int beeps = Application->BeepCount();
   drive::Paste(edit, c.pasted);
   EXPECT_EQ(edit->Text(), cp1251::FromUtf8(c.shown));
   EXPECT_EQ(drive::CursorPosition(edit), c.cursor);
+  EXPECT_EQ(Application->BeepCount() - beeps, c.beeps ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pastes, EditPasteTest,
-                         testing::Values(PasteCase{"Letters", "ар", ecNormal, "карот", 3},
-                                         PasteCase{"LettersInCapitals", "ар", ecUpperCase, "КАРОТ", 3},
-                                         PasteCase{"SomeOutsideTheCodePage", "а😀р中", ecNormal, "карот", 3},
-                                         PasteCase{"SomeOutsideInCapitals", "ä😀а", ecUpperCase, "КАОТ", 2},
-                                         PasteCase{"AllOutsideTheCodePage", "😀中", ecNormal, "кот", 1},
-                                         PasteCase{"SignsOfTheCodePage", "№«»", ecNormal, "к№«»от", 4}),
-                         [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, EditPasteTest,
+    testing::Values(PasteCase{"Letters", "ар", ecNormal, "карот", 3, false},
+                    PasteCase{"LettersInCapitals", "ар", ecUpperCase, "КАРОТ", 3, false},
+                    PasteCase{"SomeOutsideTheCodePage", "а😀р中", ecNormal, "карот", 3, true},
+                    PasteCase{"SomeOutsideInCapitals", "ä😀а", ecUpperCase, "КАОТ", 2, true},
+                    PasteCase{"AllOutsideTheCodePage", "😀中", ecNormal, "кот", 1, true},
+                    PasteCase{"SignsOfTheCodePage", "№«»", ecNormal, "к№«»от", 4, false}),
+    [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
+struct AlignmentCase {
+  const char* name;
+  TAlignment alignment;
+  int from, to;  // where the first character may show, in a 300-pixel entry
+};
+
+void PrintTo(const AlignmentCase& c, std::ostream* out) { *out << c.name; }
+
+class EditAlignmentTest : public FormLayerTest, public testing::WithParamInterface<AlignmentCase> {};
+
+// Set on an entry that already shows and holds a text, as a Балда cell is.
+TEST_P(EditAlignmentTest, ShowsTheTextAlignedAndKeepsTheEntrysTextFocusAndRules) {
+  const AlignmentCase& c = GetParam();
+  TEdit* edit = ShownEdit();
+  edit->SetMaxLength(2);
+  edit->SetCharCase(ecUpperCase);
+  edit->SetText("ж"_cp1251);
+  edit->SetAlignment(c.alignment);
+  drive::ProcessEvents();
+  EXPECT_GE(drive::TextStart(edit), c.from);
+  EXPECT_LE(drive::TextStart(edit), c.to);
+  EXPECT_EQ(edit->Text(), "Ж"_cp1251);
+  EXPECT_TRUE(drive::Focused(edit));
+  drive::PlaceCursor(edit, 1);
+  drive::Type(edit, "ука"_cp1251);
+  EXPECT_EQ(edit->Text(), "ЖУ"_cp1251);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, EditAlignmentTest,
+                         testing::Values(AlignmentCase{"Left", taLeftJustify, -5, 10},
+                                         AlignmentCase{"Centre", taCenter, 125, 160},
+                                         AlignmentCase{"Right", taRightJustify, 270, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// As a Балда cell: one letter, a hint that is never text, a colour shown.
+TEST_F(FormLayerTest, EditOfOneLetterWithAHintAndAColour) {
+  auto* edit = new TEdit(form);
+  edit->SetBounds(8, 200, 32, 32);
+  edit->SetMaxLength(1);
+  form->Show();
+  // Near the corner, away from the letter on either backend.
+  const auto shown = [edit] { return drive::ShownColor(edit, 24, 24); };
+  const TColor plain = shown();
+  drive::Type(edit, "жк"_cp1251);
+  EXPECT_EQ(edit->Text(), "ж"_cp1251);
+  edit->SetTextHint("Л"_cp1251);
+  EXPECT_EQ(edit->TextHint(), "Л"_cp1251);
+  EXPECT_EQ(edit->Text(), "ж"_cp1251);
+  for (const TColor color : {clYellow, clAqua}) {
+    edit->SetColor(color);
+    EXPECT_EQ(shown(), color);
+  }
+  edit->SetColor(clWindow);
+  EXPECT_EQ(shown(), plain);
+}
+
+TEST_F(FormLayerTest, LabelAutoSizeFollowsTheText) {
+  const std::string longCaption("Очень длинная подпись в несколько строк"_cp1251);
+  auto* fixed = new TLabel(form);
+  fixed->SetAutoSize(false);
+  fixed->SetBounds(10, 10, 60, 13);
+  fixed->SetWordWrap(true);
+  fixed->SetCaption(longCaption);
+
+  auto* single = new TLabel(form);
+  single->SetBounds(10, 200, 5, 5);
+  single->SetCaption("Подпись"_cp1251);
+
+  auto* wrapped = new TLabel(form);
+  wrapped->SetBounds(10, 40, 60, 13);
+  wrapped->SetWordWrap(true);
+  wrapped->SetCaption(longCaption);
+  form->Show();
+
+  EXPECT_EQ(drive::ShownBounds(fixed), (drive::Bounds{10, 10, 60, 13}));
+  const drive::Bounds line = drive::ShownBounds(single);
+  EXPECT_EQ(line, (drive::Bounds{10, 200, single->Width(), single->Height()}));
+  EXPECT_GT(line.width, 5);
+  EXPECT_GT(line.height, 5);
+  // Word wrap keeps the width and grows downwards, a line at a time.
+  const drive::Bounds lines = drive::ShownBounds(wrapped);
+  EXPECT_EQ(lines.width, 60);
+  EXPECT_EQ(lines.height, wrapped->Height());
+  EXPECT_GT(lines.height, 2 * line.height);
+}
+
+TEST_F(FormLayerTest, BottomAlignedControlFollowsResizeOthersStay) {
+  auto* button = new TButton(form);
+  button->SetBounds(10, 10, 80, 30);
+  auto* bar = new TProgressBar(form);
+  bar->SetBounds(0, 140, 292, 25);
+  bar->SetAlign(alBottom);
+  form->Show();
+  EXPECT_EQ(drive::ShownBounds(bar), (drive::Bounds{0, form->ClientHeight() - 25, form->ClientWidth(), 25}));
+  const int width = form->ClientWidth();
+
+  drive::ResizeBy(form, 50, 30);
+  EXPECT_EQ(form->ClientWidth(), width + 50);
+  EXPECT_EQ(drive::ShownBounds(bar), (drive::Bounds{0, form->ClientHeight() - 25, form->ClientWidth(), 25}));
+  EXPECT_EQ(drive::ShownBounds(button), (drive::Bounds{10, 10, 80, 30}));
+}
 
 TEST_F(FormLayerTest, CheckBoxRunsOnClickForTheUsersChoiceOnly) {
   auto* box = new TCheckBox(form);
@@ -194,35 +347,54 @@ TEST_F(FormLayerTest, MemoShowsItsLinesAndALinePastTheEndIsEmpty) {
   auto* memo = new TMemo(form);
   memo->SetBounds(8, 8, 200, 200);
   form->Show();
+  EXPECT_EQ(memo->Lines->Count(), 0u);
   memo->Lines->Add("КОТ"_cp1251);
+  memo->Lines->Add("");  // an empty line is a line
   memo->Lines->Add("a\r\nb\nc");
   drive::ProcessEvents();
-  EXPECT_EQ(drive::ListLines(memo), (std::vector<std::string>{std::string("КОТ"_cp1251), "a", "b", "c"}));
-  EXPECT_EQ(memo->Lines->Strings(3), "c");
-  EXPECT_EQ(memo->Lines->Strings(4), "");
+  EXPECT_EQ(drive::ListLines(memo), (std::vector<std::string>{std::string("КОТ"_cp1251), "", "a", "b", "c"}));
+  EXPECT_EQ(memo->Lines->Count(), 5u);
+  EXPECT_EQ(memo->Lines->Strings(1), "");
+  EXPECT_EQ(memo->Lines->Strings(4), "c");
+  EXPECT_EQ(memo->Lines->Strings(5), "");
   memo->Lines->Clear();
   drive::ProcessEvents();
   EXPECT_TRUE(drive::ListLines(memo).empty());
+  EXPECT_EQ(memo->Lines->Count(), 0u);
   EXPECT_EQ(memo->Lines->Strings(0), "");
 }
 
+// Chosen through the menu, a command lower down in the second menu is
+// reached past a greyed one; a greyed command runs nothing, nor another.
 TEST_F(FormLayerTest, DisabledMenuCommandDoesNothing) {
   auto* bar = new TMainMenu(form);
   auto* file = new TMenuItem(bar, "Файл"_cp1251);
-  auto* command = new TMenuItem(file, "Выход"_cp1251);
-  int chosen = 0;
-  command->OnClick = [&] { ++chosen; };
+  auto* open = new TMenuItem(file, "Открыть"_cp1251);
+  auto* exit = new TMenuItem(file, "Выход"_cp1251);
+  auto* game = new TMenuItem(bar, "Игра"_cp1251);
+  auto* fresh = new TMenuItem(game, "Новая"_cp1251);
+  auto* hint = new TMenuItem(game, "Подсказка"_cp1251);
+  std::string chosen;
+  for (auto [command, mark] : {std::pair{open, 'o'}, {exit, 'x'}, {fresh, 'n'}, {hint, 'h'}})
+    command->OnClick = [&chosen, mark = mark] { chosen += mark; };
   form->SetMenu(bar);
   form->Show();
-  drive::Choose(command);
-  EXPECT_EQ(chosen, 1);
-  command->SetEnabled(false);
-  drive::Choose(command);
-  EXPECT_EQ(chosen, 1);
-  EXPECT_EQ(drive::MenuTexts(file), std::vector<std::string>{std::string("Выход"_cp1251)});
-  command->SetEnabled(true);
-  drive::Choose(command);
-  EXPECT_EQ(chosen, 2);
+  drive::Choose(exit);
+  drive::Choose(hint);
+  EXPECT_EQ(chosen, "xh");
+  exit->SetEnabled(false);
+  fresh->SetEnabled(false);
+  drive::Choose(exit);
+  drive::Choose(fresh);
+  EXPECT_EQ(chosen, "xh");
+  EXPECT_EQ(drive::MenuTexts(file),
+            (std::vector<std::string>{std::string("Открыть"_cp1251), std::string("Выход"_cp1251)}));
+  drive::Choose(hint);
+  drive::Choose(open);
+  EXPECT_EQ(chosen, "xhho");
+  exit->SetEnabled(true);
+  drive::Choose(exit);
+  EXPECT_EQ(chosen, "xhhox");
 }
 
 TEST_F(FormLayerTest, ExceptionFromAHandlerIsShownAndTheApplicationGoesOn) {
@@ -249,6 +421,32 @@ TEST_F(FormLayerTest, ExceptionFromAHandlerIsShownAndTheApplicationGoesOn) {
   button->OnClick = [&] { ++clicks; };
   drive::Click(button);
   EXPECT_EQ(clicks, 1);
+  // A click from code is the caller's: its exception reaches the caller.
+  button->OnClick = [] { throw Exception("x"); };
+  drive::DialogAnswers none({});
+  EXPECT_THROW(button->Click(), Exception);
+  EXPECT_TRUE(none.Seen().empty());
+}
+
+// The client area is the size laid out less the design's frame (8 by 27,
+// and 19 more for a menu bar), as a control aligned to its bottom shows.
+TEST_F(FormLayerTest, ClientAreaIsTheOuterSizeLessTheDesignFrame) {
+  TForm* withMenu = nullptr;
+  Application->CreateForm(withMenu);
+  auto* menu = new TMainMenu(withMenu);
+  new TMenuItem(menu, "Файл"_cp1251);
+  withMenu->SetMenu(menu);
+  for (const auto& [shown, height] : {std::pair{form, 200 - 8 - 19}, {withMenu, 200 - 8 - 19 - 19}}) {
+    shown->SetBounds(100, 50, 300, 200);
+    auto* bar = new TProgressBar(shown);
+    bar->SetBounds(0, 140, 292, 25);
+    bar->SetAlign(alBottom);
+    shown->Show();
+    EXPECT_EQ(shown->ClientWidth(), 300 - 8);
+    EXPECT_EQ(shown->ClientHeight(), height);
+    EXPECT_EQ(drive::ShownBounds(bar), (drive::Bounds{0, height - 25, 300 - 8, 25}));
+  }
+  delete withMenu;
 }
 
 TEST_F(FormLayerTest, CloseRunsOnCloseHidesAndEndsTheApplicationForTheMainForm) {
@@ -300,11 +498,7 @@ TEST_P(ProgressBarTest, RunsFromEmptyToFullOverAnyRange) {
     return std::abs(static_cast<double>(drive::ShownPosition(bar)) -
                     static_cast<double>(drive::ShownMaximum(bar)) * c.shownFraction) <= 1.0;
   };
-  for (int i = 0; i < 100 && !shown(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    drive::ProcessEvents();
-  }
-  EXPECT_TRUE(shown()) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
+  EXPECT_TRUE(SoonTrue(shown)) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
   // Never an empty range, which some systems show as a busy indicator.
   EXPECT_GT(drive::ShownMaximum(bar), 0);
   EXPECT_EQ(bar->Max(), c.max);
@@ -320,6 +514,19 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ProgressBarTest,
                                          BarCase{"EmptyFile", 0, 0, 0.0},
                                          BarCase{"EmptyFilePastEnd", 0, 1000, 0.0}),
                          [](const testing::TestParamInfo<BarCase>& info) { return info.param.name; });
+
+TEST_F(FormLayerTest, ProgressShownCatchesUpWithRapidMovesAndTheStartAtOnce) {
+  auto* bar = new TProgressBar(form);
+  bar->SetBounds(0, 0, 200, 20);
+  bar->SetMax(1000);
+  form->Show();
+  for (int i = 1; i < 1000; ++i) bar->SetPosition(i);
+  EXPECT_EQ(bar->Position(), 999);
+  const auto atLast = [bar] { return drive::ShownPosition(bar) == drive::ShownMaximum(bar) * 999 / 1000; };
+  EXPECT_TRUE(SoonTrue(atLast)) << drive::ShownPosition(bar) << " of " << drive::ShownMaximum(bar);
+  bar->SetPosition(0);
+  EXPECT_EQ(drive::ShownPosition(bar), 0);
+}
 
 TEST_F(FormLayerTest, ProgressPositionStaysWithinTheRange) {
   auto* bar = new TProgressBar(form);

@@ -1,3 +1,7 @@
+// The main window in Qt's own terms (Qt only): its place on the screen,
+// its texts measured in Qt's fonts, and Qt's file dialog (its filter, folder
+// and refusals; the name it gives is tested on both backends in
+// window_behaviour_test.cc).
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
@@ -6,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,25 +29,9 @@ using testing_gui::Type;
 
 using MainWindowTest = UiTest;
 
-TEST_F(MainWindowTest, IsLaidOutInPixels) {
-  EXPECT_EQ(qt::Widget(MainForm)->pos(), QPoint(192, 108));
-  EXPECT_EQ(MainForm->ClientWidth(), 426);
-  EXPECT_EQ(MainForm->ClientHeight(), 311);
-  EXPECT_EQ(qt::Widget(MainForm->lCaption)->geometry(), QRect(232, 0, 169, 73));
-  EXPECT_EQ(qt::Widget(MainForm->TotalWords)->geometry(), QRect(8, 248, 209, 13));
-  EXPECT_EQ(qt::Widget(MainForm->TimeElapsed)->geometry(), QRect(8, 224, 209, 13));
-  EXPECT_EQ(qt::Widget(MainForm->Label1)->geometry(), QRect(8, 48, 177, 33));
-  EXPECT_EQ(qt::Widget(MainForm->Button1)->geometry(), QRect(48, 160, 89, 49));
-  EXPECT_EQ(qt::Widget(MainForm->OutPutWindow)->geometry(), QRect(232, 80, 169, 201));
-  EXPECT_EQ(qt::Widget(MainForm->ProgressBar)->geometry(), QRect(0, 286, 426, 25));
-  EXPECT_EQ(qt::Widget(MainForm->Edit1)->geometry(), QRect(8, 88, 185, 21));
-
-  // Only the progress bar follows a resize, along the bottom edge.
-  qt::Widget(MainForm)->resize(qt::Widget(MainForm)->width() + 100, qt::Widget(MainForm)->height() + 40);
-  EXPECT_EQ(qt::Widget(MainForm->ProgressBar)->geometry(), QRect(0, 326, 526, 25));
-  EXPECT_EQ(qt::Widget(MainForm->OutPutWindow)->geometry(), QRect(232, 80, 169, 201));
-  EXPECT_EQ(qt::Widget(MainForm->Button1)->geometry(), QRect(48, 160, 89, 49));
-}
+// Where the window shows on the screen, as Qt places it (its controls' layout
+// is tested on both backends in window_behaviour_test.cc).
+TEST_F(MainWindowTest, IsPlacedInPixels) { EXPECT_EQ(qt::Widget(MainForm)->pos(), QPoint(192, 108)); }
 
 TEST_F(MainWindowTest, TextsFitTheirBoxes) {
   MainForm->lCaption->SetCaption(SearchCaption("ПЕРПЕНДИКУЛЯРНОСТЬ"_cp1251, "Word.txt"));
@@ -79,17 +66,6 @@ TEST_F(MainWindowTest, DictionaryCommandCancelledChangesNothing) {
   ChooseFileMenu(MainForm->N3);
   EXPECT_TRUE(answers.AllAnswered());
   EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
-}
-
-TEST_F(MainWindowTest, DictionaryCommandConfirmedTakesTheFullPath) {
-  const QString path = WriteDictionary(QString::fromUtf8("Словарь.txt"), {"КОТ"});
-  QDir::current().mkdir(QStringLiteral("sub"));
-  DialogAnswers answers({ChooseFile(QString::fromUtf8("Словарь.txt"))});
-  ChooseFileMenu(MainForm->N3);
-  ASSERT_TRUE(answers.AllAnswered());
-  EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(path.toUtf8().constData()));
-  // The dialog leaves the current directory as it was.
-  EXPECT_EQ(QDir::currentPath(), QDir(dir_).absolutePath());
 }
 
 TEST_F(MainWindowTest, DictionaryDialogTakesOnlyExistingFilesAndAddsTheExtension) {

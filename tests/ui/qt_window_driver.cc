@@ -25,6 +25,10 @@ void Type(TControl* control, std::string_view text) {
   testing_gui::Type(platform::qt::Widget(control), platform::ToQString(text));
 }
 
+void TypeUtf8(TControl* control, const std::string& utf8) {
+  testing_gui::Type(platform::qt::Widget(control), QString::fromStdString(utf8));
+}
+
 void Clear(TEdit* edit) {
   QLineEdit* line = platform::qt::Edit(edit);
   QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
@@ -35,12 +39,23 @@ void PlaceCursor(TEdit* edit, int position) { platform::qt::Edit(edit)->setCurso
 
 int CursorPosition(const TEdit* edit) { return platform::qt::Edit(edit)->cursorPosition(); }
 
+int TextStart(const TEdit* edit) {
+  QLineEdit* line = platform::qt::Edit(edit);
+  const int cursor = line->cursorPosition();
+  line->setCursorPosition(0);
+  const int start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  line->setCursorPosition(cursor);
+  return start;
+}
+
 void Press(TControl* control, Key key) {
   control->SetFocus();
   const Qt::Key code = key == Key::Enter         ? Qt::Key_Return
                        : key == Key::KeypadEnter ? Qt::Key_Enter
                        : key == Key::Right       ? Qt::Key_Right
                        : key == Key::Escape      ? Qt::Key_Escape
+                       : key == Key::Down        ? Qt::Key_Down
+                       : key == Key::Backspace   ? Qt::Key_Backspace
                                                  : Qt::Key_Tab;
   QTest::keyClick(platform::qt::Widget(control), code);
 }

@@ -1,5 +1,7 @@
 // Saves a picture of each window next to the test program, named after the
-// Qt platform, for a person to look at.
+// Qt platform, for a person to look at (Qt only: the pictures are Qt's
+// grabs; the installer test pictures the main and settings windows on
+// Windows).
 #include <gtest/gtest.h>
 
 #include <QDir>

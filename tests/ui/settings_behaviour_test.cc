@@ -29,6 +29,25 @@ class SettingsBehaviourTest : public WindowBehaviourTest {
   }
 };
 
+TEST_F(SettingsBehaviourTest, IsLaidOutInPixels) {
+  Open();
+  EXPECT_EQ(SetUpWindow->Caption(), "SetUpWindow");
+  EXPECT_EQ(SetUpWindow->ClientWidth(), 209 - 8);
+  EXPECT_EQ(SetUpWindow->ClientHeight(), 180 - 27);
+  EXPECT_EQ(SetUpWindow->Label1->Caption(), "Введите период обновления строки состояния"_cp1251);
+  const drive::Bounds label = drive::ShownBounds(SetUpWindow->Label1);
+  EXPECT_EQ(label.left, 40);
+  EXPECT_EQ(label.top, 16);
+  EXPECT_EQ(label.width, 121);
+  EXPECT_EQ(drive::ShownBounds(SetUpWindow->Edit1), (drive::Bounds{40, 72, 129, 21}));
+  EXPECT_EQ(drive::ShownBounds(SetUpWindow->Button1), (drive::Bounds{32, 112, 65, 33}));
+  EXPECT_EQ(SetUpWindow->Button1->Caption(), "OK");
+  EXPECT_EQ(drive::ShownBounds(SetUpWindow->Button2), (drive::Bounds{112, 112, 67, 33}));
+  EXPECT_EQ(SetUpWindow->Button2->Caption(), "Cancel");
+  // The label's text fits above the entry.
+  EXPECT_LE(label.top + label.height, 72);
+}
+
 TEST_F(SettingsBehaviourTest, OpensShowingThePeriodWithTheMainWindowDisabled) {
   Open();
   EXPECT_EQ(SetUpWindow->Edit1->Text(), "300");

@@ -1,10 +1,14 @@
 // The window driver on Windows: keys posted to the controls and handled by
-// the program's own message loop, clicks as BM_CLICK, message boxes and the
+// the program's own message loop (a menu's by the menu's own), clicks as BM_CLICK, message boxes and the
 // file dialog found among the thread's windows from a timer that fires in
 // their modal loop.
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/windows_text.h"
 #include "platform/win32/native.h"
@@ -35,13 +39,26 @@ void PostClick(HWND window, int x, int y) {
 
 }  // namespace
 
-void Type(TControl* control, std::string_view text) {
+namespace {
+
+/// Posts each character as its key would make it.
+void PostCharacters(TControl* control, const std::wstring& text) {
   HWND window = platform::win32::Handle(control);
   ::SetFocus(window);
-  for (const wchar_t c : platform::Wide(text)) {
+  for (const wchar_t c : text) {
     ::PostMessageW(window, WM_CHAR, c, 1);
     platform::ProcessMessages();
   }
+}
+
+}  // namespace
+
+void Type(TControl* control, std::string_view text) { PostCharacters(control, platform::Wide(text)); }
+
+void TypeUtf8(TControl* control, const std::string& utf8) {
+  std::wstring text;
+  windows_text::ToWide(utf8, text);
+  PostCharacters(control, text);
 }
 
 void Paste(TEdit* edit, const std::string& utf8) {
@@ -73,6 +90,11 @@ int CursorPosition(const TEdit* edit) {
   return static_cast<int>(end);
 }
 
+int TextStart(const TEdit* edit) {
+  const auto at = ::SendMessageW(platform::win32::Handle(edit), EM_POSFROMCHAR, 0, 0);
+  return platform::Unscale(static_cast<short>(LOWORD(at)));
+}
+
 void Press(TControl* control, Key key) {
   HWND window = platform::win32::Handle(control);
   ::SetFocus(window);
@@ -92,6 +114,12 @@ void Press(TControl* control, Key key) {
       break;
     case Key::Escape:
       PostKey(window, VK_ESCAPE);
+      break;
+    case Key::Down:
+      PostKey(window, VK_DOWN);
+      break;
+    case Key::Backspace:
+      PostKey(window, VK_BACK);
       break;
   }
 }
@@ -138,12 +166,74 @@ void Choose(TListBox* list, int index) {
   PostClick(window, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
 }
 
+namespace {
+
+/// The keys a menu command is chosen by, pressed one by one from within the
+/// menu's own loop, so that none reaches a window if the menu closes early.
+struct MenuKeys {
+  HWND window;
+  std::vector<WPARAM> keys;
+  std::size_t next = 0;
+  bool stillOpen = false;  // after the last key
+};
+MenuKeys* menuKeys = nullptr;
+/// Marks our WM_NULL, the turn for the next key.
+constexpr WPARAM kMenuTurn = 0x4D4B;
+
+void PostMenuTurn(HWND window) { ::PostMessageW(window, WM_NULL, kMenuTurn, 0); }
+
+/// Sees each message the menu's loop takes; answers our turns.
+LRESULT CALLBACK PressMenuKeys(int code, WPARAM wParam, LPARAM lParam) {
+  const MSG* message = reinterpret_cast<const MSG*>(lParam);
+  if (code != MSGF_MENU || menuKeys == nullptr || message->message != WM_NULL || message->wParam != kMenuTurn)
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+  if (menuKeys->next < menuKeys->keys.size()) {
+    const WPARAM key = menuKeys->keys[menuKeys->next++];
+    ::PostMessageW(menuKeys->window, WM_KEYDOWN, key, 1);
+    ::PostMessageW(menuKeys->window, WM_KEYUP, key, 1 | (3u << 30));
+    PostMenuTurn(menuKeys->window);
+  } else {
+    // Still open after Enter: the command is greyed. Closed as Esc would.
+    menuKeys->stillOpen = true;
+    ::EndMenu();
+  }
+  return TRUE;  // taken: the menu does nothing with it
+}
+
+}  // namespace
+
 void Choose(TMenuItem* command) {
-  // As the menu does: a greyed command sends nothing.
+  // As the keyboard does: F10 puts the bar in menu mode on its first menu,
+  // the arrows go to the command's menu, drop it down and go to the command,
+  // Enter chooses it. The menu's own loop sends the command unless it is
+  // greyed.
   const platform::win32::Win32Menu& item = platform::win32::MenuOf(command);
-  if ((::GetMenuState(item.above, item.id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0) return;
-  ::PostMessageW(platform::win32::Handle(command->Owner()), WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
+  HWND window = platform::win32::Handle(command->Owner());
+  HMENU bar = ::GetMenu(window);
+  MenuKeys keys{window, {}};
+  for (int menu = 0; menu < ::GetMenuItemCount(bar) && ::GetSubMenu(bar, menu) != item.above; ++menu)
+    keys.keys.push_back(VK_RIGHT);
+  keys.keys.push_back(VK_DOWN);  // drops the menu down on its first command
+  for (int line = 0; line < ::GetMenuItemCount(item.above) && ::GetMenuItemID(item.above, line) != item.id;
+       ++line)
+    keys.keys.push_back(VK_DOWN);
+  keys.keys.push_back(VK_RETURN);
+  menuKeys = &keys;
+  HHOOK hook = ::SetWindowsHookExW(WH_MSGFILTER, PressMenuKeys, nullptr, ::GetCurrentThreadId());
+  // Should the menu not take its keys, it is closed and the test fails
+  // instead of waiting for ever.
+  const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) {
+    ADD_FAILURE() << "the menu did not close within 5 s";
+    ::EndMenu();
+  });
+  ::PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  PostMenuTurn(window);
   platform::ProcessMessages();
+  ::KillTimer(nullptr, guard);
+  ::UnhookWindowsHookEx(hook);
+  menuKeys = nullptr;
+  // A menu that never opened pressed none of the keys.
+  EXPECT_EQ(keys.next, keys.keys.size()) << "the menu did not open";
 }
 
 namespace {
@@ -177,10 +267,25 @@ void ResizeBy(TForm* form, int wider, int higher) {
   HWND window = platform::win32::Handle(form);
   RECT frame{};
   ::GetWindowRect(window, &frame);
-  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + platform::Scale(wider),
-                 frame.bottom - frame.top + platform::Scale(higher),
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  platform::ProcessMessages();
+  const int width = frame.right - frame.left + platform::Scale(wider);
+  const int height = frame.bottom - frame.top + platform::Scale(higher);
+  const auto sized = [&] {
+    RECT now{};
+    ::GetWindowRect(window, &now);
+    return now.right - now.left == width && now.bottom - now.top == height;
+  };
+  // The window manager answers each resize a while later, and its answer to
+  // an earlier one would undo this one: asked again until the size holds.
+  for (int tries = 0, held = 0; tries < 100 && held < 10; ++tries) {
+    if (sized()) {
+      ++held;
+    } else {
+      ::SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+      held = 0;
+    }
+    platform::ProcessMessages();
+    ::Sleep(10);
+  }
 }
 
 Bounds ShownBounds(const TControl* control) {

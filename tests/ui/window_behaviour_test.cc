@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "base/cp1251.h"
 #include "base/cp1251_literal.h"
 #include "tests/ui/window_behaviour_fixture.h"
 
@@ -29,6 +31,24 @@ TEST_F(MainWindowBehaviourTest, StartsWithTheDefaults) {
   EXPECT_FALSE(SetUpWindow->Visible());
   // The first control in tab order has the focus.
   EXPECT_TRUE(drive::Focused(MainForm->Button1));
+}
+
+TEST_F(MainWindowBehaviourTest, IsLaidOutInPixelsAndOnlyTheBarFollowsAResize) {
+  EXPECT_EQ(MainForm->ClientWidth(), 426);
+  EXPECT_EQ(MainForm->ClientHeight(), 311);
+  const std::pair<const TControl*, drive::Bounds> laidOut[] = {
+      {MainForm->lCaption, {232, 0, 169, 73}},    {MainForm->TotalWords, {8, 248, 209, 13}},
+      {MainForm->TimeElapsed, {8, 224, 209, 13}}, {MainForm->Label1, {8, 48, 177, 33}},
+      {MainForm->Button1, {48, 160, 89, 49}},     {MainForm->OutPutWindow, {232, 80, 169, 201}},
+      {MainForm->ProgressBar, {0, 286, 426, 25}}, {MainForm->Edit1, {8, 88, 185, 21}},
+  };
+  for (const auto& [control, bounds] : laidOut) EXPECT_EQ(drive::ShownBounds(control), bounds);
+
+  // Only the progress bar follows a resize, along the bottom edge.
+  drive::ResizeBy(MainForm, 100, 40);
+  EXPECT_EQ(drive::ShownBounds(MainForm->ProgressBar), (drive::Bounds{0, 326, 526, 25}));
+  EXPECT_EQ(drive::ShownBounds(MainForm->OutPutWindow), (drive::Bounds{232, 80, 169, 201}));
+  EXPECT_EQ(drive::ShownBounds(MainForm->Button1), (drive::Bounds{48, 160, 89, 49}));
 }
 
 TEST_F(MainWindowBehaviourTest, MenuHoldsTheThreeCommandsInOrder) {
@@ -83,6 +103,27 @@ TEST_F(MainWindowBehaviourTest, EnterInTheWordEntryPerformsTheStartButtonsClick)
   EXPECT_EQ(clicks, 1);
   drive::Press(MainForm->Edit1, drive::Key::KeypadEnter);
   EXPECT_EQ(clicks, 2);
+}
+
+// Cancelled, the dictionary stays; confirmed, it is the file's full path,
+// and the dialog leaves the current folder as it was.
+TEST_F(MainWindowBehaviourTest, DictionaryCommandCancelledKeepsTheFileConfirmedTakesItsFullPath) {
+  const std::filesystem::path path = WriteDictionary({"КОТ"_cp1251}, std::filesystem::path(u8"Словарь.txt"));
+  const std::filesystem::path folder = std::filesystem::current_path();
+  {
+    drive::DialogAnswers answers({drive::Answer::CancelFile()});
+    drive::Choose(MainForm->N3);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
+  EXPECT_EQ(MainForm->DictionaryFile, "Word.txt");
+  {
+    drive::DialogAnswers answers({drive::Answer::OpenFile("Словарь.txt")});
+    drive::Choose(MainForm->N3);
+    EXPECT_EQ(answers.Seen().size(), 1u);
+  }
+  const std::u8string full = path.u8string();
+  EXPECT_EQ(MainForm->DictionaryFile, cp1251::FromUtf8(std::string(full.begin(), full.end())));
+  EXPECT_EQ(std::filesystem::current_path(), folder);
 }
 
 // The file dialog gives the very file chosen, also by a name the program's

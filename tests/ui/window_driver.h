@@ -25,6 +25,8 @@ namespace window_driver {
 
 /// Types Windows-1251 text into the control (an entry, at its cursor), key by key.
 void Type(TControl* control, std::string_view text);
+/// Types UTF-8 text so, characters Windows-1251 lacks too.
+void TypeUtf8(TControl* control, const std::string& utf8);
 /// Pastes UTF-8 text into the entry at its cursor, as Ctrl+V does.
 void Paste(TEdit* edit, const std::string& utf8);
 /// Empties the entry as the keys would (select all, delete).
@@ -33,6 +35,8 @@ void Clear(TEdit* edit);
 void PlaceCursor(TEdit* edit, int position);
 /// Where the entry's cursor is: the number of characters before it.
 int CursorPosition(const TEdit* edit);
+/// Where the entry shows its first character: pixels from its left edge.
+int TextStart(const TEdit* edit);
 
 /// The keys the tests press.
 enum class Key {
@@ -41,6 +45,8 @@ enum class Key {
   Tab,
   Right,  ///< the arrow
   Escape,
+  Down,  ///< the arrow
+  Backspace,
 };
 /// Gives the control the focus and presses the key.
 void Press(TControl* control, Key key);

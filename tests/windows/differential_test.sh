@@ -12,19 +12,8 @@
 # Usage: differential_test.sh LINUX_CLI WINDOWS_CLI WORK_DIR
 set -euo pipefail
 set -f  # the cases hold blanks and patterns: no file names
-linux=$(realpath "$1")
-windows=$(realpath "$2")
-work=$3
-root=$(cd "$(dirname "$0")/../.." && pwd)
-wine=$root/scripts/wine.sh
-
-rm -rf "$work"
-mkdir -p "$work/dir"
-cd "$work"
-for dictionary in Word.txt Word-all.txt Word-forms.txt; do
-  [[ -f "$root/$dictionary" ]] || "$root/scripts/make-dictionary.sh" "$root" "$dictionary"
-  ln -s "$root/$dictionary" "$dictionary"
-done
+# shellcheck source=tests/windows/differential_prologue.sh
+. "$(dirname "$0")/differential_prologue.sh" "$1" "$2" "$3" Word.txt Word-all.txt Word-forms.txt
 iconv -f WINDOWS-1251 -t UTF-8 Word.txt > Word-utf8.txt
 cp Word.txt "Словарь.txt"
 cp Word-utf8.txt "слова-日本.txt"

@@ -6,19 +6,8 @@
 # Usage: erudit_differential_test.sh LINUX_ERUDIT WINDOWS_ERUDIT WORK_DIR
 set -euo pipefail
 set -f  # the racks hold stars: no file names
-linux=$(realpath "$1")
-windows=$(realpath "$2")
-work=$3
-root=$(cd "$(dirname "$0")/../.." && pwd)
-wine=$root/scripts/wine.sh
-
-rm -rf "$work"
-mkdir -p "$work/dir"
-cd "$work"
-for dictionary in Word.txt Word-all.txt; do
-  [[ -f "$root/$dictionary" ]] || "$root/scripts/make-dictionary.sh" "$root" "$dictionary"
-  ln -s "$root/$dictionary" "$dictionary"
-done
+# shellcheck source=tests/windows/differential_prologue.sh
+. "$(dirname "$0")/differential_prologue.sh" "$1" "$2" "$3" Word.txt Word-all.txt
 
 # board.txt: a mid-game board in Windows-1251 with a star (the small т);
 # доска.txt: the same in UTF-8, under a Cyrillic name.

@@ -7,17 +7,8 @@
 # Usage: guess_differential_test.sh LINUX_GUESS WINDOWS_GUESS WORK_DIR
 set -euo pipefail
 set -f  # the marks hold * and +: no file names
-linux=$(realpath "$1")
-windows=$(realpath "$2")
-work=$3
-root=$(cd "$(dirname "$0")/../.." && pwd)
-wine=$root/scripts/wine.sh
-
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-[[ -f "$root/Word.txt" ]] || "$root/scripts/make-dictionary.sh" "$root" Word.txt
-ln -s "$root/Word.txt" Word.txt
+# shellcheck source=tests/windows/differential_prologue.sh
+. "$(dirname "$0")/differential_prologue.sh" "$1" "$2" "$3" Word.txt
 iconv -f WINDOWS-1251 -t UTF-8 Word.txt > Word-utf8.txt
 printf 'ЁЖИКИ\nЕЖИКИ\nКАТЕР\nКРОНА\nНОРКА\n' > "пять-букв.txt"
 printf 'КАТЕР\nКРОНА\nНОРКА\nТЕРКА\nПАРОК\nЛАРЕК\n' > small.txt

@@ -19,6 +19,8 @@
 //   installed_program_driver settings-ok VALUE        VALUE typed, OK pressed
 //   installed_program_driver settings-cancel          Cancel pressed
 //   installed_program_driver exit yes|no              "Выход" chosen and the question answered
+//   installed_program_driver open LNK TITLE           LNK opened, until a window titled TITLE... shows
+//   installed_program_driver close TITLE              the window titled TITLE... closed, its program ended
 //   installed_program_driver texts TITLE              the texts in the window titled TITLE..., one a line
 //   installed_program_driver click TITLE BUTTON       BUTTON (its caption with its &) clicked there
 //   installed_program_driver uncheck TITLE BOX        the check box BOX cleared there
@@ -262,9 +264,9 @@ int Console(const std::wstring& file, const std::wstring& command, const std::ws
   return static_cast<int>(status);
 }
 
-int Start(const std::wstring& file) {
-  if (MainWindow()) Fail("a window titled MainForm is there before the start");
-  // As Explorer opens a shortcut: the shell reads it and starts its target in its working folder.
+/// Opens the shortcut as Explorer does: the shell reads it and starts its
+/// target in its working folder.
+void OpenShortcut(const std::wstring& file) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = SEE_MASK_NOASYNC;
@@ -273,6 +275,11 @@ int Start(const std::wstring& file) {
   info.nShow = SW_SHOWNORMAL;
   if (!::ShellExecuteExW(&info))
     Fail("the shortcut does not start: error " + std::to_string(::GetLastError()));
+}
+
+int Start(const std::wstring& file) {
+  if (MainWindow()) Fail("a window titled MainForm is there before the start");
+  OpenShortcut(file);
   if (!WaitFor([] { return MainWindow() && ::IsWindowVisible(MainWindow()); }, 60s))
     Fail("no window titled MainForm within 60 s");
   return 0;
@@ -631,6 +638,24 @@ HWND WindowTitled(const std::wstring& title) {
   return search.found;
 }
 
+int Open(const std::wstring& file, const std::wstring& title) {
+  OpenShortcut(file);
+  WindowTitled(title);
+  return 0;
+}
+
+int Close(const std::wstring& title) {
+  HWND window = WindowTitled(title);
+  DWORD pid = 0;
+  ::GetWindowThreadProcessId(window, &pid);
+  HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, pid);
+  ::PostMessageW(window, WM_CLOSE, 0, 0);
+  const bool ended = ::WaitForSingleObject(process, 30000) == WAIT_OBJECT_0;
+  ::CloseHandle(process);
+  if (!ended) Fail("the program of " + Utf8(title) + " runs on after its window is closed");
+  return 0;
+}
+
 int Texts(const std::wstring& title) {
   for (HWND child : Children(WindowTitled(title))) {
     if (::IsWindowVisible(child) && !TextOf(child).empty()) std::printf("%s\n", Utf8(TextOf(child)).c_str());
@@ -684,6 +709,8 @@ int wmain(int argc, wchar_t** argv) {
   if (step == L"settings-ok") return SettingsOk(arg(2));
   if (step == L"settings-cancel") return CloseSettingsWith(L"Cancel"), 0;
   if (step == L"exit") return Exit(arg(2));
+  if (step == L"open") return Open(arg(2), arg(3));
+  if (step == L"close") return Close(arg(2));
   if (step == L"texts") return Texts(arg(2));
   if (step == L"click") return Click(arg(2), arg(3));
   if (step == L"uncheck") return Uncheck(arg(2), arg(3));

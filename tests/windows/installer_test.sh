@@ -85,8 +85,8 @@ snapshot before
 phase "silent install"
 "$wine" "$installer" /S "/D=$windows_dir" || { echo "FAIL: the installer ends with exit status $?" >&2; exit 1; }
 # The Windows build makes the windows: the installer must hold them.
-for file in sostav.exe sostav-balda-window.exe sostav-cli.exe sostav-balda.exe Word.txt Word-all.txt Word-forms.txt \
-  LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
+for file in sostav.exe sostav-balda-window.exe sostav-erudit-window.exe sostav-guess-window.exe sostav-cli.exe \
+  sostav-balda.exe Word.txt Word-all.txt Word-forms.txt LICENSE.txt copyright.txt uninstall.exe locale/ru/LC_MESSAGES/sostav.mo; do
   [[ -s $install_dir/$file ]] || fail "$file is not installed"
 done
 [[ -s $install_dir/sostav-erudit.exe ]] || fail "sostav-erudit.exe is not installed"
@@ -169,6 +169,16 @@ for language in russian english; do
   [[ $status -eq 2 && $said == "$expected" ]] || fail "sostav-cli.exe -n 0 in $language: exit status $status, '$said'"
 done
 
+# The Start-menu shortcut NAME of a game's window: it starts PROGRAM in the
+# installation folder (what it says goes to $work/KEY-shortcut).
+check_game_shortcut() {
+  local name=$1 program=$2 out=$work/$3-shortcut
+  "$wine" "$driver" shortcut "$shortcut_dir\\$name.lnk" | tr -d '\r' > "$out" || fail "no shortcut \"$name\" in the Start menu"
+  cat "$out"
+  grep -qxF "target=$windows_dir\\$program" "$out" || fail "the shortcut \"$name\" does not start $program"
+  grep -qxF "workdir=$windows_dir" "$out" || fail "the shortcut \"$name\" works not in $windows_dir"
+}
+
 # The shortcut, and the window started through it.
 check_the_window() {
   phase "the Start-menu shortcut"
@@ -184,6 +194,8 @@ check_the_window() {
   grep -qxF "target=$windows_dir\\sostav-balda-window.exe" "$work/balda-shortcut" ||
     fail "the shortcut \"$balda\" does not start sostav-balda-window.exe"
   grep -qxF "workdir=$windows_dir" "$work/balda-shortcut" || fail "the Балда shortcut's working folder is not $windows_dir"
+  erudit="Эрудит — ходы"
+  check_game_shortcut "$erudit" sostav-erudit-window.exe erudit
 
   phase "the game «Слова из слова» and its shortcut"
   [[ -s $install_dir/sostav-slova.exe ]] || fail "sostav-slova.exe is not installed"
@@ -230,6 +242,13 @@ check_the_window() {
     fail "the window lists $(wc -l < "$work/window-words") words, the Linux sostav-cli $(wc -l < "$linux_words")"
   fi
 
+  phase "the Эрудит window, started as its shortcut starts it"
+  step open "$shortcut_dir\\$erudit.lnk" "$erudit"
+  "$wine" "$driver" texts "$erudit" | tr -d '\r' > "$work/erudit-texts"
+  grep -qxF "Найти ходы" "$work/erudit-texts" || fail "the Эрудит window shows no \"Найти ходы\": $(cat "$work/erudit-texts")"
+  picture "$erudit" windows-erudit-window.png
+  step close "$erudit"
+
   phase "the settings window and the exit question"
   step settings-open 300
   # From its own X window: on the screen Wine leaves it black (window_picture.sh says why).
@@ -258,6 +277,22 @@ check_the_window() {
       fail "a user of $locale is shown \"$taken\", not a time with \"$separator\""
     step exit yes
   done
+
+  phase "the window «5 букв — подсказки», started as its shortcut starts it"
+  guess="5 букв — подсказки"
+  check_game_shortcut "$guess" sostav-guess-window.exe guess
+  # At the start it shows what the Linux sostav-guess says of the installed Word.txt.
+  advice=$(cd "$install_dir" && "$(dirname "$linux_cli")/sostav-guess" --json)
+  count=$(sed -n 's/^{"candidates":\([0-9]*\),.*/\1/p' <<< "$advice")
+  first=$(sed -n 's/.*"guess":"\([^"]*\)".*/\1/p' <<< "$advice")
+  step open "$shortcut_dir\\$guess.lnk" "$guess"
+  "$wine" "$driver" texts "$guess" | tr -d '\r' > "$work/guess-texts"
+  cat "$work/guess-texts"
+  grep -qxF "Осталось слов: $count" "$work/guess-texts" || fail "the window «$guess» does not leave $count words"
+  # What it leaves on average, with a Russian user's decimal comma.
+  grep -qE "^Следующий ход: $first \(останется в среднем [0-9]+,[0-9]{2} слова\)$" "$work/guess-texts" ||
+    fail "the window «$guess» does not suggest $first with what it leaves on average"
+  step close "$guess"
 
   phase "uninstalling and updating while the window is open"
   step start "$shortcut_dir\\$name.lnk"

@@ -20,7 +20,8 @@ mkdir -p "$desktop" "$work/elsewhere"
 folder=$(basename "$zip" .zip)
 # The Windows build makes the windows: the zip must hold them.
 expected=$(printf "$folder/%s\n" LICENSE.txt Word.txt copyright.txt sostav-cli.exe sostav.exe sostav-balda.exe \
-  sostav-balda-window.exe sostav-guess.exe sostav-erudit.exe locale/ru/LC_MESSAGES/sostav.mo)
+  sostav-balda-window.exe sostav-erudit-window.exe sostav-guess.exe sostav-guess-window.exe sostav-erudit.exe \
+  locale/ru/LC_MESSAGES/sostav.mo)
 listed=$(unzip -Z1 "$zip" | LC_ALL=C sort)
 [[ $listed == "$(LC_ALL=C sort <<< "$expected")" ]] || fail "the zip holds: $(tr '\n' ' ' <<< "$listed")"
 unzip -q "$zip" -d "$desktop"
