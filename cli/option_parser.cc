@@ -42,10 +42,13 @@ int OptionParser::Next() {
 
 std::string OptionParser::Mistake() const {
   const std::string arg = argv_[static_cast<std::size_t>(optind - 1)];
-  if (result_ == ':') return _("option '") + arg + _("' needs a value");
-  // '?': an unknown option, or a value given to one that takes none.
+  // MinGW's getopt_long (BSD's) answers ':' also for a value given to a
+  // long option that takes none; a value missing has no '='.
+  const bool valueGiven = arg.starts_with("--") && arg.find('=') != std::string::npos;
+  if (result_ == ':' && !valueGiven) return _("option '") + arg + _("' needs a value");
+  // Else an unknown option ('?'), or a value given to one that takes none.
   const bool known =
-      optopt >= kFirstLongOnly ||
+      result_ == ':' || optopt >= kFirstLongOnly ||
       (optopt > 0 && optopt != ':' &&
        std::string_view(shortOptions_).substr(1).find(static_cast<char>(optopt)) != std::string_view::npos);
   if (known) return _("option '") + arg.substr(0, arg.find('=')) + _("' takes no value");

@@ -68,6 +68,11 @@ std::int64_t Strategy::GameCost(int nth) const {
   return nth + (late > 0 ? kLateGame << (2 * (late - 1)) : 0);
 }
 
+bool Strategy::ExactAt(std::int64_t size, int made) const {
+  const auto left = static_cast<std::size_t>(std::max(tuning_.maxGuesses - made, 2) - 2);
+  return left < tuning_.exactUpTo.size() && size <= tuning_.exactUpTo[left];
+}
+
 int Strategy::BeamAt(int made) const {
   const auto depth = std::min(static_cast<std::size_t>(made), tuning_.beam.size() - 1);
   return tuning_.beam[depth];
@@ -124,11 +129,8 @@ std::vector<Strategy::Ranked> Strategy::Rank(const WordIndices& candidates, cons
 std::int64_t Strategy::CostOf(int guess, const WordIndices& candidates, const WordIndices& allowed, int made,
                               std::int64_t bound) {
   const auto parts = Split(table_, guess, candidates);
-  // Until a part is played out it counts at its least: one word found by
-  // the next guess, the others by the one after.
-  const auto floorOf = [&](std::int64_t size) {
-    return GameCost(made + 2) + (size - 1) * GameCost(made + 3);
-  };
+  // Until a part is played out it counts at its least.
+  const auto floorOf = [&](std::int64_t size) { return FloorOf(size, made + 1); };
   std::int64_t total = parts[kAllInPlace].empty() ? 0 : GameCost(made + 1);
   for (int code = 0; code < kAllInPlace; ++code) {
     const auto size = static_cast<std::int64_t>(parts[static_cast<std::size_t>(code)].size());
@@ -178,12 +180,97 @@ bool Strategy::CanFinish(const WordIndices& candidates, const WordIndices& allow
   return finishes;
 }
 
+std::int64_t Strategy::FloorOf(std::int64_t size, int made) const {
+  return GameCost(made + 1) + (size - 1) * GameCost(made + 2);
+}
+
+Strategy::Node Strategy::SolveExactly(const WordIndices& candidates, int made) {
+  const int left = tuning_.maxGuesses - made;
+  const auto size = static_cast<std::int64_t>(candidates.size());
+  if (size == 1) return {left >= 1 ? candidates[0] : -1, GameCost(made + 1)};
+  if (size == 2) return {left >= 2 ? candidates[0] : -1, GameCost(made + 1) + GameCost(made + 2)};
+  if (left < 2) return {-1, 0};
+  const std::string key = Key(candidates, all_, made);
+  if (const auto found = exact_.find(key); found != exact_.end()) return found->second;
+
+  for (const int answer : candidates) inSet_[static_cast<std::size_t>(answer)] = true;
+  const auto answers = static_cast<int>(table_.answers().size());
+  const auto& words = table_.guesses();
+  struct Tried {
+    std::int64_t floor;  // of the cost with this guess: each part at its least
+    int guess;
+  };
+  std::vector<Tried> tried;
+  int counts[kMarksCodes] = {};
+  MarksCode touched[kMarksCodes];
+  for (const int guess : all_) {
+    const MarksCode* row = table_.Row(static_cast<std::size_t>(guess));
+    int parts = 0;
+    // With two guesses left, only a guess that tells every candidate apart will do.
+    bool usable = true;
+    for (const int answer : candidates) {
+      const MarksCode code = row[answer];
+      if (counts[code]++ == 0) {
+        touched[parts++] = code;
+      } else if (left == 2) {
+        usable = false;
+        break;
+      }
+    }
+    std::int64_t floor = 0;
+    for (int i = 0; i < parts; ++i) {
+      const int partSize = counts[touched[i]];
+      counts[touched[i]] = 0;
+      floor += touched[i] == kAllInPlace ? GameCost(made + 1) : FloorOf(partSize, made + 1);
+    }
+    if (!usable) continue;
+    const bool candidate = guess < answers && inSet_[static_cast<std::size_t>(guess)];
+    if (parts > 1 || candidate) tried.push_back({floor, guess});
+  }
+  for (const int answer : candidates) inSet_[static_cast<std::size_t>(answer)] = false;
+  // Ties go by the words, as in Solve.
+  std::sort(tried.begin(), tried.end(), [&words](const Tried& a, const Tried& b) {
+    if (a.floor != b.floor) return a.floor < b.floor;
+    return words[static_cast<std::size_t>(a.guess)] < words[static_cast<std::size_t>(b.guess)];
+  });
+  Node best{-1, 0};
+  for (const Tried& t : tried) {
+    if (best.guess >= 0 && t.floor >= best.cost) break;
+    auto parts = Split(table_, t.guess, candidates);
+    // The largest parts first: they rule a guess out soonest.
+    std::sort(parts.begin(), parts.begin() + kAllInPlace,
+              [](const WordIndices& a, const WordIndices& b) { return a.size() > b.size(); });
+    std::int64_t cost = t.floor;
+    for (int code = 0; code < kAllInPlace && cost != -1; ++code) {
+      const WordIndices& part = parts[static_cast<std::size_t>(code)];
+      if (part.size() < 2) break;
+      if (best.guess >= 0 && cost >= best.cost) {
+        cost = -1;
+        break;
+      }
+      const Node within = SolveExactly(part, made + 1);
+      cost = within.guess < 0
+                 ? -1
+                 : cost + within.cost - FloorOf(static_cast<std::int64_t>(part.size()), made + 1);
+    }
+    if (cost != -1 && (best.guess < 0 || cost < best.cost)) best = {t.guess, cost};
+  }
+  exact_.emplace(key, best);
+  return best;
+}
+
 Strategy::Node Strategy::Solve(const WordIndices& candidates, const WordIndices& allowed, int made) {
   const auto size = static_cast<std::int64_t>(candidates.size());
   if (size == 1) return {candidates[0], GameCost(made + 1)};
   if (size == 2) return {candidates[0], GameCost(made + 1) + GameCost(made + 2)};
   const std::string key = Key(candidates, allowed, made);
   if (const auto found = chosen_.find(key); found != chosen_.end()) return found->second;
+  if (!hard_ && ExactAt(size, made)) {
+    if (const Node exact = SolveExactly(candidates, made); exact.guess >= 0) {
+      chosen_.emplace(key, exact);
+      return exact;
+    }
+  }
 
   std::vector<Ranked> ranked = Rank(candidates, allowed);
   Node best{-1, 0};

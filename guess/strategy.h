@@ -10,7 +10,9 @@
 // down, except in the smallest sets, where trying many costs little. A game that takes more than `maxGuesses`
 // costs as much as any number of shorter ones, so the search keeps the worst case first; where the guesses
 // tried cannot keep it, more are tried in a small set. A split into parts of one word each cannot be beaten
-// and ends the search at once. Each set's choice is kept, so a whole game tree costs each choice once.
+// and ends the search at once. Where only a few guesses are left within the limit, every guess is tried
+// instead: the limit cuts that search short, and it finds the least cost for certain. Each set's choice is
+// kept, so a whole game tree costs each choice once.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +43,13 @@ struct Tuning {
   int smallUpTo = 10;
   int smallBeam = 20;
   int maxGuesses = 5;
+  /// Sets of at most `exactUpTo[n - 2]` candidates with n guesses left
+  /// within maxGuesses are searched exactly, where some way keeps every
+  /// game within: every guess tried, the least cost found for certain (the
+  /// limit keeps that search shallow). Not in hard mode; with more guesses
+  /// left, never. None by default: on the default list it finds the same
+  /// totals as the search above, more slowly (docs/measurements.md).
+  std::vector<int> exactUpTo;
   /// How far a candidate is ranked ahead of another guess that splits as
   /// well, in bits of entropy times the set's size: it may be the answer.
   double candidateBonus = 1.0;
@@ -93,6 +102,12 @@ class Strategy {
   };
 
   Node Solve(const WordIndices& candidates, const WordIndices& allowed, int made);
+  /// The least cost of `candidates` with every game within maxGuesses,
+  /// every guess tried; a guess of -1 when no way keeps them all within.
+  Node SolveExactly(const WordIndices& candidates, int made);
+  /// The least cost of a set of `size` words after `made` guesses: one
+  /// found by the next guess, the others by the one after.
+  std::int64_t FloorOf(std::int64_t size, int made) const;
   /// Whether some way of playing `candidates` ends every game within
   /// maxGuesses, as far as `finishTries` guesses tried in each set tell:
   /// much cheaper than Solve, as the first way found will do.
@@ -107,6 +122,8 @@ class Strategy {
   std::int64_t GameCost(int nth) const;
   std::string Key(const WordIndices& candidates, const WordIndices& allowed, int made) const;
   int BeamAt(int made) const;
+  /// Whether a set of `size` candidates after `made` guesses is searched exactly.
+  bool ExactAt(std::int64_t size, int made) const;
 
   const MarksTable& table_;
   bool hard_;
@@ -114,6 +131,7 @@ class Strategy {
   WordIndices all_;
   std::unordered_map<std::string, Node> chosen_;
   std::unordered_map<std::string, bool> finishes_;  // of CanFinish
+  std::unordered_map<std::string, Node> exact_;     // of SolveExactly
   std::vector<char> inSet_;                         // by answer: a candidate of the set being ranked
 };
 

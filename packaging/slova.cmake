@@ -1,7 +1,8 @@
-# «Слова из слова»: the window with its manual page and a desktop entry of
-# its own.
+# «Слова из слова»: the window with its manual page, its bash completion and
+# a desktop entry of its own.
 if(SOSTAV_BUILD_GUI)
   install(TARGETS sostav-slova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  sostav_install_window_completion(sostav-slova)
   configure_file(sostav-slova.1.in sostav-slova.1 @ONLY)
   add_custom_command(
     OUTPUT sostav-slova.1.gz

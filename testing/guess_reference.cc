@@ -44,16 +44,23 @@ std::vector<std::string> Possible(const std::vector<std::string>& words,
 
 namespace {
 
-std::int64_t Least(const std::vector<std::string>& set, const std::vector<std::string>& guesses) {
+constexpr std::int64_t kNoWay = std::numeric_limits<std::int64_t>::max();
+
+/// `left`: the guesses each game of `set` may still take, this one included.
+std::int64_t Least(const std::vector<std::string>& set, const std::vector<std::string>& guesses, int left) {
+  if (left < 1) return kNoWay;
   if (set.size() == 1) return 1;
-  std::int64_t best = std::numeric_limits<std::int64_t>::max();
+  std::int64_t best = kNoWay;
   for (const auto& guess : guesses) {
     std::map<guess::Marks, std::vector<std::string>> parts;
     for (const auto& word : set) parts[MarksOf(guess, word)].push_back(word);
     if (parts.size() == 1 && parts.begin()->second.front() != guess) continue;  // tells nothing
     std::int64_t cost = static_cast<std::int64_t>(set.size());                  // this guess, for every game
     for (const auto& [marks, part] : parts) {
-      if (part.front() != guess) cost += Least(part, guesses);
+      if (part.front() == guess) continue;
+      const std::int64_t within = Least(part, guesses, left - 1);
+      cost = within == kNoWay ? kNoWay : cost + within;
+      if (cost == kNoWay) break;
     }
     best = std::min(best, cost);
   }
@@ -62,8 +69,10 @@ std::int64_t Least(const std::vector<std::string>& set, const std::vector<std::s
 
 }  // namespace
 
-std::int64_t LeastGuesses(const std::vector<std::string>& answers, const std::vector<std::string>& guesses) {
-  return Least(answers, guesses);
+std::int64_t LeastGuesses(const std::vector<std::string>& answers, const std::vector<std::string>& guesses,
+                          int limit) {
+  const std::int64_t least = Least(answers, guesses, limit);
+  return least == kNoWay ? -1 : least;
 }
 
 }  // namespace guess_reference

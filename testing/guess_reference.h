@@ -23,8 +23,10 @@ std::vector<std::string> Possible(const std::vector<std::string>& words,
                                   const std::vector<guess::Clue>& clues);
 
 /// The fewest guesses, all games together, that play every word of
-/// `answers` (each may be hidden) with guesses from `guesses`: every guess
-/// tried in every set. For lists of a few words only.
-std::int64_t LeastGuesses(const std::vector<std::string>& answers, const std::vector<std::string>& guesses);
+/// `answers` (each may be hidden) with guesses from `guesses`, every game
+/// within `limit` guesses: every guess tried in every set. For lists of a
+/// few words only. -1 when no way keeps every game within the limit.
+std::int64_t LeastGuesses(const std::vector<std::string>& answers, const std::vector<std::string>& guesses,
+                          int limit = 1000);
 
 }  // namespace guess_reference

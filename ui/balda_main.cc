@@ -1,9 +1,5 @@
 // sostav-balda-window: the moves of a position of Балда, in a window.
-#include "platform/forms.h"
 #include "ui/balda_start.h"
+#include "ui/window_main.h"
 
-int main(int argc, char* argv[]) {
-  TApplication application(argc, argv);
-  StartBaldaWindow();
-  return 0;
-}
+int main(int argc, char* argv[]) { return RunWindowMain(kBaldaWindow, argc, argv, StartBaldaWindow); }

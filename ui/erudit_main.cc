@@ -1,9 +1,5 @@
 // sostav-erudit-window: every move of a position of Эрудит, in a window.
-#include "platform/forms.h"
 #include "ui/erudit_start.h"
+#include "ui/window_main.h"
 
-int main(int argc, char* argv[]) {
-  TApplication application(argc, argv);
-  StartEruditWindow();
-  return 0;
-}
+int main(int argc, char* argv[]) { return RunWindowMain(kEruditWindow, argc, argv, StartEruditWindow); }

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "ui/window_command_line.h"
+
+/// What sostav-slova says of itself.
+extern const WindowProgram kSlovaWindow;
+
 struct SlovaCommand {
-  enum class Action { Play, Help, Version, Mistake };
-  Action action = Action::Play;
-  std::optional<std::string> word;  ///< Play: the game to open (Windows-1251), else the one played last
+  using Action = WindowAction;
+  Action action = Action::Open;
+  std::optional<std::string> word;  ///< Open: the game to open (Windows-1251), else the one played last
   std::string mistake;              ///< Mistake: what is wrong, for the user
 };
 
@@ -18,5 +23,5 @@ struct SlovaCommand {
 SlovaCommand ParseSlovaCommand(const std::vector<std::string>& args);
 
 /// Prints what `command` answers (--help, --version or the mistake) as the
-/// command-line programs do; returns the exit status. Not for Play.
+/// command-line programs do; returns the exit status. Not for Open.
 int AnswerSlovaCommand(const SlovaCommand& command, std::FILE* out, std::FILE* err);

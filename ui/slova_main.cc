@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   TApplication application(argc, argv);  // takes its own options out of argv
   startingQt.reset();
   const SlovaCommand command = ParseSlovaCommand(Arguments(argc, argv));
-  if (command.action != SlovaCommand::Action::Play) return AnswerSlovaCommand(command, stdout, stderr);
+  if (command.action != SlovaCommand::Action::Open) return AnswerSlovaCommand(command, stdout, stderr);
   StartSlova(command.word);
   return 0;
 }

@@ -7,5 +7,5 @@
 #include "ui/windows_window_main.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
-  return RunWindowProgram(StartBaldaWindow);
+  return RunWindowProgram(kBaldaWindow, StartBaldaWindow);
 }

@@ -2,6 +2,7 @@
 // the hidden one, the figures printed (average, worst, distribution, time).
 //
 //   guess_stats [--threads=N] [--hard] [--beam=8,5,2] [--widen=300,300,5] [--small=10,20] [--max=5]
+//               [--exact=100000,100000,50]
 //               [--bonus=1] [--parts=1]
 //               [--opening | --first=WORD]
 //               [DICTIONARY]
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
       const auto small = Numbers(argv[i] + 8);
       tuning.smallUpTo = small.at(0);
       tuning.smallBeam = small.at(1);
+    } else if (arg.rfind("--exact=", 0) == 0) {
+      tuning.exactUpTo = Numbers(argv[i] + 8);
     } else if (arg.rfind("--max=", 0) == 0) {
       tuning.maxGuesses = std::stoi(arg.substr(6));
     } else if (arg.rfind("--bonus=", 0) == 0) {

@@ -1,5 +1,6 @@
 // The option tables of sostav-cli, sostav-balda, sostav-guess and
-// sostav-erudit: every option they define is parsed and shown in --help, an
+// sostav-erudit, and of the window programs where they are built: every
+// option they define is parsed and shown in --help, an
 // option with choices takes those and no other value, a file or a word is
 // never empty, and the hand-written bash completions know every option that
 // takes a value, and no other, and offer exactly its choices.
@@ -18,6 +19,10 @@
 #include "cli/erudit_options.h"
 #include "cli/guess_options.h"
 #include "testing/regex.h"
+#ifdef SOSTAV_WINDOWS_BUILT
+#include "ui/slova_command_line.h"
+#include "ui/window_command_line.h"
+#endif
 
 namespace {
 
@@ -106,6 +111,22 @@ struct Program {
   bool countsOperands;  ///< the completion tells operands from values
 };
 
+#ifdef SOSTAV_WINDOWS_BUILT
+/// The one completion of every window program.
+constexpr const char* kWindowCompletion = "sostav-window.bash-completion";
+
+/// A game's window, which takes no operand.
+template <const WindowProgram& Window>
+Program WindowProgramOf() {
+  return {Window.name,
+          SyntaxOf(WindowOptionTable()),
+          WindowUsage(Window),
+          [](const std::vector<std::string>& args) { return ParseWindowCommand(Window, args).mistake; },
+          kWindowCompletion,
+          false};
+}
+#endif
+
 std::vector<Program> Programs() {
   return {
       {"sostav-cli", SyntaxOf(CliOptionTable()), CliUsage(),
@@ -139,6 +160,14 @@ std::vector<Program> Programs() {
          return error;
        },
        "sostav-erudit.bash-completion", true},
+#ifdef SOSTAV_WINDOWS_BUILT
+      WindowProgramOf<kBaldaWindow>(),
+      WindowProgramOf<kEruditWindow>(),
+      WindowProgramOf<kGuessWindow>(),
+      {kSlovaWindow.name, SyntaxOf(WindowOptionTable()), WindowUsage(kSlovaWindow),
+       [](const std::vector<std::string>& args) { return ParseSlovaCommand(args).mistake; },
+       kWindowCompletion, false},
+#endif
   };
 }
 
@@ -209,5 +238,18 @@ TEST(OptionTableTest, CompletionsKnowTheOptionsThatTakeValuesAndTheirChoices) {
     }
   }
 }
+
+#ifdef SOSTAV_WINDOWS_BUILT
+TEST(OptionTableTest, TheWindowCompletionServesEveryWindowProgram) {
+  const auto registered =
+      Regex(R"(complete -F _sostav_window ([^\n]*))").FindAll(ReadCompletion(kWindowCompletion));
+  ASSERT_EQ(registered.size(), 1u) << kWindowCompletion << ": no complete -F line";
+  std::istringstream in(registered.front()[1]);
+  std::set<std::string> names;
+  for (std::string name; in >> name;) names.insert(name);
+  EXPECT_EQ(names, (std::set<std::string>{"sostav", "sostav-slova", kBaldaWindow.name, kEruditWindow.name,
+                                          kGuessWindow.name}));
+}
+#endif
 
 }  // namespace

@@ -25,17 +25,20 @@ guess::WordIndices Everyone(const guess::MarksTable& table) {
   return all;
 }
 
-/// Every game of random lists of 4 to 9 answers alike but for a letter or
-/// two (hard to tell apart: one guess rarely does it, and guesses from
+/// Every game of random lists of `fewest` to `fewest + 5` answers (4 to 9
+/// by default) alike but for a letter or two (hard to tell apart: one guess rarely does it, and guesses from
 /// outside them may help) played with `tuning`, against the least total
-/// that trying every way finds.
-void ExpectLeastGuesses(const guess::Tuning& tuning) {
+/// that trying every way finds with every game within its maxGuesses
+/// (where some way keeps them all within). Returns how many lists the
+/// limit made dearer than they could be without it.
+int ExpectLeastGuesses(const guess::Tuning& tuning, int fewest = 4) {
+  int dearer = 0;
   std::mt19937 random(33);
   const std::string letters = cp1251::FromUtf8("АКОРТНЛМ");
   for (int list = 0; list < 100; ++list) {
     const std::string stem = guess_test::RandomWord(random, letters).substr(0, 3);
     std::vector<std::string> answers;
-    for (const auto& ending : guess_test::RandomList(random, 4 + random() % 6, letters)) {
+    for (const auto& ending : guess_test::RandomList(random, fewest + random() % 6, letters)) {
       const std::string word = stem + ending.substr(3);
       if (std::find(answers.begin(), answers.end(), word) == answers.end()) answers.push_back(word);
     }
@@ -43,8 +46,13 @@ void ExpectLeastGuesses(const guess::Tuning& tuning) {
     const guess::MarksTable table(answers, more);
     guess::Strategy strategy(table, false, tuning);
     const guess::GameStats stats = guess::PlayAll(table, false, tuning, guess::Opening(strategy), 1);
-    EXPECT_EQ(stats.guesses, guess_reference::LeastGuesses(answers, table.guesses())) << "list " << list;
+    const std::int64_t least = guess_reference::LeastGuesses(answers, table.guesses(), tuning.maxGuesses);
+    if (least < 0) continue;
+    EXPECT_EQ(stats.guesses, least) << "list " << list;
+    EXPECT_LE(stats.worst, tuning.maxGuesses) << "list " << list;
+    if (least > guess_reference::LeastGuesses(answers, table.guesses())) ++dearer;
   }
+  return dearer;
 }
 
 TEST(Strategy, PlaysTinyListsInTheLeastGuesses) {
@@ -64,6 +72,18 @@ TEST(Strategy, SearchesSmallSetsWideAtEveryDepth) {
   smallWide.smallUpTo = 9;
   smallWide.smallBeam = 1000;
   ExpectLeastGuesses(smallWide);
+}
+
+TEST(Strategy, ExactSearchKeepsEveryGameWithinTheLimit) {
+  // Three guesses at most: in some lists the fewest guesses in all need a
+  // game of four, and the search must pay for keeping them within three.
+  // One guess tried by the ranking: only the exact search finds the way.
+  guess::Tuning exact;
+  exact.beam = {1};
+  exact.widenUpTo = 0;
+  exact.maxGuesses = 3;
+  exact.exactUpTo = {1000, 1000};
+  EXPECT_GT(ExpectLeastGuesses(exact, 10), 0) << "no list where the limit costs guesses";
 }
 
 TEST(Strategy, PerfectSplitFromOutsideTheCandidates) {

@@ -56,15 +56,26 @@ done
 
 completions=$(pkg-config --define-variable=prefix="$prefix" --variable=completionsdir bash-completion)
 [[ -f $work/root$completions/sostav-cli ]] || fail "no bash completion in $completions"
+for program in sostav sostav-slova; do
+  [[ -f $work/root$completions/$program ]] || fail "no bash completion of $program"
+done
 for doc in copyright changelog.gz; do
   [[ -f $p/share/doc/sostav/$doc ]] || fail "share/doc/sostav/$doc missing"
 done
 
 # A game's window PROGRAM: installed, with its desktop entry ID named NAME in
-# Russian, started in the dictionaries' folder.
+# Russian, started in the dictionaries' folder, its manual pages naming every
+# option of its --help, and its bash completion.
 check_window() {
-  local program=$1 entry=$p/share/applications/$2.desktop name=$3
+  local program=$1 entry=$p/share/applications/$2.desktop name=$3 section page option
   [[ -x $p/bin/$program ]] || fail "bin/$program missing"
+  for section in man1 ru/man1; do
+    page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$p/share/man/$section/$program.1.gz" 2>&1)
+    for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$p/bin/$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+      grep -q -- "$option" <<< "$page" || fail "$section/$program.1 lacks $option"
+    done
+  done
+  [[ -f $work/root$completions/$program ]] || fail "no bash completion of $program"
   grep -qx "Exec=$program" "$entry" || fail "$entry: Exec is not $program"
   grep -qx "Name[[]ru[]]=$name" "$entry" || fail "$entry: its Russian name is not $name"
   grep -qx "Path=$prefix/share/sostav" "$entry" || fail "$entry: Path is not the dictionaries' folder"
@@ -74,8 +85,6 @@ check_window() {
 # Балда: the program, its manual page with every option, its completion,
 # and the window's desktop entry.
 [[ -x $p/bin/sostav-balda ]] || fail "bin/sostav-balda missing"
-[[ -x $p/bin/sostav-balda-window ]] || fail "bin/sostav-balda-window missing"
-[[ -f $p/share/man/man1/sostav-balda-window.1.gz ]] || fail "no manual page of sostav-balda-window"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$p/share/man/man1/sostav-balda.1.gz" 2>&1)
 for option in $("$p/bin/sostav-balda" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -q -- "$option" <<< "$page" || fail "sostav-balda.1 lacks $option"
@@ -90,10 +99,7 @@ done
 [[ -f $work/root$completions/sostav-guess ]] || fail "no bash completion of sostav-guess"
 # Its window, with a desktop entry of its own.
 check_window sostav-guess-window io.github.sostav.Guess "5 букв — подсказки"
-entry=$p/share/applications/io.github.sostav.Balda.desktop
-grep -qx "Exec=sostav-balda-window" "$entry" || fail "$entry: Exec is not sostav-balda-window"
-grep -qx "Name[[]ru[]]=Балда — ходы" "$entry" || fail "$entry: its Russian name is not Балда — ходы"
-grep -qx "StartupWMClass=sostav-balda-window" "$entry" || fail "$entry: StartupWMClass is not the window's class"
+check_window sostav-balda-window io.github.sostav.Balda "Балда — ходы"
 
 # «Слова из слова»: the window, its manual page and its desktop entry.
 [[ -x $p/bin/sostav-slova ]] || fail "bin/sostav-slova missing"
