@@ -4,7 +4,6 @@ namespace balda {
 
 namespace {
 
-constexpr unsigned char kCapitalYo = 0xA8;  // Ё
 constexpr unsigned char kCapitalA = 0xC0;   // А
 constexpr unsigned char kCapitalYa = 0xDF;  // Я
 
@@ -15,7 +14,7 @@ constexpr unsigned char kColumnLetters[kMaxSize] = {0xE0, 0xE1, 0xE2, 0xE3, 0xE4
 }  // namespace
 
 bool IsRussianLetter(unsigned char byte) {
-  return byte == kCapitalYo || (byte >= kCapitalA && byte <= kCapitalYa);
+  return byte == static_cast<unsigned char>(kCapitalYo) || (byte >= kCapitalA && byte <= kCapitalYa);
 }
 
 std::optional<std::string> Field::StartWord() const {

@@ -16,6 +16,9 @@ inline constexpr int kMaxSize = 10;
 /// What an empty cell holds.
 inline constexpr char kEmpty = '\0';
 
+/// Ё, the capital that stands apart from А to Я in Windows-1251.
+inline constexpr char kCapitalYo = static_cast<char>(0xA8);
+
 /// Whether `byte` is a Russian capital letter in Windows-1251 (А to Я, Ё).
 bool IsRussianLetter(unsigned char byte);
 

@@ -10,7 +10,6 @@ namespace balda {
 
 namespace {
 
-constexpr char kCapitalYo = static_cast<char>(0xA8);  // Ё
 constexpr char kCapitalYe = static_cast<char>(0xC5);  // Е
 
 /// Alphabetical place of a capital: Ё right after Е.

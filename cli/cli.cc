@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kStandardInput = 0;
-
 constexpr const char* kCannotWriteWords = N_("cannot write the found words to standard output");
 
 /// Thrown out of the search when the found words cannot be written: an

@@ -8,12 +8,6 @@
 #include "cli/os/program_io.h"
 #include "search/scan/map_window_setting.h"
 
-namespace {
-
-constexpr int kStandardInput = 0;
-
-}  // namespace
-
 int ProgramRun::Fail(const std::string& message) const {
   WriteText(err_, std::string(name_) + ": " + message + "\n");
   return exit_status::kError;

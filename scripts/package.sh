@@ -54,6 +54,10 @@ fi
 
 # The compiler and linker flags of Debian's packages, with every hardening.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+# Less their -g: the package's programs are stripped (CPACK_STRIP_FILES), so
+# their debugging information would be compiled only to be thrown away.
+CXXFLAGS=" $CXXFLAGS "
+CXXFLAGS=${CXXFLAGS// -g / }
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
   -DSOSTAV_BUILD_TESTS=OFF -DSOSTAV_BUILD_BENCH=OFF -DSOSTAV_DICTIONARY_DIR="$dictionaries" > /dev/null

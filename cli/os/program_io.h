@@ -19,6 +19,9 @@ bool WritesToConsole(std::FILE* stream);
 /// (which pass single quotes on as they are).
 std::string ShellQuoted(std::string_view argument);
 
+/// The descriptor of standard input.
+inline constexpr int kStandardInput = 0;
+
 /// Leaves a regular file on standard input at its end once it was read to
 /// the end, as cat does: the search reads it at offsets, which move nothing.
 void SkipToTheEnd(int fd);
