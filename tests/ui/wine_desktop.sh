@@ -39,14 +39,19 @@ if command -v openbox >/dev/null && command -v xprop >/dev/null &&
   setsid openbox --sm-disable </dev/null >"$state/openbox.log" 2>&1 &
   echo $! >"$state/openbox.pid"
 fi
+# A Wine program run without a display shortly before (wine.sh --start, a
+# window program's --help) leaves the server a desktop with no display for
+# some seconds, which the windows would join and never show on: this desktop
+# starts a server of its own, on the display.
+"$wine_sh" --stop
 setsid "$wine_sh" explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 desktop=$!
 echo $desktop >"$state/desktop.pid"
-# Ready once Wine's desktop process runs (start.exe starts it in the same
-# session), named by its Windows path: wine.sh's own command line, which
-# also ends in "explorer.exe /desktop", is not it.
+# Ready once Wine's desktop process runs, named by its Windows path:
+# wine.sh's own command line, which also ends in "explorer.exe /desktop", is
+# not it. The server is new, so any desktop is on the display.
 for _ in $(seq 100); do
-  if ps -eo sid=,args= | grep -q "^ *$desktop .*\\\\explorer\\.exe /desktop"; then exit 0; fi
+  if ps -eo args= | grep -q "^C:.*\\\\explorer\\.exe /desktop"; then exit 0; fi
   sleep 0.2
 done
 echo "the Wine desktop did not come up" >&2
