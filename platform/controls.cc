@@ -122,7 +122,7 @@ void TEdit::SetMaxLength(int maxLength) {
   Shown().ApplyMaxLength(maxLength_);
 }
 
-void TEdit::SetAlignment(TAlignment alignment) { Shown().ApplyAlignment(alignment); }
+void TEdit::SetAlignment(TAlignment alignment) { Shown().ApplyAlignment(alignment, hint_); }
 
 void TEdit::SetColor(TColor color) { Shown().ApplyColor(color); }
 

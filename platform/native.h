@@ -75,7 +75,9 @@ class NativeEdit : public NativeControl {
   virtual void ApplyText(std::string_view text) = 0;
   /// 0: no limit.
   virtual void ApplyMaxLength(int maxLength) = 0;
-  virtual void ApplyAlignment(TAlignment alignment) = 0;
+  /// `hint` is the one the entry shows, for a toolkit that makes the
+  /// control anew to change its alignment.
+  virtual void ApplyAlignment(TAlignment alignment, std::string_view hint) = 0;
   virtual void ApplyColor(TColor color) = 0;
   virtual void ApplyHint(std::string_view hint) = 0;
 

@@ -111,7 +111,9 @@ struct QtEdit : qt::Widgeted<NativeEdit> {
     // Qt's own default is 32767, which would cut a longer paste unseen.
     edit()->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
   }
-  void ApplyAlignment(TAlignment alignment) override { edit()->setAlignment(kHorizontal[alignment]); }
+  void ApplyAlignment(TAlignment alignment, std::string_view) override {
+    edit()->setAlignment(kHorizontal[alignment]);
+  }
   void ApplyColor(TColor color) override {
     if (color == clWindow) {
       edit()->setPalette(QPalette());  // the application's again

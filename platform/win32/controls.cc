@@ -139,7 +139,7 @@ struct Win32Edit : Windowed<NativeEdit> {
   void ApplyMaxLength(int maxLength) override {
     ::SendMessageW(Handle(), EM_SETLIMITTEXT, maxLength > 0 ? maxLength : 0x7FFFFFFE, 0);
   }
-  void ApplyAlignment(TAlignment alignment) override {
+  void ApplyAlignment(TAlignment alignment, std::string_view hint) override {
     const DWORD wanted = alignment == taCenter ? ES_CENTER : alignment == taRightJustify ? ES_RIGHT : ES_LEFT;
     const auto style = static_cast<DWORD>(::GetWindowLongW(Handle(), GWL_STYLE));
     if ((style & kAlignments) == wanted) return;
@@ -160,7 +160,7 @@ struct Win32Edit : Windowed<NativeEdit> {
     DWORD start = 0, end = 0;
     ::SendMessageW(old, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     ::SendMessageW(edit, EM_SETSEL, start, end);
-    ::SendMessageW(edit, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(hint.c_str()));
+    ::SendMessageW(edit, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(Wide(hint).c_str()));
     Replace(edit);
   }
   void ApplyColor(TColor color) override {
@@ -169,9 +169,8 @@ struct Win32Edit : Windowed<NativeEdit> {
     brush = color == clWindow ? nullptr : ::CreateSolidBrush(color);
     ::InvalidateRect(Handle(), nullptr, TRUE);
   }
-  void ApplyHint(std::string_view text) override {
-    hint = Wide(text);
-    ::SendMessageW(Handle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(hint.c_str()));
+  void ApplyHint(std::string_view hint) override {
+    ::SendMessageW(Handle(), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(Wide(hint).c_str()));
   }
 
   HBRUSH Background(HDC dc) override {
@@ -211,7 +210,6 @@ struct Win32Edit : Windowed<NativeEdit> {
   static constexpr DWORD kAlignments = ES_CENTER | ES_RIGHT;  // ES_LEFT is none of them
   TColor shownColor = clWindow;
   HBRUSH brush = nullptr;
-  std::wstring hint;
 };
 
 // ---------------------------------------------------------------------------
